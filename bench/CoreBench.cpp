@@ -1,0 +1,60 @@
+// Input throughput of the db line engine, against a memcpy of the same
+// amount of output: the engine cannot beat writing its output once.
+#include "DbLines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kInputSize = 16 << 20;
+
+const std::vector<std::uint8_t>& Input() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::mt19937 rng(42);
+        std::vector<std::uint8_t> b(kInputSize);
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(rng());
+        return b;
+    }();
+    return bytes;
+}
+
+void Engine(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const auto& input = Input();
+    orvant::DbLineWriter writer(n);
+    std::vector<char> out(writer.MaxTextSize(input.size()));
+    for (auto _ : state) {
+        char* end = writer.Write(input, out.data());
+        end = writer.Finish(end);
+        benchmark::DoNotOptimize(end);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+
+// Copies as many bytes as the engine writes for the same input.
+void MemcpyBound(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const std::size_t textSize = orvant::DbLineWriter(n).TextSize(kInputSize);
+    std::vector<char> from(textSize, 'x');
+    std::vector<char> to(textSize);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), textSize);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    // Counted in input bytes, to compare with Engine directly.
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kInputSize));
+}
+
+BENCHMARK(Engine)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyBound)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,142 @@
+#include "DbLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvant::DbLineList;
+using orvant::DbLineWriter;
+using orvant::FormatDbLines;
+using Bytes = std::vector<std::uint8_t>;
+
+// Straight from the line format's definition, one byte at a time.
+DbLineList Reference(const Bytes& bytes, std::int32_t n) {
+    DbLineList lines;
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+        std::string line = "\t\tdb\t";
+        for (std::int32_t i = 0; i < n && p < bytes.size(); ++i) {
+            char operand[8];
+            std::snprintf(operand, sizeof operand, "%s $%02X", i == 0 ? "" : ",", bytes[p++]);
+            line += operand;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const DbLineList& lines, const std::string& end) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+// Runs the streaming writer over `bytes` in random chunk sizes, each chunk
+// into a buffer of exactly MaxTextSize so that an overrun shows up under
+// AddressSanitizer.
+std::string Streamed(const Bytes& bytes, std::int32_t n, const std::string& end, std::mt19937& rng) {
+    DbLineWriter writer(n, end);
+    std::string text;
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+        std::uniform_int_distribution<std::size_t> chunkSize(0, std::min<std::size_t>(bytes.size() - p, 70));
+        const std::size_t size = rng() % 8 == 0 ? bytes.size() - p : chunkSize(rng);
+        std::vector<char> out(writer.MaxTextSize(size));
+        char* const outEnd = writer.Write({bytes.data() + p, size}, out.data());
+        text.append(out.data(), outEnd);
+        p += size;
+    }
+    std::vector<char> out(writer.MaxTextSize(0));
+    text.append(out.data(), writer.Finish(out.data()));
+    return text;
+}
+
+struct Case {
+    const char* name;
+    Bytes bytes;
+    std::int32_t n;
+    DbLineList lines;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class FormatDbLinesCase : public testing::TestWithParam<Case> {};
+
+TEST_P(FormatDbLinesCase, GivesExactLines) {
+    const Case& c = GetParam();
+    EXPECT_EQ(FormatDbLines(c.bytes, c.n), c.lines);
+    std::mt19937 rng(1);
+    EXPECT_EQ(Streamed(c.bytes, c.n, "\n", rng), Joined(c.lines, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, FormatDbLinesCase,
+    testing::Values(
+        Case{"EmptyInputGivesNoLines", {}, 16, {}},
+        Case{"ThreeBytesTwoPerLine", {0x4D, 0x5A, 0x90}, 2, {"\t\tdb\t $4D, $5A", "\t\tdb\t $90"}},
+        Case{"LengthEqualsN_OneFullLineNoTrailingComma", {1, 2, 3}, 3, {"\t\tdb\t $01, $02, $03"}},
+        Case{"LengthIsNPlusOne_LoneLastOperand", {1, 2, 3, 4}, 3, {"\t\tdb\t $01, $02, $03", "\t\tdb\t $04"}},
+        Case{"OneByteALine", {0x00, 0xFF}, 1, {"\t\tdb\t $00", "\t\tdb\t $FF"}},
+        Case{"NLargerThanInput_OneLine", {0x0A, 0xA0}, 9999, {"\t\tdb\t $0A, $A0"}},
+        Case{"LeadingZeroAndUpperCase", {0, 10, 171, 255}, 4, {"\t\tdb\t $00, $0A, $AB, $FF"}}),
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(FormatDbLines, WritesEveryByteValueAsTwoUpperCaseDigits) {
+    Bytes all(256);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint8_t>(i);
+    const DbLineList lines = FormatDbLines(all, 1);
+    ASSERT_EQ(lines.size(), 256u);
+    for (std::size_t i = 0; i < 256; ++i) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "\t\tdb\t $%02X", static_cast<unsigned>(i));
+        EXPECT_EQ(lines[i], expected);
+    }
+}
+
+TEST(FormatDbLines, RejectsBytesPerLineBelowOne) {
+    const Bytes bytes{1, 2, 3};
+    for (const std::int32_t n : {0, -1, INT32_MIN}) {
+        EXPECT_THROW((void)FormatDbLines(bytes, n), std::invalid_argument) << n;
+        EXPECT_THROW(DbLineWriter writer(n), std::invalid_argument) << n;
+    }
+}
+
+TEST(DbLineWriter, EndsLinesWithTheGivenMark) {
+    DbLineWriter writer(2, "\r\n");
+    std::string text;
+    writer.Append(Bytes{1, 2, 3}, text);
+    writer.Finish(text);
+    EXPECT_EQ(text, "\t\tdb\t $01, $02\r\n\t\tdb\t $03\r\n");
+}
+
+// The engine fed in random chunks, and the list form, against the
+// reference, byte for byte, with the predicted text size.
+TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
+    std::mt19937 rng(20261215);
+    std::vector<std::int32_t> ns{1, 2, 3, 15, 16, 17, 255, 9999};
+    for (int i = 0; i < 12; ++i)
+        ns.push_back(std::uniform_int_distribution<std::int32_t>(1, 300)(rng));
+    for (const std::int32_t n : ns) {
+        for (int round = 0; round < 6; ++round) {
+            std::uniform_int_distribution<std::size_t> size(0, round == 0 ? 3 : 3 * static_cast<std::size_t>(n) + 40);
+            Bytes bytes(size(rng));
+            for (auto& b : bytes)
+                b = static_cast<std::uint8_t>(rng());
+            const DbLineList expected = Reference(bytes, n);
+            ASSERT_EQ(FormatDbLines(bytes, n), expected) << "n=" << n << " size=" << bytes.size();
+            const std::string text = Streamed(bytes, n, "\n", rng);
+            ASSERT_EQ(text, Joined(expected, "\n")) << "n=" << n << " size=" << bytes.size();
+            ASSERT_EQ(DbLineWriter(n).TextSize(bytes.size()), text.size()) << "n=" << n;
+        }
+    }
+}
+
+}  // namespace
