@@ -1,0 +1,270 @@
+// Drives the real main window on the offscreen platform.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../support/ModalWatcher.h"
+#include "Application.h"
+#include "Exception.h"
+#include "FrmMain.h"
+#include "StrToInt.h"
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TFormMain> form_;
+
+    QString Make(const QString& name, const QByteArray& content) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Clicks Load with `perLine` in the field and `answer` for the dialog.
+    void Load(ModalWatcher& watcher, const QString& perLine, std::optional<QString> answer) {
+        form_->Edit1->setText(perLine);
+        watcher.answer = std::move(answer);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+
+    QString Text() const { return form_->Memo1->toPlainText(); }
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TFormMain>();
+        FormMain = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        FormMain = nullptr;
+    }
+
+    void windowIsLaidOutAsDescribed() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Orvant konverter"));
+        QCOMPARE(form_->size(), QSize(635, 325));
+        QCOMPARE(form_->Label1->geometry(), QRect(104, 11, 121, 13));
+        QCOMPARE(form_->Label1->text(), QStringLiteral("Egy sorba írandó adatok:"));
+        QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Betöltés"));
+        QCOMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
+        QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("16"));
+        QVERIFY(form_->Edit1->maxLength() > 32767);
+        QCOMPARE(form_->font().family(), QStringLiteral("Tahoma"));
+
+        QPlainTextEdit* memo = form_->Memo1;
+        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(!memo->isReadOnly());
+        QVERIFY(memo->tabChangesFocus());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        // Tab order: Button1, Memo1, Edit1.
+        const auto nextTabStop = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        QCOMPARE(nextTabStop(form_->Button1), static_cast<QWidget*>(form_->Memo1));
+        QCOMPARE(nextTabStop(form_->Memo1), static_cast<QWidget*>(form_->Edit1));
+        QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->Button1));
+    }
+
+    void resizingStretchesOnlyTheTextArea() {
+        form_->resize(900, 600);
+        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 12));
+        QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
+        QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
+        QCOMPARE(form_->Label1->geometry(), QRect(104, 11, 121, 13));
+    }
+
+    void loadShowsEachLineFollowedByALineBreak() {
+        ModalWatcher watcher;
+        Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
+        QCOMPARE(watcher.fileDialogs, 1);
+        QCOMPARE(watcher.messages, QStringList());
+        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n"));
+    }
+
+    void aLineWiderThanTheAreaWrapsButStaysOneLine() {
+        ModalWatcher watcher;
+        Load(watcher, "200", Make("wide.bin", QByteArray(200, '\x11')));
+        QCOMPARE(form_->Memo1->document()->blockCount(), 2);  // the line and the empty one after its break
+        QVERIFY(form_->Memo1->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(Text().count(u'\n'), 1);
+    }
+
+    void aSecondLoadReplacesTheFirst() {
+        ModalWatcher watcher;
+        Load(watcher, "16", Make("a.bin", "AB"));
+        Load(watcher, "16", Make("b.bin", "C"));
+        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $43\n"));
+    }
+
+    void stopsWithAnEmptyAreaWhenThereIsNothingToShow_data() {
+        QTest::addColumn<QString>("perLine");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("zero bytes per line opens no dialog") << "0" << false << 0;
+        QTest::newRow("00 is zero too") << "00" << false << 0;
+        QTest::newRow("cancelled dialog") << "16" << true << 1;
+        QTest::newRow("empty file") << "16" << false << 1;
+    }
+    void stopsWithAnEmptyAreaWhenThereIsNothingToShow() {
+        QFETCH(QString, perLine);
+        QFETCH(bool, cancel);
+        QFETCH(int, dialogs);
+        form_->Memo1->setPlainText("earlier output");
+        ModalWatcher watcher;
+        Load(watcher, perLine, cancel ? std::nullopt : std::optional(Make("empty.bin", "")));
+        QCOMPARE(watcher.fileDialogs, dialogs);
+        QCOMPARE(watcher.messages, QStringList());
+        QCOMPARE(Text(), QString());
+    }
+
+    void failuresAreShownAndTheWindowGoesOn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name that does not exist") << "missing.bin" << "No such file or directory";
+        QTest::newRow("fifo") << "fifo" << "Not a regular file";
+        QTest::newRow("directory") << "folder" << "Is a directory";
+        QTest::newRow("locked by another process") << "locked.bin" << "The file is locked by another process";
+        QTest::newRow("unreadable") << "secret.bin" << "Permission denied";
+    }
+    void failuresAreShownAndTheWindowGoesOn() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = dir_.filePath(name);
+        int holder = -1;
+        if (name == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (name == "locked.bin") {
+            Make(name, "x");
+            holder = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            QCOMPARE(::flock(holder, LOCK_EX), 0);
+        } else if (name == "secret.bin") {
+            if (::geteuid() == 0)
+                QSKIP("running as root, which may read every file");
+            Make(name, "x");
+            QFile::setPermissions(path, {});
+        }
+
+        ModalWatcher watcher;
+        if (name == "folder") {
+            QVERIFY(QDir(dir_.path()).mkdir(name));
+            watcher.confirmAsIs = true;
+        }
+        form_->Memo1->setPlainText("earlier output");
+        Load(watcher, "16", path);
+        watcher.confirmAsIs = false;
+        if (holder >= 0)
+            ::close(holder);
+        QCOMPARE(watcher.messages, QStringList("Cannot open file \"" + path + "\". " + reason + "."));
+        QCOMPARE(watcher.titles, QStringList(orvant::ApplicationTitle()));
+        QCOMPARE(Text(), QString());
+
+        Load(watcher, "16", Make("after.bin", "A"));
+        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $41\n"));
+        QFile::remove(path);
+        QDir(dir_.path()).rmdir(name);
+    }
+
+    void outOfMemoryIsAMessageNotACrash() {
+        const QString path = Make("big.bin", QByteArray(16 << 20, '\x5A'));
+        // Leave the process 256 MiB of address space beside what it maps.
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
+        long pages = 0;
+        QFile statm("/proc/self/statm");
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        pages = statm.readAll().split(' ').first().toLong();
+        struct rlimit lowered = saved;
+        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
+
+        ModalWatcher watcher;
+        Load(watcher, "16", path);
+        ::setrlimit(RLIMIT_AS, &saved);
+        QCOMPARE(watcher.messages, QStringList("Out of memory."));
+        QCOMPARE(Text(), QString());
+    }
+
+    void errorBoxAddsAPeriodAfterALetter_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Stream read error" << "Stream read error.";
+        QTest::newRow("period already") << "Done." << "Done.";
+        QTest::newRow("closing parenthesis") << "(x)" << "(x)";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxAddsAPeriodAfterALetter() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        ModalWatcher watcher;
+        orvant::ShowException(message);
+        QCOMPARE(watcher.messages, QStringList(shown));
+    }
+
+    void titleComesFromTheProgramFileName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/orvant" << "orvant";
+        QTest::newRow("upper case with extension") << "C:/Tools/ORVANT.EXE" << "Orvant";
+        QTest::newRow("cut at the first dot") << "/opt/my.tool.bin" << "my";
+    }
+    void titleComesFromTheProgramFileName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(orvant::TitleFromProgramPath(path), title);
+    }
+
+    void onlyPlainDecimalDigitsConvert_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");  // -1: not a valid integer
+        QTest::newRow("digits") << "16" << 16;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("too large") << "2147483648" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("sign") << "+5" << -1;
+        QTest::newRow("minus") << "-5" << -1;
+        QTest::newRow("space") << " 5" << -1;
+        QTest::newRow("arabic-indic five") << QString(QChar(0x0665)) << -1;
+    }
+    void onlyPlainDecimalDigitsConvert() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        try {
+            QCOMPARE(orvant::StrToInt(text), value);
+        } catch (const orvant::Exception& e) {
+            QCOMPARE(value, -1);
+            QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid integer value");
+        }
+    }
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "FrmMainTest.moc"

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Starts the real program under a virtual X server, waits for its window,
+# closes it like a user would, and requires exit code 0.
+# Usage: smoke.sh ORVANT CLOSE_WINDOW
+set -u
+exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+  "$1" &
+  pid=$!
+  if ! "$2" "Orvant konverter" 30; then
+    kill "$pid"
+    exit 1
+  fi
+  wait "$pid"
+  code=$?
+  echo "orvant exited with $code"
+  exit "$code"' sh "$1" "$2"

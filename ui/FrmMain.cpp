@@ -1,0 +1,102 @@
+#include "FrmMain.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QResizeEvent>
+
+#include <cstdint>
+
+#include "Application.h"
+#include "DbLines.h"
+#include "File.h"
+#include "OpenDialog.h"
+#include "StrToInt.h"
+#include "ui_FrmMain.h"
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+// What the text widget holds for each character of its text, in bytes, as
+// measured with Qt 6.4: about 10.3, rounded up for headroom.
+constexpr std::uint64_t kWidgetBytesPerChar = 12;
+
+// A wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The whole file at `path` as db lines, each followed by a line feed.
+QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
+    orvant::InputFile file(QFile::encodeName(path).toStdString());
+    const orvant::DbLineWriter sizer(bytesPerLine);
+    const std::uint64_t chars = sizer.TextSize(file.Size());
+
+    // Refuse before allocating: a failed allocation in the toolkit aborts,
+    // and an overcommitted one gets the process killed later. At the peak
+    // the file, its text in bytes and the same text in UTF-16 are held
+    // together; afterwards the widget holds its own copy.
+    const std::uint64_t need =
+        std::max(file.Size() + 3 * chars, (2 + kWidgetBytesPerChar) * chars);
+    if (need > orvant::AvailableMemory())
+        throw orvant::Exception("Out of memory");
+
+    QString text;
+    {
+        const std::vector<std::uint8_t> bytes = file.ReadAll();
+        QByteArray latin1(static_cast<qsizetype>(chars), Qt::Uninitialized);
+        orvant::DbLineWriter writer(bytesPerLine);
+        writer.Finish(writer.Write(bytes, latin1.data()));
+        text = QString::fromLatin1(latin1);
+    }
+    return text;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
+    ui_->setupUi(this);
+    OpenDialog1 = new TOpenDialog(this);
+    Button1 = ui_->Button1;
+    Memo1 = ui_->Memo1;
+    Edit1 = ui_->Edit1;
+    Label1 = ui_->Label1;
+
+    memoMargins_ = QMargins(0, 0, width() - Memo1->geometry().right() - 1, height() - Memo1->geometry().bottom() - 1);
+    Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+
+    connect(Button1, &QPushButton::clicked, this, orvant::Guarded([this] { Button1Click(Button1); }));
+    connect(Edit1, &QLineEdit::textChanged, this, orvant::Guarded([this] { Edit1Change(Edit1); }));
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Memo1 follows all four edges; everything else stays put.
+    const QRect memo = Memo1->geometry();
+    Memo1->setGeometry(memo.left(), memo.top(), width() - memo.left() - memoMargins_.right(),
+                       height() - memo.top() - memoMargins_.bottom());
+}
+
+void TFormMain::Button1Click(QObject* /*Sender*/) {
+    // Emptied first, so that every way out of the command leaves it empty.
+    Memo1->clear();
+    const std::int32_t bytesPerLine = orvant::StrToInt(Edit1->text());
+    if (bytesPerLine == 0)
+        return;
+    if (!OpenDialog1->Execute())
+        return;
+    const WaitCursor wait;
+    Memo1->setPlainText(LoadDbText(OpenDialog1->FileName(), bytesPerLine));
+}
+
+void TFormMain::Edit1Change(QObject* /*Sender*/) { FilterNumericEdit(Edit1); }
+
+void TFormMain::FilterNumericEdit(QLineEdit* /*Edit*/) {}

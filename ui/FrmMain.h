@@ -1,0 +1,51 @@
+// The main window: the Load button, the bytes-per-line field and the text
+// area that receives the db lines.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TOpenDialog;
+
+namespace Ui {
+class TFormMain;
+}
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The components, owned by the form.
+    TOpenDialog* OpenDialog1;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    QLineEdit* Edit1;
+    QLabel* Label1;
+
+    // The Load command: empties Memo1, reads the bytes per line from Edit1,
+    // asks for a file and shows its bytes as db lines.
+    void Button1Click(QObject* Sender);
+
+    void Edit1Change(QObject* Sender);
+
+    // Keeps `Edit` to one to four decimal digits, never empty.
+    void FilterNumericEdit(QLineEdit* Edit);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TFormMain> ui_;
+    QMargins memoMargins_;  // Memo1's distance from the right and bottom edges
+};
+
+// The one main window, from its creation to the end of the program.
+extern TFormMain* FormMain;
