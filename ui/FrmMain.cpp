@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
 #include <QResizeEvent>
 
 #include <cstdint>
@@ -60,12 +61,19 @@ QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
 }  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
+    // The layout is measured in Tahoma. Where it is missing, prefer fonts of
+    // about its width, so that the label still fits beside its field.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     ui_->setupUi(this);
     OpenDialog1 = new TOpenDialog(this);
     Button1 = ui_->Button1;
     Memo1 = ui_->Memo1;
     Edit1 = ui_->Edit1;
     Label1 = ui_->Label1;
+
+    // Labels grow to their text, so a wider substitute font is not clipped.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     memoMargins_ = QMargins(0, 0, width() - Memo1->geometry().right() - 1, height() - Memo1->geometry().bottom() - 1);
     Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());

@@ -1,4 +1,5 @@
 // Drives the real main window on the offscreen platform.
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,10 @@ private slots:
     void windowIsLaidOutAsDescribed() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Orvant konverter"));
         QCOMPARE(form_->size(), QSize(635, 325));
-        QCOMPARE(form_->Label1->geometry(), QRect(104, 11, 121, 13));
+        QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
+        QCOMPARE(form_->Label1->height(), 13);
+        QVERIFY(form_->Label1->width() >= 121);
+        QVERIFY(form_->Label1->width() >= form_->Label1->sizeHint().width());  // the whole text shows
         QCOMPARE(form_->Label1->text(), QStringLiteral("Egy sorba írandó adatok:"));
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Button1->text(), QStringLiteral("Betöltés"));
@@ -98,7 +102,7 @@ private slots:
         QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 12));
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
-        QCOMPARE(form_->Label1->geometry(), QRect(104, 11, 121, 13));
+        QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
     }
 
     void loadShowsEachLineFollowedByALineBreak() {
@@ -107,6 +111,10 @@ private slots:
         QCOMPARE(watcher.fileDialogs, 1);
         QCOMPARE(watcher.messages, QStringList());
         QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n"));
+
+        form_->Memo1->selectAll();
+        form_->Memo1->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Text());
     }
 
     void aLineWiderThanTheAreaWrapsButStaysOneLine() {

@@ -1,0 +1,118 @@
+// Times the Load command of the real window (offscreen, dialog answered by
+// a timer) on files of random bytes at 16 bytes per line, and in the same
+// run a bare QPlainTextEdit receiving the same text in one call: the
+// widget's own floor. Prints milliseconds, peak memory and their ratio.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "../tests/support/ModalWatcher.h"
+#include "DbLines.h"
+#include "FrmMain.h"
+#include "OpenDialog.h"
+
+namespace {
+
+// Resident and peak resident memory in KiB, from /proc/self/status.
+long StatusKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ":"))
+            return std::stol(line.substr(key.size() + 1));
+    return 0;
+}
+
+// Lets the next peak be measured from here.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+struct Sample {
+    double ms;
+    double peakMiB;
+};
+
+template <class Work>
+Sample Measure(Work work) {
+    QCoreApplication::processEvents();
+    ResetPeak();
+    const long base = StatusKiB("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    QCoreApplication::processEvents();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return {ms, static_cast<double>(StatusKiB("VmHWM") - base) / 1024.0};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+
+    // The first file dialog of a process loads icons and starts its file
+    // system watcher; a real user pays that once, so it is paid here first.
+    {
+        TFormMain form;
+        form.show();
+        ModalWatcher watcher;
+        const Sample dialog = Measure([&] { form.OpenDialog1->Execute(); });
+        const Sample again = Measure([&] { form.OpenDialog1->Execute(); });
+        std::printf("file dialog alone: %.1f ms the first time, %.1f ms after\n\n", dialog.ms, again.ms);
+    }
+
+    std::printf("%-8s %12s %12s %12s %12s %8s\n", "size", "load ms", "load MiB", "widget ms", "widget MiB", "ratio");
+    for (const qsizetype size : {qsizetype{64} << 10, qsizetype{1} << 20, qsizetype{16} << 20}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        std::mt19937 rng(static_cast<unsigned>(size));
+        for (auto& b : bytes)
+            b = static_cast<char>(rng());
+        const QString path = dir.filePath("input.bin");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
+            return 1;
+        file.close();
+
+        Sample load{};
+        {
+            TFormMain form;
+            form.show();
+            form.Edit1->setText("16");
+            ModalWatcher watcher;
+            watcher.answer = path;
+            load = Measure([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+            if (form.Memo1->document()->blockCount() != size / 16 + 1 || !watcher.messages.isEmpty())
+                return std::fprintf(stderr, "the Load command did not show the file\n"), 1;
+        }
+
+        Sample widget{};
+        {
+            orvant::DbLineWriter writer(16);
+            std::string latin1;
+            writer.Append({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
+                          latin1);
+            writer.Finish(latin1);
+            QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+            latin1 = {};
+            QPlainTextEdit edit;
+            edit.resize(617, 257);
+            edit.show();
+            widget = Measure([&] { edit.setPlainText(text); });
+        }
+        std::printf("%-8s %12.1f %12.1f %12.1f %12.1f %8.2f\n",
+                    size >= (1 << 20) ? (std::to_string(size >> 20) + " MiB").c_str()
+                                      : (std::to_string(size >> 10) + " KiB").c_str(),
+                    load.ms, load.peakMiB, widget.ms, widget.peakMiB, load.ms / widget.ms);
+    }
+    return 0;
+}
