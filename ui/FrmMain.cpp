@@ -58,6 +58,33 @@ QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
     return text;
 }
 
+// Sets the text only when it differs. The toolkit's setText with the same
+// text emits nothing but still moves the cursor and drops the selection.
+void SetEditText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+// Characters here are code points: a surrogate pair is one character and
+// is never cut in half. Returns where the character at `i` ends.
+qsizetype CharEnd(const QString& text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? i + 2 : i + 1;
+}
+
+qsizetype CodePointCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); i = CharEnd(text, i))
+        ++count;
+    return count;
+}
+
+QString LeftCodePoints(const QString& text, qsizetype count) {
+    qsizetype end = 0;
+    for (; count > 0 && end < text.size(); --count)
+        end = CharEnd(text, end);
+    return text.left(end);
+}
+
 }  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
@@ -107,4 +134,33 @@ void TFormMain::Button1Click(QObject* /*Sender*/) {
 
 void TFormMain::Edit1Change(QObject* /*Sender*/) { FilterNumericEdit(Edit1); }
 
-void TFormMain::FilterNumericEdit(QLineEdit* /*Edit*/) {}
+void TFormMain::FilterNumericEdit(QLineEdit* Edit) {
+    const QString text = Edit->text();
+
+    // Too long: keep the first four characters as they are. Setting them
+    // runs this filter again, and that nested run removes the non-digits.
+    if (CodePointCount(text) > 4) {
+        SetEditText(Edit, LeftCodePoints(text, 4));
+        Edit->setCursorPosition(static_cast<int>(Edit->text().size()));
+        return;
+    }
+
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')  // not QChar::isDigit, which takes every script's digits
+            digits += c;
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+
+    const QString old = Edit->text();
+    SetEditText(Edit, digits);
+    if (digits == u"0") {
+        // Selected, so that the next digit typed replaces it.
+        Edit->setSelection(0, 1);
+        return;
+    }
+    // Something was removed: the caret goes to the end. Otherwise the caret
+    // and the selection stay where the user's edit left them.
+    if (Edit->text() != old)
+        Edit->setCursorPosition(static_cast<int>(Edit->text().size()));
+}
