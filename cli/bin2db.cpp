@@ -197,6 +197,11 @@ void SkipInput(int fd, std::uint64_t skip, std::vector<std::uint8_t>& buffer) {
 
 // Formats the input onto `out`.
 void Convert(int in, int out, const Options& options) {
+#ifdef F_SETPIPE_SZ
+    // A pipe that holds a whole block of text lets the reader drain one
+    // block while the next is formatted. Where that fails, nothing is lost.
+    (void)::fcntl(out, F_SETPIPE_SZ, 1 << 20);
+#endif
     orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n");
     std::vector<std::uint8_t> input(kInputBlock);
     std::vector<char> text(writer.MaxTextSize(kInputBlock));

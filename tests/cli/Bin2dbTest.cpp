@@ -197,6 +197,17 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 }
 
+TEST_F(Bin2db, OutputThroughASymbolicLinkReplacesTheFileItNames) {
+    const Bytes bytes{1, 2};
+    Make("in.bin", bytes);
+    std::ofstream(dir_ / "real.inc") << "old\n";
+    fs::create_symlink("real.inc", dir_ / "link.inc");
+    const Result r = Shell("BIN2DB -o link.inc in.bin");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.inc"));
+    EXPECT_EQ(ReadText(dir_ / "real.inc"), Expected(bytes, 16));
+}
+
 TEST_F(Bin2db, ReportsInputAndOutputErrors) {
     Make("in.bin", Random(10, 1));
     fs::create_directory(dir_ / "folder");

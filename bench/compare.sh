@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Times bin2db against other tools that dump bytes as source text, each
+# writing into a pipe, on one 64 MiB file of random bytes. The floor is cat
+# of bin2db's own output into the same pipe. Prints medians and ratios.
+# Usage: bench/compare.sh [BIN2DB] [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin2db=$(realpath "${1:-build/cli/bin2db}")
+rounds=${2:-5}
+
+need=()
+command -v xxd >/dev/null || need+=(xxd)
+command -v hexdump >/dev/null || need+=(bsdextrautils)
+command -v srec_cat >/dev/null || need+=(srecord)
+command -v bc >/dev/null || need+=(bc)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+head -c $((64 << 20)) /dev/urandom > "$work/in.bin"
+"$bin2db" "$work/in.bin" > "$work/out.txt"
+
+declare -A commands=(
+  [bin2db]="\"$bin2db\" \"$work/in.bin\""
+  [floor]="cat \"$work/out.txt\""
+  ["xxd -i"]="xxd -i \"$work/in.bin\""
+  [hexdump]="hexdump -v -e '\"\\t\\tdb\\t\" 15/1 \" \$%02X,\" 1/1 \" \$%02X\" \"\\n\"' \"$work/in.bin\""
+  ["srec_cat -asm"]="srec_cat \"$work/in.bin\" -binary -o - -asm"
+)
+order=(floor bin2db "xxd -i" hexdump "srec_cat -asm")
+
+seconds() {  # the wall time of one run into a pipe
+  local start end
+  start=$(date +%s%N)
+  bash -c "$1 | cat > /dev/null"
+  end=$(date +%s%N)
+  echo "scale=3; ($end - $start) / 1000000000" | bc
+}
+
+declare -A median
+for name in "${order[@]}"; do
+  times=()
+  for _ in $(seq "$rounds"); do times+=("$(seconds "${commands[$name]}")"); done
+  median[$name]=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (rounds + 1) / 2 ))p")
+done
+
+printf '64 MiB of random bytes, %d rounds each, median wall time into a pipe\n' "$rounds"
+printf '%-16s %10s %14s\n' tool seconds "vs bin2db"
+for name in "${order[@]}"; do
+  printf '%-16s %10.3f %13.2fx\n' "$name" "${median[$name]}" "$(echo "${median[$name]} / ${median[bin2db]}" | bc -l)"
+done
+printf '\nbin2db is %.2fx the floor\n' "$(echo "${median[bin2db]} / ${median[floor]}" | bc -l)"
