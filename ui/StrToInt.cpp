@@ -7,7 +7,12 @@
 namespace orvant {
 
 std::int32_t StrToInt(const QString& text) {
-    const auto invalid = [&] { return Exception("'" + text.toStdString() + "' is not a valid integer value"); };
+    const auto invalid = [&] {
+        std::string message = "'";
+        message += text.toStdString();
+        message += "' is not a valid integer value";
+        return Exception(message);
+    };
     if (text.isEmpty())
         throw invalid();
     std::int64_t value = 0;
