@@ -1,5 +1,6 @@
 #include "DbLines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>

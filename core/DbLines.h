@@ -30,7 +30,9 @@ DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytes
 // Feed the input in chunks of any size with Write, then call Finish once to
 // end a line that is still open. The caller provides the output memory: a
 // buffer of at least MaxTextSize(n) characters takes the text of n input
-// bytes together with the Finish that may follow.
+// bytes together with the Finish that may follow. Nothing is stored past the
+// end of the text written, so for a whole input written from the start a
+// buffer of exactly TextSize(n) characters is enough.
 class DbLineWriter {
 public:
     // Throws std::invalid_argument when bytesPerLine is below 1 or lineEnd

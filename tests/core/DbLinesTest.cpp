@@ -134,7 +134,12 @@ TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
             ASSERT_EQ(FormatDbLines(bytes, n), expected) << "n=" << n << " size=" << bytes.size();
             const std::string text = Streamed(bytes, n, "\n", rng);
             ASSERT_EQ(text, Joined(expected, "\n")) << "n=" << n << " size=" << bytes.size();
-            ASSERT_EQ(DbLineWriter(n).TextSize(bytes.size()), text.size()) << "n=" << n;
+            // The whole input into a buffer of exactly the predicted size.
+            DbLineWriter whole(n);
+            std::vector<char> exact(whole.TextSize(bytes.size()));
+            char* const end = whole.Finish(whole.Write(bytes, exact.data()));
+            ASSERT_EQ(std::string(exact.data(), end), text) << "n=" << n << " size=" << bytes.size();
+            ASSERT_EQ(end, exact.data() + exact.size()) << "n=" << n;
         }
     }
 }
