@@ -60,15 +60,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
 
-    // The first file dialog of a process loads icons and starts its file
-    // system watcher; a real user pays that once, so it is paid here first.
+    // One window for every size, as a user loads file after file. The first
+    // file dialog of a process loads icons and starts watching the folder;
+    // a user pays that once, so it is paid here before timing.
+    TFormMain form;
+    form.show();
     {
-        TFormMain form;
-        form.show();
         ModalWatcher watcher;
-        const Sample dialog = Measure([&] { form.OpenDialog1->Execute(); });
+        const Sample first = Measure([&] { form.OpenDialog1->Execute(); });
         const Sample again = Measure([&] { form.OpenDialog1->Execute(); });
-        std::printf("file dialog alone: %.1f ms the first time, %.1f ms after\n\n", dialog.ms, again.ms);
+        std::printf("file dialog alone: %.1f ms the first time, %.1f ms after\n\n", first.ms, again.ms);
     }
 
     std::printf("%-8s %12s %12s %12s %12s %8s\n", "size", "load ms", "load MiB", "widget ms", "widget MiB", "ratio");
@@ -83,17 +84,14 @@ int main(int argc, char** argv) {
             return 1;
         file.close();
 
-        Sample load{};
-        {
-            TFormMain form;
-            form.show();
-            form.Edit1->setText("16");
-            ModalWatcher watcher;
-            watcher.answer = path;
-            load = Measure([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
-            if (form.Memo1->document()->blockCount() != size / 16 + 1 || !watcher.messages.isEmpty())
-                return std::fprintf(stderr, "the Load command did not show the file\n"), 1;
-        }
+        form.Memo1->clear();
+        form.Edit1->setText("16");
+        ModalWatcher watcher;
+        watcher.answer = path;
+        const Sample load = Measure([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+        if (form.Memo1->document()->blockCount() != size / 16 + 1 || !watcher.messages.isEmpty())
+            return std::fprintf(stderr, "the Load command did not show the file\n"), 1;
+        form.Memo1->clear();
 
         Sample widget{};
         {
@@ -102,7 +100,7 @@ int main(int argc, char** argv) {
             writer.Append({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
                           latin1);
             writer.Finish(latin1);
-            QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+            const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
             latin1 = {};
             QPlainTextEdit edit;
             edit.resize(617, 257);
