@@ -17,6 +17,16 @@ namespace {
 
 Exception StreamReadError() { return Exception("Stream read error"); }
 
+// Opens `path` for reading with `flags` added, fills `st`, refuses a folder.
+FileHandle OpenForReading(const std::string& path, int flags, struct stat& st) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags));
+    if (file.Fd() < 0 || ::fstat(file.Fd(), &st) != 0)
+        throw CannotOpenFile(path, SystemErrorText(errno));
+    if (S_ISDIR(st.st_mode))
+        throw CannotOpenFile(path, SystemErrorText(EISDIR));
+    return file;
+}
+
 }  // namespace
 
 std::string SystemErrorText(int error) {
@@ -48,14 +58,8 @@ FileHandle::~FileHandle() {
 
 InputFile::InputFile(const std::string& path) {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
-    file_ = FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file_.Fd() < 0)
-        throw CannotOpenFile(path, SystemErrorText(errno));
     struct stat st {};
-    if (::fstat(file_.Fd(), &st) != 0)
-        throw CannotOpenFile(path, SystemErrorText(errno));
-    if (S_ISDIR(st.st_mode))
-        throw CannotOpenFile(path, SystemErrorText(EISDIR));
+    file_ = OpenForReading(path, O_NONBLOCK, st);
     if (!S_ISREG(st.st_mode))
         throw CannotOpenFile(path, "Not a regular file");
     // Share with readers, not with a process that holds the file for itself.
@@ -93,15 +97,8 @@ std::vector<std::uint8_t> InputFile::ReadAll() {
 }
 
 FileHandle OpenStream(const std::string& path) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (file.Fd() < 0)
-        throw CannotOpenFile(path, SystemErrorText(errno));
     struct stat st {};
-    if (::fstat(file.Fd(), &st) != 0)
-        throw CannotOpenFile(path, SystemErrorText(errno));
-    if (S_ISDIR(st.st_mode))
-        throw CannotOpenFile(path, SystemErrorText(EISDIR));
-    return file;
+    return OpenForReading(path, 0, st);
 }
 
 std::size_t ReadSome(int fd, void* buffer, std::size_t size) {

@@ -35,8 +35,8 @@ public:
 // The whole file at `path` as db lines, each followed by a line feed.
 QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
     orvant::InputFile file(QFile::encodeName(path).toStdString());
-    const orvant::DbLineWriter sizer(bytesPerLine);
-    const std::uint64_t chars = sizer.TextSize(file.Size());
+    orvant::DbLineWriter writer(bytesPerLine);
+    const std::uint64_t chars = writer.TextSize(file.Size());
 
     // Refuse before allocating: a failed allocation in the toolkit aborts,
     // and an overcommitted one gets the process killed later. At the peak
@@ -51,7 +51,6 @@ QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
     {
         const std::vector<std::uint8_t> bytes = file.ReadAll();
         QByteArray latin1(static_cast<qsizetype>(chars), Qt::Uninitialized);
-        orvant::DbLineWriter writer(bytesPerLine);
         writer.Finish(writer.Write(bytes, latin1.data()));
         text = QString::fromLatin1(latin1);
     }
