@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
         {
             orvant::DbLineWriter writer(16);
             std::string latin1;
-            writer.Append({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
-                          latin1);
+            writer.Append(
+                {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
+                latin1);
             writer.Finish(latin1);
             const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
             latin1 = {};

@@ -188,7 +188,8 @@ void SkipInput(int fd, std::uint64_t skip, std::vector<std::uint8_t>& buffer) {
         ::lseek(fd, static_cast<off_t>(skip), SEEK_CUR) >= 0)
         return;
     while (skip > 0) {
-        const std::size_t got = orvant::ReadSome(fd, buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(skip, buffer.size())));
+        const std::size_t got =
+            orvant::ReadSome(fd, buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(skip, buffer.size())));
         if (got == 0)
             return;
         skip -= got;

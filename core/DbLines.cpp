@@ -112,7 +112,8 @@ char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexce
 
     // Complete the line left open by the previous chunk.
     if (column_ > 0 && p != end) {
-        const std::size_t take = std::min(perLine - static_cast<std::size_t>(column_), static_cast<std::size_t>(end - p));
+        const std::size_t take =
+            std::min(perLine - static_cast<std::size_t>(column_), static_cast<std::size_t>(end - p));
         out = PutMoreOperands(out, p, p + take);
         p += take;
         column_ += static_cast<std::int32_t>(take);

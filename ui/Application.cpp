@@ -17,9 +17,7 @@ QString TitleFromProgramPath(const QString& path) {
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString ApplicationTitle() {
-    return TitleFromProgramPath(QCoreApplication::applicationFilePath());
-}
+QString ApplicationTitle() { return TitleFromProgramPath(QCoreApplication::applicationFilePath()); }
 
 void ShowException(const QString& message) {
     QString text = message;

@@ -42,8 +42,7 @@ QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
     // and an overcommitted one gets the process killed later. At the peak
     // the file, its text in bytes and the same text in UTF-16 are held
     // together; afterwards the widget holds its own copy.
-    const std::uint64_t need =
-        std::max(file.Size() + 3 * chars, (2 + kWidgetBytesPerChar) * chars);
+    const std::uint64_t need = std::max(file.Size() + 3 * chars, (2 + kWidgetBytesPerChar) * chars);
     if (need > orvant::AvailableMemory())
         throw orvant::Exception("Out of memory");
 

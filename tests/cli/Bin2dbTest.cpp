@@ -48,8 +48,8 @@ protected:
 
     fs::path Make(const std::string& name, const Bytes& bytes) {
         const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
@@ -111,7 +111,8 @@ protected:
 TEST_F(Bin2db, WritesTheEngineLinesForEverySizeAroundN) {
     for (const std::int32_t n : {1, 2, 16, 17, 255}) {
         const auto un = static_cast<std::size_t>(n);
-        for (const std::size_t size : {std::size_t{0}, std::size_t{1}, un - 1, un, un + 1, 3 * un + 7, std::size_t{300000}}) {
+        for (const std::size_t size :
+             {std::size_t{0}, std::size_t{1}, un - 1, un, un + 1, 3 * un + 7, std::size_t{300000}}) {
             const Bytes bytes = Random(size, static_cast<unsigned>(size * 31 + un));
             Make("in.bin", bytes);
             const Result r = Shell("BIN2DB -n " + std::to_string(n) + " in.bin");
@@ -125,8 +126,8 @@ TEST_F(Bin2db, ReadsStandardInputAndFifos) {
     const Bytes bytes = Random(1000, 7);
     Make("in.bin", bytes);
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
-    for (const char* command : {"BIN2DB < in.bin", "cat in.bin | BIN2DB -", "cat in.bin | BIN2DB",
-                                "cat in.bin > fifo & BIN2DB fifo"}) {
+    for (const char* command :
+         {"BIN2DB < in.bin", "cat in.bin | BIN2DB -", "cat in.bin | BIN2DB", "cat in.bin > fifo & BIN2DB fifo"}) {
         const Result r = Shell(command);
         EXPECT_EQ(r.code, 0) << command << ": " << r.err;
         EXPECT_EQ(r.out, Expected(bytes, 16)) << command;
@@ -154,10 +155,10 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
         Bytes expected;
     };
     const Case cases[] = {
-        {"-s 10", slice(10, 100)},          {"--skip=0x10 --length 5", slice(16, 5)},
-        {"-s 99", slice(99, 1)},            {"-s 100", {}},
-        {"-s 5000", {}},                    {"-l 0", {}},
-        {"-l 0x1000", bytes},               {"-s 0 -l 1", slice(0, 1)},
+        {"-s 10", slice(10, 100)}, {"--skip=0x10 --length 5", slice(16, 5)},
+        {"-s 99", slice(99, 1)},   {"-s 100", {}},
+        {"-s 5000", {}},           {"-l 0", {}},
+        {"-l 0x1000", bytes},      {"-s 0 -l 1", slice(0, 1)},
     };
     for (const Case& c : cases) {
         for (const std::string form : {"BIN2DB %s in.bin", "cat in.bin | BIN2DB %s"}) {

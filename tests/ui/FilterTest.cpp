@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<int>("caretAfter");
         QTest::addColumn<QString>("selected");
 
+        // clang-format off
         QTest::newRow("letter after 16 is removed, caret at end") << "16" << 2 << QStringList{"type:a"} << "16" << 2 << "";
         QTest::newRow("letter before 16 is removed, caret at end") << "16" << 0 << QStringList{"type:a"} << "16" << 2 << "";
         QTest::newRow("digit in the middle keeps the caret after it") << "16" << 1 << QStringList{"type:5"} << "156" << 2 << "";
@@ -89,6 +90,7 @@ private slots:
         QTest::newRow("undo after a removed letter") << "16" << 2 << QStringList{"type:a", "undo"} << "16" << 2 << "";
         QTest::newRow("undo after a cut") << "1234" << 4 << QStringList{"type:5", "undo", "undo"} << "1234" << 4 << "";
         QTest::newRow("undo after delete all") << "16" << 2 << QStringList{"all", "Backspace", "undo"} << "0" << 1 << "0";
+        // clang-format on
     }
     void keepsOneToFourDigits() {
         QFETCH(QString, start);

@@ -136,10 +136,12 @@ private slots:
         QTest::addColumn<QString>("perLine");
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<int>("dialogs");
+        // clang-format off
         QTest::newRow("zero bytes per line opens no dialog") << "0" << false << 0;
         QTest::newRow("00 is zero too") << "00" << false << 0;
         QTest::newRow("cancelled dialog") << "16" << true << 1;
         QTest::newRow("empty file") << "16" << false << 1;
+        // clang-format on
     }
     void stopsWithAnEmptyAreaWhenThereIsNothingToShow() {
         QFETCH(QString, perLine);
@@ -156,11 +158,13 @@ private slots:
     void failuresAreShownAndTheWindowGoesOn_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("name that does not exist") << "missing.bin" << "No such file or directory";
         QTest::newRow("fifo") << "fifo" << "Not a regular file";
         QTest::newRow("directory") << "folder" << "Is a directory";
         QTest::newRow("locked by another process") << "locked.bin" << "The file is locked by another process";
         QTest::newRow("unreadable") << "secret.bin" << "Permission denied";
+        // clang-format on
     }
     void failuresAreShownAndTheWindowGoesOn() {
         QFETCH(QString, name);
@@ -223,10 +227,12 @@ private slots:
     void errorBoxAddsAPeriodAfterALetter_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("letter") << "Stream read error" << "Stream read error.";
         QTest::newRow("period already") << "Done." << "Done.";
         QTest::newRow("closing parenthesis") << "(x)" << "(x)";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void errorBoxAddsAPeriodAfterALetter() {
         QFETCH(QString, message);
@@ -239,9 +245,11 @@ private slots:
     void titleComesFromTheProgramFileName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("plain") << "/usr/bin/orvant" << "orvant";
         QTest::newRow("upper case with extension") << "C:/Tools/ORVANT.EXE" << "Orvant";
         QTest::newRow("cut at the first dot") << "/opt/my.tool.bin" << "my";
+        // clang-format on
     }
     void titleComesFromTheProgramFileName() {
         QFETCH(QString, path);
@@ -252,6 +260,7 @@ private slots:
     void onlyPlainDecimalDigitsConvert_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");  // -1: not a valid integer
+        // clang-format off
         QTest::newRow("digits") << "16" << 16;
         QTest::newRow("leading zeros") << "007" << 7;
         QTest::newRow("largest") << "2147483647" << 2147483647;
@@ -261,6 +270,7 @@ private slots:
         QTest::newRow("minus") << "-5" << -1;
         QTest::newRow("space") << " 5" << -1;
         QTest::newRow("arabic-indic five") << QString(QChar(0x0665)) << -1;
+        // clang-format on
     }
     void onlyPlainDecimalDigitsConvert() {
         QFETCH(QString, text);
