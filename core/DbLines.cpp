@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Saturating.h"
+
 namespace orvant {
 namespace {
 
@@ -94,15 +96,17 @@ std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
     // Every byte costs at most an operand and a comma; every line that is
     // begun or ended costs at most its head and its end. The bytes start at
     // most inputSize / perLine + 1 lines, and one more end may be pending.
-    const std::size_t lines = inputSize / static_cast<std::size_t>(perLine_) + 2;
-    return 5 * inputSize + lines * (kLineHead.size() + lineEndSize_);
+    const std::size_t lines = SaturatingAdd(inputSize / static_cast<std::size_t>(perLine_), std::size_t{2});
+    return SaturatingAdd(SaturatingMul(std::size_t{5}, inputSize),
+                         SaturatingMul(lines, kLineHead.size() + lineEndSize_));
 }
 
-std::size_t DbLineWriter::TextSize(std::uint64_t inputSize) const noexcept {
+std::uint64_t DbLineWriter::TextSize(std::uint64_t inputSize) const noexcept {
     if (inputSize == 0)
         return 0;
     const std::uint64_t lines = (inputSize - 1) / static_cast<std::uint64_t>(perLine_) + 1;
-    return static_cast<std::size_t>(5 * inputSize + lines * (kLineHead.size() - 1 + lineEndSize_));
+    return SaturatingAdd(SaturatingMul(std::uint64_t{5}, inputSize),
+                         SaturatingMul(lines, std::uint64_t{kLineHead.size() - 1 + lineEndSize_}));
 }
 
 char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexcept {

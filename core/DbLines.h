@@ -40,12 +40,13 @@ public:
     explicit DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd = "\n");
 
     // Upper bound of the characters that Write of `inputSize` bytes, followed
-    // by Finish, can produce from the writer's present state.
+    // by Finish, can produce from the writer's present state. SIZE_MAX when
+    // the bound does not fit a size_t: no buffer can be that large.
     [[nodiscard]] std::size_t MaxTextSize(std::size_t inputSize) const noexcept;
 
     // Exact number of characters that Write of `inputSize` bytes from the
-    // start, followed by Finish, produces.
-    [[nodiscard]] std::size_t TextSize(std::uint64_t inputSize) const noexcept;
+    // start, followed by Finish, produces; UINT64_MAX when that does not fit.
+    [[nodiscard]] std::uint64_t TextSize(std::uint64_t inputSize) const noexcept;
 
     // Writes the text of `bytes` at `out`; returns the end of what it wrote.
     char* Write(std::span<const std::uint8_t> bytes, char* out) noexcept;

@@ -1,28 +1,21 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <new>
 
 #include "Exception.h"
+#include "FormRules.h"
 
 namespace orvant {
 
-QString TitleFromProgramPath(const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
-        name.truncate(dot);
-    return name.left(1) + name.mid(1).toLower();
+QString ApplicationTitle() {
+    return QString::fromStdString(TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-QString ApplicationTitle() { return TitleFromProgramPath(QCoreApplication::applicationFilePath()); }
-
 void ShowException(const QString& message) {
-    QString text = message;
-    if (!text.isEmpty() && text.back() > u'.')
-        text += u'.';
+    const QString text = QString::fromStdString(WithClosingPeriod(message.toStdString()));
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

@@ -9,11 +9,6 @@
 
 namespace orvant {
 
-// The program file's name without its folder, cut at its first ".", with
-// every character after the first in lower case: "/usr/bin/orvant" gives
-// "orvant", "C:/Tools/ORVANT.EXE" gives "Orvant".
-QString TitleFromProgramPath(const QString& path);
-
 // The title of error boxes: TitleFromProgramPath of the running program.
 QString ApplicationTitle();
 

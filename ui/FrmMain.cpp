@@ -9,10 +9,9 @@
 #include <cstdint>
 
 #include "Application.h"
-#include "DbLines.h"
-#include "File.h"
+#include "FormRules.h"
+#include "LoadFile.h"
 #include "OpenDialog.h"
-#include "StrToInt.h"
 #include "ui_FrmMain.h"
 
 TFormMain* FormMain = nullptr;
@@ -20,8 +19,9 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 // What the text widget holds for each character of its text, in bytes, as
-// measured with Qt 6.4: about 10.3, rounded up for headroom.
-constexpr std::uint64_t kWidgetBytesPerChar = 12;
+// measured with Qt 6.4: about 10.3, rounded up for headroom. While the text
+// is built, its bytes and their UTF-16 copy are held together.
+constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 // A wait cursor for as long as it lives.
 class WaitCursor {
@@ -31,30 +31,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// The whole file at `path` as db lines, each followed by a line feed.
-QString LoadDbText(const QString& path, std::int32_t bytesPerLine) {
-    orvant::InputFile file(QFile::encodeName(path).toStdString());
-    orvant::DbLineWriter writer(bytesPerLine);
-    const std::uint64_t chars = writer.TextSize(file.Size());
-
-    // Refuse before allocating: a failed allocation in the toolkit aborts,
-    // and an overcommitted one gets the process killed later. At the peak
-    // the file, its text in bytes and the same text in UTF-16 are held
-    // together; afterwards the widget holds its own copy.
-    const std::uint64_t need = std::max(file.Size() + 3 * chars, (2 + kWidgetBytesPerChar) * chars);
-    if (need > orvant::AvailableMemory())
-        throw orvant::Exception("Out of memory");
-
-    QString text;
-    {
-        const std::vector<std::uint8_t> bytes = file.ReadAll();
-        QByteArray latin1(static_cast<qsizetype>(chars), Qt::Uninitialized);
-        writer.Finish(writer.Write(bytes, latin1.data()));
-        text = QString::fromLatin1(latin1);
-    }
-    return text;
-}
 
 // Sets the text only when it differs. The toolkit's setText with the same
 // text emits nothing but still moves the cursor and drops the selection.
@@ -121,13 +97,19 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 void TFormMain::Button1Click(QObject* /*Sender*/) {
     // Emptied first, so that every way out of the command leaves it empty.
     Memo1->clear();
-    const std::int32_t bytesPerLine = orvant::StrToInt(Edit1->text());
+    const std::int32_t bytesPerLine = orvant::StrToInt(Edit1->text().toStdString());
     if (bytesPerLine == 0)
         return;
     if (!OpenDialog1->Execute())
         return;
     const WaitCursor wait;
-    Memo1->setPlainText(LoadDbText(OpenDialog1->FileName(), bytesPerLine));
+    QString text;
+    {
+        const std::string ascii =
+            orvant::LoadDbText(QFile::encodeName(OpenDialog1->FileName()).toStdString(), bytesPerLine, "\n", kTextCost);
+        text = QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+    }
+    Memo1->setPlainText(text);
 }
 
 void TFormMain::Edit1Change(QObject* /*Sender*/) { FilterNumericEdit(Edit1); }

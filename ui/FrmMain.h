@@ -16,6 +16,11 @@ namespace Ui {
 class TFormMain;
 }
 
+// The names follow the form designer's convention on purpose, and are kept
+// so: the form class `TFormMain`, components named by kind and number
+// (`Button1`, `Edit1`, `Memo1`), handlers named component plus event
+// (`Button1Click`, `Edit1Change`) that take a `Sender` they may not use.
+// Please do not tidy them away.
 class TFormMain : public QWidget {
     Q_OBJECT
 

@@ -5,23 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "../support/Files.h"
+#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using orvant::test::Bytes;
+using orvant::test::ReadFile;
 
 struct Result {
     int code = -1;
@@ -30,32 +36,18 @@ struct Result {
     long maxRssKiB = 0;
 };
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class Bin2db : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/orvant-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    orvant::test::TempDir temp_{"orvant-cli"};
+    const fs::path dir_ = temp_.Path();
 
-    fs::path Make(const std::string& name, const Bytes& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
+    fs::path Make(const std::string& name, const Bytes& bytes) { return orvant::test::WriteFile(dir_ / name, bytes); }
 
     // Runs `command` under /bin/sh with stdout and stderr captured; BIN2DB in
     // the command names the program under test.
-    Result Shell(std::string command, const std::string& out = "") {
+    // With `asNobody`, a root caller runs the command as user nobody, for
+    // the permission checks that root would pass.
+    Result Shell(std::string command, const std::string& out = "", bool asNobody = false) {
         for (std::size_t at; (at = command.find("BIN2DB")) != std::string::npos;)
             command.replace(at, 6, BIN2DB_PATH);
         const fs::path outPath = out.empty() ? dir_ / "stdout" : fs::path(out);
@@ -67,6 +59,8 @@ protected:
             ::dup2(o, 1);
             ::dup2(e, 2);
             ::chdir(dir_.c_str());
+            if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(126);
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -77,8 +71,8 @@ protected:
         result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.maxRssKiB = usage.ru_maxrss;
         if (out.empty())
-            result.out = ReadText(outPath);
-        result.err = ReadText(errPath);
+            result.out = ReadFile(outPath);
+        result.err = ReadFile(errPath);
         return result;
     }
 
@@ -89,13 +83,7 @@ protected:
         return text;
     }
 
-    static Bytes Random(std::size_t size, unsigned seed) {
-        std::mt19937 rng(seed);
-        Bytes bytes(size);
-        for (auto& b : bytes)
-            b = static_cast<std::uint8_t>(rng());
-        return bytes;
-    }
+    static Bytes Random(std::size_t size, unsigned seed) { return orvant::test::RandomBytes(size, seed); }
 
     std::vector<std::string> Leftovers() {
         std::vector<std::string> names;
@@ -104,8 +92,6 @@ protected:
                 names.push_back(entry.path().filename().string());
         return names;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(Bin2db, WritesTheEngineLinesForEverySizeAroundN) {
@@ -181,7 +167,7 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
     Result r = Shell("BIN2DB -n 8 -o out.inc in.bin");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(ReadText(target), Expected(bytes, 8));
+    EXPECT_EQ(ReadFile(target), Expected(bytes, 8));
     struct stat st {};
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
@@ -190,7 +176,7 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
     r = Shell("BIN2DB -o out.inc missing.bin");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "bin2db: Cannot open file \"missing.bin\". No such file or directory\n");
-    EXPECT_EQ(ReadText(target), "old\n");
+    EXPECT_EQ(ReadFile(target), "old\n");
 
     r = Shell("BIN2DB -o nowhere/out.inc in.bin");
     EXPECT_EQ(r.code, 1);
@@ -206,7 +192,7 @@ TEST_F(Bin2db, OutputThroughASymbolicLinkReplacesTheFileItNames) {
     const Result r = Shell("BIN2DB -o link.inc in.bin");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.inc"));
-    EXPECT_EQ(ReadText(dir_ / "real.inc"), Expected(bytes, 16));
+    EXPECT_EQ(ReadFile(dir_ / "real.inc"), Expected(bytes, 16));
 }
 
 TEST_F(Bin2db, ReportsInputAndOutputErrors) {
@@ -275,6 +261,171 @@ TEST_F(Bin2db, HandlesInputBeyondFourGiB) {
 #ifndef ORVANT_SANITIZED  // the sanitizers' own bookkeeping takes more
     EXPECT_LT(r.maxRssKiB, 16 * 1024) << "peak memory in KiB";
 #endif
+}
+
+TEST_F(Bin2db, ReadErrorsNameTheInputAndTheReason) {
+    fs::create_directory(dir_ / "folder");
+    struct Case {
+        const char* command;
+        const char* err;
+    };
+    const Case cases[] = {
+        // Opens as a regular file; its first read fails.
+        {"BIN2DB /proc/self/mem", "bin2db: Cannot read file \"/proc/self/mem\". Input/output error\n"},
+        {"BIN2DB < folder", "bin2db: Cannot read standard input. Is a directory\n"},
+        {"BIN2DB -o out.inc /proc/self/mem", "bin2db: Cannot read file \"/proc/self/mem\". Input/output error\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Shell(c.command);
+        EXPECT_EQ(r.code, 1) << c.command;
+        EXPECT_EQ(r.err, c.err) << c.command;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "out.inc"));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// A write that takes nothing would make a naive loop spin for ever.
+TEST_F(Bin2db, AWriteThatTakesNothingIsAnError) {
+    Make("in.bin", Random(10, 2));
+    const Result r = Shell(std::string("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=") + WRITE_RETURNS_ZERO +
+                           " timeout 20 BIN2DB in.bin");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: Cannot write to standard output. Input/output error\n");
+}
+
+// A parent process may hand over non-blocking pipes; bin2db waits on them.
+TEST_F(Bin2db, WaitsOnNonBlockingPipes) {
+    const Bytes bytes = Random(1 << 20, 4);
+    const fs::path input = Make("in.bin", bytes);
+    const std::string expected = Expected(bytes, 16);
+    ::signal(SIGPIPE, SIG_IGN);  // a failing child must fail the test, not kill it
+
+    for (const bool nonBlockingOutput : {true, false}) {
+        int toChild[2], fromChild[2];
+        ASSERT_EQ(::pipe(toChild), 0);
+        ASSERT_EQ(::pipe(fromChild), 0);
+        ::fcntl(nonBlockingOutput ? fromChild[1] : toChild[0], F_SETFL, O_NONBLOCK);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        char* argv[] = {const_cast<char*>(BIN2DB_PATH), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawn(&pid, BIN2DB_PATH, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+
+        // Feed the input in slow pieces while draining the output late, so
+        // that the child meets both an empty input and a full output pipe.
+        std::thread feeder([&] {
+            const std::string data = ReadFile(input);
+            for (std::size_t at = 0; at < data.size(); at += 256 * 1024) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                const std::size_t size = std::min<std::size_t>(256 * 1024, data.size() - at);
+                for (std::size_t done = 0; done < size;) {
+                    const ssize_t put = ::write(toChild[1], data.data() + at + done, size - done);
+                    if (put <= 0)
+                        break;
+                    done += static_cast<std::size_t>(put);
+                }
+            }
+            ::close(toChild[1]);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::string out;
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(got));
+        ::close(fromChild[0]);
+        feeder.join();
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "non-blocking output: " << nonBlockingOutput;
+        EXPECT_TRUE(out == expected) << "non-blocking output: " << nonBlockingOutput << ", " << out.size() << " of "
+                                     << expected.size() << " characters";
+    }
+}
+
+TEST_F(Bin2db, EndsQuietlyWhenTheReaderOfAnOutputFifoGoes) {
+    Make("big.bin", Random(4 << 20, 9));
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    const Result r = Shell("head -c 100 fifo > /dev/null & BIN2DB -o fifo big.bin; echo $?; wait");
+    EXPECT_EQ(r.out, "0\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Bin2db, OutputIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    if (::system("strace -V > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed";
+    Make("in.bin", Random(100, 6));
+    const Result r =
+        Shell("strace -f -o trace -e trace=fsync,fdatasync,rename,renameat,renameat2 BIN2DB -o out.inc in.bin");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> calls;
+    std::istringstream trace(ReadFile(dir_ / "trace"));
+    for (std::string line; std::getline(trace, line);)
+        for (const char* call : {"fsync(", "fdatasync(", "rename"})
+            if (line.find(call) != std::string::npos && line.find("= 0") != std::string::npos)
+                calls.push_back(std::string(call).substr(0, 5));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync", "renam", "fsync"})) << ReadFile(dir_ / "trace");
+}
+
+TEST_F(Bin2db, ASignalRemovesTheTemporaryFile) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
+        // The writer keeps the FIFO open, so bin2db waits inside its run
+        // with the temporary file made; then the signal comes.
+        const Result r = Shell(
+            std::string("sleep 30 > fifo & writer=$!; env --default-signal=INT BIN2DB -o out.inc fifo & pid=$!; ") +
+            "for i in $(seq 100); do ls -a | grep -q '^\\.out\\.inc\\.' && break; sleep 0.05; done; "
+            "ls -a | grep -c '^\\.out\\.inc\\.'; kill -" +
+            signal + " $pid; wait $pid; echo $?; kill $writer");
+        EXPECT_EQ(r.out, "1\n" +
+                             std::to_string(128 + (std::string(signal) == "INT"    ? 2
+                                                   : std::string(signal) == "TERM" ? 15
+                                                                                   : 1)) +
+                             "\n")
+            << signal << ": " << r.err;
+        EXPECT_TRUE(Leftovers().empty()) << signal << ": " << Leftovers().front();
+        EXPECT_FALSE(fs::exists(dir_ / "out.inc")) << signal;
+    }
+}
+
+TEST_F(Bin2db, AnOutputFileTheUserMayNotWriteIsRefusedAndKept) {
+    Make("in.bin", Random(10, 8));
+    ::chmod(dir_.c_str(), 0777);  // the folder itself stays writable
+    const fs::path target = orvant::test::WriteFile(dir_ / "locked.inc", std::string("old\n"));
+    ::chmod(target.c_str(), 0444);
+    const Result r = Shell("BIN2DB -o locked.inc in.bin", "", true);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: Cannot open file \"locked.inc\". Permission denied\n");
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(Bin2db, AReplacedFileKeepsOwnerAndModeButNeverSetIdBits) {
+    const Bytes bytes = Random(10, 8);
+    Make("in.bin", bytes);
+    const fs::path target = orvant::test::WriteFile(dir_ / "tool.inc", std::string("old\n"));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 06751), 0);
+    const Result r = Shell("BIN2DB -o tool.inc in.bin");
+    ASSERT_EQ(r.code, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0751u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_EQ(ReadFile(target), Expected(bytes, 16));
 }
 
 }  // namespace

@@ -145,3 +145,18 @@ TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
 }
 
 }  // namespace
+
+TEST(DbLineWriter, SizesStopAtTheLargestValueInsteadOfWrapping) {
+    const orvant::DbLineWriter one(1, "\r\n");
+    const orvant::DbLineWriter wide(9999);
+    // 2^61 bytes at 5 characters or more each no longer fit 64 bits.
+    EXPECT_EQ(one.TextSize(std::uint64_t{1} << 61), UINT64_MAX);
+    EXPECT_EQ(one.TextSize(UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(wide.TextSize(UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(one.MaxTextSize(SIZE_MAX), SIZE_MAX);
+    EXPECT_EQ(one.MaxTextSize(SIZE_MAX / 5), SIZE_MAX);
+    // Just below the edge the exact figure still comes out.
+    const std::uint64_t lines = std::uint64_t{1} << 58;
+    EXPECT_EQ(one.TextSize(lines), lines * (5 + 4 + 2));
+    EXPECT_EQ(wide.TextSize(2 * 9999), 2 * (5 * 9999 + 4 + 1));
+}

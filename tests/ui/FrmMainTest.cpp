@@ -23,7 +23,6 @@
 #include "Application.h"
 #include "Exception.h"
 #include "FrmMain.h"
-#include "StrToInt.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -123,6 +122,19 @@ private slots:
         QCOMPARE(form_->Memo1->document()->blockCount(), 2);  // the line and the empty one after its break
         QVERIFY(form_->Memo1->document()->firstBlock().layout()->lineCount() > 1);
         QCOMPARE(Text().count(u'\n'), 1);
+    }
+
+    void aFileThatReportsSizeZeroShowsItsContent() {
+        QFile version("/proc/version");
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        const QByteArray content = version.readAll();
+        QVERIFY(!content.isEmpty());
+        ModalWatcher watcher;
+        Load(watcher, "4", "/proc/version");
+        QCOMPARE(watcher.messages, QStringList());
+        QCOMPARE(Text().count(u'\n'), (content.size() + 3) / 4);
+        QVERIFY(Text().startsWith(QStringLiteral("\t\tdb\t $") +
+                                  QString::number(static_cast<uchar>(content[0]), 16).toUpper()));
     }
 
     void aSecondLoadReplacesTheFirst() {
@@ -240,47 +252,6 @@ private slots:
         ModalWatcher watcher;
         orvant::ShowException(message);
         QCOMPARE(watcher.messages, QStringList(shown));
-    }
-
-    void titleComesFromTheProgramFileName_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        // clang-format off
-        QTest::newRow("plain") << "/usr/bin/orvant" << "orvant";
-        QTest::newRow("upper case with extension") << "C:/Tools/ORVANT.EXE" << "Orvant";
-        QTest::newRow("cut at the first dot") << "/opt/my.tool.bin" << "my";
-        // clang-format on
-    }
-    void titleComesFromTheProgramFileName() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(orvant::TitleFromProgramPath(path), title);
-    }
-
-    void onlyPlainDecimalDigitsConvert_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");  // -1: not a valid integer
-        // clang-format off
-        QTest::newRow("digits") << "16" << 16;
-        QTest::newRow("leading zeros") << "007" << 7;
-        QTest::newRow("largest") << "2147483647" << 2147483647;
-        QTest::newRow("too large") << "2147483648" << -1;
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("sign") << "+5" << -1;
-        QTest::newRow("minus") << "-5" << -1;
-        QTest::newRow("space") << " 5" << -1;
-        QTest::newRow("arabic-indic five") << QString(QChar(0x0665)) << -1;
-        // clang-format on
-    }
-    void onlyPlainDecimalDigitsConvert() {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        try {
-            QCOMPARE(orvant::StrToInt(text), value);
-        } catch (const orvant::Exception& e) {
-            QCOMPARE(value, -1);
-            QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid integer value");
-        }
     }
 };
 

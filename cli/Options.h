@@ -1,0 +1,47 @@
+// bin2db's command line: what to do, and with which settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace bin2db {
+
+struct Options {
+    std::int32_t perLine = 16;
+    std::string input = "-";            // "-" is standard input
+    std::optional<std::string> output;  // none is standard output
+    std::uint64_t skip = 0;
+    std::uint64_t length = UINT64_MAX;  // at most this many bytes
+    bool crlf = false;                  // CR LF line ends instead of LF
+};
+
+enum class Action { Run, ShowHelp, ShowVersion };
+
+struct Command {
+    Action action = Action::Run;
+    Options options;
+};
+
+// A command line that cannot be followed; the message names the problem.
+struct UsageError {
+    std::string message;
+};
+
+// Lines end in CR LF by default where that is the system's convention.
+#ifdef _WIN32
+inline constexpr bool kCrlfByDefault = true;
+#else
+inline constexpr bool kCrlfByDefault = false;
+#endif
+
+// Reads the arguments that follow the program name. Throws UsageError.
+Command ParseArguments(std::span<const std::string_view> args);
+
+// The text of --help and of --version.
+std::string_view HelpText();
+std::string VersionText();
+
+}  // namespace bin2db

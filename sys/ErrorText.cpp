@@ -1,0 +1,38 @@
+#include "ErrorText.h"
+
+#include <cstring>
+
+namespace orvant {
+
+std::string SystemErrorText(int error) {
+    std::string text = std::strerror(error);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '\r' || text.back() == '\n' ||
+                             text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+Exception FileError(FileAction action, const std::string& name, const std::string& reason) {
+    const char* verb = "open";
+    switch (action) {
+        case FileAction::Open:
+            verb = "open";
+            break;
+        case FileAction::Create:
+            verb = "create";
+            break;
+        case FileAction::Read:
+            verb = "read";
+            break;
+        case FileAction::Write:
+            verb = "write";
+            break;
+    }
+    return Exception(std::string("Cannot ") + verb + " file \"" + name + "\". " + reason);
+}
+
+Exception FileError(FileAction action, const std::string& name, int error) {
+    return FileError(action, name, SystemErrorText(error));
+}
+
+}  // namespace orvant

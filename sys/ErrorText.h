@@ -1,0 +1,26 @@
+// The program's error texts about files:
+//   Cannot open file "NAME". REASON
+//   Cannot create file "NAME". REASON
+//   Cannot read file "NAME". REASON
+//   Cannot write file "NAME". REASON
+#pragma once
+
+#include <string>
+
+#include "Exception.h"
+
+namespace orvant {
+
+// The system's description of an error number, without trailing blanks,
+// line breaks and periods.
+std::string SystemErrorText(int error);
+
+enum class FileAction { Open, Create, Read, Write };
+
+// "Cannot ACTION file "NAME". REASON"; every such message is built here.
+Exception FileError(FileAction action, const std::string& name, const std::string& reason);
+
+// The same with the system's description of `error` as the reason.
+Exception FileError(FileAction action, const std::string& name, int error);
+
+}  // namespace orvant

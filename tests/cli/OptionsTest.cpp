@@ -1,0 +1,88 @@
+// bin2db's command line, read without running anything.
+#include "Options.h"
+#include "Version.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Splits `line` at blanks; '' stands for an empty argument.
+std::vector<std::string_view> Args(const std::string& line, std::vector<std::string>& storage) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        storage.push_back(word == "''" ? "" : word);
+    return {storage.begin(), storage.end()};
+}
+
+bin2db::Command Parse(const std::string& line) {
+    std::vector<std::string> storage;
+    const auto args = Args(line, storage);
+    return bin2db::ParseArguments(args);
+}
+
+std::string UsageMessage(const std::string& line) {
+    try {
+        (void)Parse(line);
+    } catch (const bin2db::UsageError& e) {
+        return e.message;
+    }
+    return "accepted";
+}
+
+TEST(Options, DefaultsAndEveryFormOfEachOption) {
+    const bin2db::Command none = Parse("");
+    EXPECT_EQ(none.action, bin2db::Action::Run);
+    EXPECT_EQ(none.options.perLine, 16);
+    EXPECT_EQ(none.options.input, "-");
+    EXPECT_FALSE(none.options.output.has_value());
+    EXPECT_EQ(none.options.crlf, bin2db::kCrlfByDefault);
+
+    const bin2db::Options all = Parse("-n8 --output=out.inc --skip 0x10 -l 5 --crlf in.bin").options;
+    EXPECT_EQ(all.perLine, 8);
+    EXPECT_EQ(all.output, "out.inc");
+    EXPECT_EQ(all.skip, 16u);
+    EXPECT_EQ(all.length, 5u);
+    EXPECT_TRUE(all.crlf);
+    EXPECT_EQ(all.input, "in.bin");
+
+    EXPECT_FALSE(Parse("--crlf --lf").options.crlf);
+    EXPECT_FALSE(Parse("-o out -o -").options.output.has_value());
+    EXPECT_EQ(Parse("-- -n").options.input, "-n");
+    EXPECT_EQ(Parse("-s 18446744073709551615").options.skip, UINT64_MAX);
+    EXPECT_EQ(Parse("--help -n 0").action, bin2db::Action::ShowHelp);
+    EXPECT_EQ(Parse("--version").action, bin2db::Action::ShowVersion);
+}
+
+TEST(Options, UsageErrorsSayWhatIsWrong) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"-n 0", "bytes per line must be a number from 1 to 2147483647, not '0'"},
+        {"-n 2147483648", "bytes per line must be a number from 1 to 2147483647, not '2147483648'"},
+        {"-n -3", "bytes per line must be a number from 1 to 2147483647, not '-3'"},
+        {"-n", "option '-n' requires an argument"},
+        {"--bogus", "unknown option '--bogus'"},
+        {"a b", "extra operand 'b'"},
+        {"--crlf=yes", "option '--crlf' takes no argument"},
+        {"-o ''", "the output file name is empty"},
+        {"-s -1", "offset must be a decimal or 0x hexadecimal number, not '-1'"},
+        {"-l 0xZZ", "length must be a decimal or 0x hexadecimal number, not '0xZZ'"},
+        {"-s 18446744073709551616", "offset '18446744073709551616' is too large; the largest is 18446744073709551615"},
+        {"-l 0x10000000000000000", "length '0x10000000000000000' is too large; the largest is 18446744073709551615"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UsageMessage(c.args), c.message) << c.args;
+}
+
+TEST(Options, HelpNamesEveryOption) {
+    for (const char* option : {"--per-line", "--output", "--skip", "--length", "--crlf", "--lf", "--help", "--version"})
+        EXPECT_NE(bin2db::HelpText().find(option), std::string_view::npos) << option;
+    EXPECT_EQ(bin2db::VersionText(), "bin2db (Orvant konverter) " ORVANT_VERSION "\n");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The window's rules that need no window: the field's number, the title of
+// error boxes and the period they add.
+#include "FormRules.h"
+
+#include <gtest/gtest.h>
+
+#include "Exception.h"
+
+namespace {
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    std::int32_t value;  // -1: not a valid integer
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class StrToInt : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(StrToInt, TakesOnlyPlainDecimalDigits) {
+    const NumberCase& c = GetParam();
+    if (c.value >= 0) {
+        EXPECT_EQ(orvant::StrToInt(c.text), c.value);
+        return;
+    }
+    try {
+        (void)orvant::StrToInt(c.text);
+        ADD_FAILURE() << "converted";
+    } catch (const orvant::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StrToInt,
+                         testing::Values(NumberCase{"digits", "16", 16}, NumberCase{"leading_zeros", "007", 7},
+                                         NumberCase{"zero", "0000", 0}, NumberCase{"largest", "2147483647", 2147483647},
+                                         NumberCase{"too_large", "2147483648", -1},
+                                         NumberCase{"far_too_large", "99999999999999999999", -1},
+                                         NumberCase{"empty", "", -1}, NumberCase{"plus", "+5", -1},
+                                         NumberCase{"minus", "-5", -1}, NumberCase{"space", " 5", -1},
+                                         NumberCase{"hex", "0x10", -1},
+                                         NumberCase{"arabic_indic_five", "\xD9\xA5", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TitleFromProgramPath, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) {
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"/usr/bin/orvant", "orvant"},
+        {"/usr/bin/ORVANT", "Orvant"},
+        {"/opt/my.tool.bin", "my"},
+        {"orvant", "orvant"},
+        {"/opt/.hidden", ""},
+        {"/opt/tools/", ""},
+        {"/opt/\xC3\x89LET\xC5\x90.exe", "\xC3\x89let\xC5\x91"},  // ÉLETŐ: É stays first, Ő becomes ő
+        {"/opt/X\xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90", "X\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91"},
+        {"/opt/A\xCE\xA3", "A\xCE\xA3"},  // Greek is left as it is
+        {"/opt/A\xFF"
+         "B",
+         "A\xFF"
+         "b"},  // a stray byte too
+#ifdef _WIN32
+        {"C:\\Tools\\ORVANT.EXE", "Orvant"},
+#else
+        {"/opt/back\\SLASH", "back\\slash"},
+#endif
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvant::TitleFromProgramPath(c.path), c.title) << c.path;
+}
+
+TEST(WithClosingPeriod, AddsAPeriodAfterACharacterAboveIt) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Stream read error", "Stream read error."},
+        {"Done.", "Done."},
+        {"(x)", "(x)"},
+        {"", ""},
+        {"a-", "a-"},
+        {"x/", "x/."},
+        {"\xC3\xA9", "\xC3\xA9."},  // é, above "." as every non-ASCII code is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvant::WithClosingPeriod(c.message), c.shown) << c.message;
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The Load command's work below the window: open, size rules, memory
+// guard, read and format.
+#include "LoadFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "../support/Files.h"
+#include "../support/TempDir.h"
+#include "AvailableMemory.h"
+#include "DbLines.h"
+#include "Exception.h"
+
+namespace fs = std::filesystem;
+using orvant::test::Bytes;
+
+namespace {
+
+// The reference: the engine's list of lines, each followed by `end`.
+std::string Joined(const Bytes& bytes, std::int32_t n, const std::string& end) {
+    std::string text;
+    for (const auto& line : orvant::FormatDbLines(bytes, n))
+        text += line + end;
+    return text;
+}
+
+std::string LoadError(const std::string& path, std::int32_t n = 16) {
+    try {
+        return "loaded " + std::to_string(orvant::LoadDbText(path, n, "\n").size()) + " characters";
+    } catch (const orvant::Exception& e) {
+        return e.what();
+    }
+}
+
+class LoadFile : public testing::Test {
+protected:
+    orvant::test::TempDir dir_{"orvant-load"};
+};
+
+TEST_F(LoadFile, GivesTheEngineLinesWithTheAskedLineEnd) {
+    for (const std::size_t size : {0u, 1u, 15u, 16u, 17u, 100000u}) {
+        const Bytes bytes = orvant::test::RandomBytes(size, static_cast<unsigned>(size));
+        const fs::path path = orvant::test::WriteFile(dir_ / "in.bin", bytes);
+        for (const std::int32_t n : {1, 16, 9999}) {
+            EXPECT_EQ(orvant::LoadDbText(path, n, "\n"), Joined(bytes, n, "\n")) << size << " bytes, n=" << n;
+            EXPECT_EQ(orvant::LoadDbText(path, n, "\r\n"), Joined(bytes, n, "\r\n")) << size << " bytes, n=" << n;
+        }
+    }
+}
+
+TEST_F(LoadFile, AFileThatReportsSizeZeroIsLoadedWhole) {
+    std::ifstream in("/proc/version", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(orvant::LoadDbText("/proc/version", 8, "\n"), Joined(Bytes(content.begin(), content.end()), 8, "\n"));
+}
+
+// The size rule comes before the memory guard, on either side of the
+// boundary: 2^31 - 8192 bytes fit the copy but not this machine's memory.
+TEST_F(LoadFile, TheInMemorySizeRuleComesBeforeTheMemoryGuard) {
+    struct Case {
+        std::uint64_t size;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2147475456, "Out of memory"},
+        {2147475457, "Out of memory while expanding memory stream"},
+        {std::uint64_t{1} << 40, "Out of memory while expanding memory stream"},
+    };
+    ASSERT_GT(14 * 5 * std::uint64_t{2147475456}, orvant::AvailableMemory()) << "a machine this large passes";
+    for (const Case& c : cases) {
+        const fs::path path = dir_ / "sparse.bin";
+        if (!orvant::test::MakeSparseFile(path, c.size))
+            GTEST_SKIP() << "this file system cannot make a sparse file of " << c.size << " bytes";
+        EXPECT_EQ(LoadError(path), c.message) << c.size << " bytes";
+    }
+}
+
+TEST(LoadFileNear2To63, GivesACleanMessage) {
+    // ext4 stops at 16 TiB; tmpfs takes sizes up to 2^63 - 1.
+    for (const char* folder : {"/dev/shm", "/tmp"}) {
+        const fs::path path = fs::path(folder) / ("orvant-huge-" + std::to_string(::getpid()));
+        if (!orvant::test::MakeSparseFile(path, std::uint64_t{INT64_MAX} - 1)) {
+            fs::remove(path);
+            continue;
+        }
+        const std::string message = LoadError(path, 1);
+        fs::remove(path);
+        EXPECT_EQ(message, "Out of memory while expanding memory stream");
+        return;
+    }
+    GTEST_SKIP() << "no file system here takes a file near 2^63 bytes";
+}
+
+TEST(RequireMemoryFor, NeverWrapsAround) {
+    const orvant::TextMemoryCost cost{};
+    struct Case {
+        std::uint64_t file, text, available;
+        bool fits;
+    };
+    const Case cases[] = {
+        {100, 500, 100 + 3 * 500, false},  // the text area's 14 per character is the larger
+        {100, 500, 14 * 500, true},
+        {10000, 10, 10000 + 3 * 10, true},  // the file while building is the larger
+        {10000, 10, 10000 + 3 * 10 - 1, false},
+        {UINT64_MAX, 1, UINT64_MAX - 1, false},
+        {1, UINT64_MAX / 3 + 1, UINT64_MAX - 1, false},
+        {1, UINT64_MAX / 14 + 1, UINT64_MAX - 1, false},
+        {0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        bool fits = true;
+        try {
+            orvant::RequireMemoryFor(c.file, c.text, cost, c.available);
+        } catch (const orvant::Exception& e) {
+            EXPECT_STREQ(e.what(), "Out of memory");
+            fits = false;
+        }
+        EXPECT_EQ(fits, c.fits) << c.file << " + " << c.text << " in " << c.available;
+    }
+}
+
+// A real memory control group with a limit far below the text of a 16 MiB
+// file: the guard must refuse instead of letting the kernel kill us.
+TEST_F(LoadFile, TheControlGroupsLimitIsRespected) {
+    const auto group = orvant::FindMemoryCgroup(orvant::test::ReadFile("/proc/self/cgroup"),
+                                                orvant::test::ReadFile("/proc/self/mountinfo"));
+    if (!group)
+        GTEST_SKIP() << "no memory control group here";
+    const fs::path child = fs::path(group->folder) / ("orvant-test-" + std::to_string(::getpid()));
+    std::error_code error;
+    if (!fs::create_directory(child, error))
+        GTEST_SKIP() << "cannot make a child group: " << error.message();
+    const auto write = [](const fs::path& file, const std::string& text) {
+        std::ofstream out(file);
+        out << text << std::flush;
+        return static_cast<bool>(out);
+    };
+    const std::string pid = std::to_string(::getpid());
+    const bool limited =
+        write(child / (group->unified ? "memory.max" : "memory.limit_in_bytes"), std::to_string(256u << 20)) &&
+        write(child / "cgroup.procs", pid);
+
+    std::string message;
+    if (limited) {
+        const fs::path path = orvant::test::WriteFile(dir_ / "big.bin", Bytes(16 << 20, 0x5A));
+        message = LoadError(path);
+    }
+    // Back to the original group, then the child can go.
+    write(fs::path(group->folder) / "cgroup.procs", pid);
+    ::rmdir(child.c_str());
+    if (!limited)
+        GTEST_SKIP() << "cannot limit a child group here";
+    EXPECT_EQ(message, "Out of memory");
+}
+
+}  // namespace
