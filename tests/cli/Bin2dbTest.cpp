@@ -362,8 +362,9 @@ TEST_F(Bin2db, OutputIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
     if (::system("strace -V > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "strace is not installed";
     Make("in.bin", Random(100, 6));
-    const Result r =
-        Shell("strace -f -o trace -e trace=fsync,fdatasync,rename,renameat,renameat2 BIN2DB -o out.inc in.bin");
+    const Result r = Shell(
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -o trace -e trace=fsync,fdatasync,rename,renameat,renameat2 BIN2DB -o "
+        "out.inc in.bin");
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::string> calls;
     std::istringstream trace(ReadFile(dir_ / "trace"));

@@ -1,0 +1,52 @@
+// Any bytes, any bytes-per-line value, any chunking: the streamed text must
+// equal the engine's list of lines joined with line ends, and the writer
+// must never store past MaxTextSize.
+//
+// Input: 2 bytes of N (1 to 4096), 1 byte choosing the line end, 1 byte
+// seeding the chunk sizes, then the data.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "DbLines.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    const auto perLine = static_cast<std::int32_t>(((data[0] << 8) | data[1]) % 4096 + 1);
+    const std::string lineEnd = (data[2] & 1) ? "\r\n" : "\n";
+    unsigned seed = data[3];
+    const std::span<const std::uint8_t> bytes(data + 4, size - 4);
+
+    std::string expected;
+    for (const auto& line : orvant::FormatDbLines(bytes, perLine))
+        expected += line + lineEnd;
+
+    orvant::DbLineWriter writer(perLine, lineEnd);
+    if (writer.TextSize(bytes.size()) != expected.size())
+        std::abort();
+    std::string streamed;
+    for (std::size_t at = 0; at <= bytes.size();) {
+        seed = seed * 1103515245u + 12345u;
+        const std::size_t chunk = std::min<std::size_t>(bytes.size() - at, (seed >> 16) % 300);
+        // Exactly as large as promised, on the heap, so that AddressSanitizer
+        // sees any store beyond it.
+        const std::size_t room = writer.MaxTextSize(chunk);
+        const std::unique_ptr<char[]> out(new char[room]);
+        char* end = writer.Write(bytes.subspan(at, chunk), out.get());
+        if (at + chunk == bytes.size())
+            end = writer.Finish(end);
+        if (static_cast<std::size_t>(end - out.get()) > room)
+            std::abort();
+        streamed.append(out.get(), end);
+        at += chunk;
+        if (at == bytes.size())
+            break;
+    }
+    if (streamed != expected)
+        std::abort();
+    return 0;
+}
