@@ -4,7 +4,6 @@
 // shared engine into one output buffer and writes that buffer whole.
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,16 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "DbLines.h"
 #include "ErrorText.h"
 #include "FileHandle.h"
 #include "InputFile.h"
 #include "Options.h"
 #include "OutputFile.h"
+#include "Utf16.h"
 
 namespace {
 
@@ -34,36 +30,14 @@ constexpr std::size_t kInputBlock = 256 * 1024;
 // as commands in a pipeline do.
 struct BrokenPipe {};
 
-// Moves the input past its first `skip` bytes: a seek where the input can
-// seek, reading and dropping the bytes where it cannot.
-void SkipInput(int fd, std::uint64_t skip, std::vector<std::uint8_t>& buffer) {
-    if (skip == 0)
-        return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && skip <= static_cast<std::uint64_t>(INT64_MAX) &&
-        ::lseek(fd, static_cast<off_t>(skip), SEEK_CUR) >= 0)
-        return;
-    while (skip > 0) {
-        const std::size_t got =
-            orvant::ReadSome(fd, buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(skip, buffer.size())));
-        if (got == 0)
-            return;
-        skip -= got;
-    }
-}
-
 // Formats the input onto `out`. Throws ReadError and WriteError.
-void Convert(int in, int out, const Options& options) {
-#ifdef F_SETPIPE_SZ
-    // A pipe that holds a whole block of text lets the reader drain one
-    // block while the next is formatted. Where that fails, nothing is lost.
-    (void)::fcntl(out, F_SETPIPE_SZ, 1 << 20);
-#endif
+void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+    orvant::EnlargePipe(out, 1 << 20);
     orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n");
     std::vector<std::uint8_t> input(kInputBlock);
     std::vector<char> text(writer.MaxTextSize(kInputBlock));
 
-    SkipInput(in, options.skip, input);
+    orvant::SkipInput(in, options.skip, input);
     std::uint64_t left = options.length;
     while (left > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
@@ -79,7 +53,7 @@ void Convert(int in, int out, const Options& options) {
 }
 
 // Converts with each failure named after the file it concerns.
-void ConvertNamed(int in, int out, const Options& options) {
+void ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     try {
         Convert(in, out, options);
     } catch (const orvant::ReadError& e) {
@@ -87,7 +61,7 @@ void ConvertNamed(int in, int out, const Options& options) {
             throw orvant::Exception("Cannot read standard input. " + orvant::SystemErrorText(e.Error()));
         throw orvant::FileError(orvant::FileAction::Read, options.input, e.Error());
     } catch (const orvant::WriteError& e) {
-        if (e.Error() == EPIPE)
+        if (orvant::IsBrokenPipe(e.Error()))
             throw BrokenPipe{};
         if (!options.output)
             throw orvant::Exception("Cannot write to standard output. " + orvant::SystemErrorText(e.Error()));
@@ -97,25 +71,25 @@ void ConvertNamed(int in, int out, const Options& options) {
 
 void Run(const Options& options) {
     orvant::FileHandle opened;
-    int in = STDIN_FILENO;
+    orvant::NativeHandle in = orvant::StandardInput();
     if (options.input != "-") {
         opened = orvant::OpenStream(options.input);
-        in = opened.Fd();
+        in = opened.Get();
     }
     if (!options.output) {
-        ConvertNamed(in, STDOUT_FILENO, options);
+        ConvertNamed(in, orvant::StandardOutput(), options);
         return;
     }
     orvant::OutputFile output(*options.output);
-    ConvertNamed(in, output.Fd(), options);
+    ConvertNamed(in, output.Handle(), options);
     output.Commit();
 }
 
 void PrintToStandardOutput(std::string_view text) {
     try {
-        orvant::WriteAll(STDOUT_FILENO, text.data(), text.size());
+        orvant::WriteAll(orvant::StandardOutput(), text.data(), text.size());
     } catch (const orvant::WriteError& e) {
-        if (e.Error() == EPIPE)
+        if (orvant::IsBrokenPipe(e.Error()))
             throw BrokenPipe{};
         throw orvant::Exception("Cannot write to standard output. " + orvant::SystemErrorText(e.Error()));
     }
@@ -125,14 +99,10 @@ void Fail(std::string_view message) {
     std::fprintf(stderr, "bin2db: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // A closed pipe shows up as EPIPE from write, which ends the run quietly.
-    std::signal(SIGPIPE, SIG_IGN);
-
+// Runs bin2db with the arguments that follow the program name, in UTF-8;
+// returns the exit status.
+int Main(const std::vector<std::string_view>& args) {
     try {
-        const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
         const bin2db::Command command = bin2db::ParseArguments(args);
         switch (command.action) {
             case bin2db::Action::ShowHelp:
@@ -160,3 +130,21 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Arguments arrive as UTF-16, so that file names in any script survive.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> utf8;
+    for (int i = 1; i < argc; ++i)
+        utf8.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(argv[i])));
+    return Main({utf8.begin(), utf8.end()});
+}
+#else
+int main(int argc, char** argv) {
+    // A closed pipe shows up as EPIPE from write, which ends the run quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    return Main({argv + std::min(argc, 1), argv + argc});
+}
+#endif

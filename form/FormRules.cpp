@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Exception.h"
+#include "Utf16.h"
 
 namespace orvant {
 namespace {
@@ -23,52 +24,6 @@ char32_t LatinToLower(char32_t c) {
     if (c == 0x179 || c == 0x17B || c == 0x17D)
         return c + 1;
     return c;
-}
-
-// Decodes the UTF-8 sequence at `i` of `text` and advances `i` past it. A
-// byte that does not start a valid sequence stands for itself.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t at) {
-        return static_cast<unsigned char>(text[at]);
-    };
-    const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80         ? 1
-                               : (lead >> 5) == 6  ? 2
-                               : (lead >> 4) == 14 ? 3
-                               : (lead >> 3) == 30 ? 4
-                                                   : 0;
-    if (length <= 1 || i + length > text.size()) {
-        ++i;
-        return lead;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return lead;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    i += length;
-    return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
@@ -102,16 +57,12 @@ std::string TitleFromProgramPath(std::string_view path) {
 #endif
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    std::string title;
-    for (std::size_t i = 0; i < name.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCodePoint(name, i);
-        if (start == 0 || (i - start == 1 && c >= 0x80))  // the first, or a stray byte
-            title.append(name.substr(start, i - start));
-        else
-            AppendUtf8(title, LatinToLower(c));
-    }
-    return title;
+    // Every letter that changes is in the Basic Multilingual Plane, so one
+    // UTF-16 unit is one character here.
+    std::u16string title = ToUtf16(name);
+    for (std::size_t i = 1; i < title.size(); ++i)
+        title[i] = static_cast<char16_t>(LatinToLower(title[i]));
+    return ToUtf8(title);
 }
 
 std::string WithClosingPeriod(std::string message) {

@@ -7,8 +7,10 @@
 #include <sstream>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace orvant {
 namespace {
@@ -175,6 +177,7 @@ std::optional<std::uint64_t> CgroupMemoryLeft(const MemoryCgroup& group) {
     }
 }
 
+#ifndef _WIN32
 std::uint64_t AvailableMemory() {
     std::uint64_t available = kUnknown;
 
@@ -200,5 +203,6 @@ std::uint64_t AvailableMemory() {
     }
     return available;
 }
+#endif
 
 }  // namespace orvant

@@ -1,11 +1,8 @@
 #include "ErrorText.h"
 
-#include <cstring>
-
 namespace orvant {
 
-std::string SystemErrorText(int error) {
-    std::string text = std::strerror(error);
+std::string WithoutTrailingMarks(std::string text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '\r' || text.back() == '\n' ||
                              text.back() == '\t'))
         text.pop_back();

@@ -11,9 +11,12 @@
 
 namespace orvant {
 
-// The system's description of an error number, without trailing blanks,
-// line breaks and periods.
+// The system's description of an error number (errno, or GetLastError on
+// Windows), without trailing blanks, line breaks and periods.
 std::string SystemErrorText(int error);
+
+// `text` without its trailing blanks, line breaks and periods.
+std::string WithoutTrailingMarks(std::string text);
 
 enum class FileAction { Open, Create, Read, Write };
 

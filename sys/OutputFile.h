@@ -19,8 +19,10 @@ namespace orvant {
 // replaced. Anything else, such as a device or a FIFO, is written directly.
 //
 // The temporary file is removed when the object dies without Commit, and
-// also when SIGINT, SIGTERM or SIGHUP ends the process: one OutputFile at a
-// time may be alive.
+// also when SIGINT, SIGTERM or SIGHUP (Ctrl+C on Windows) ends the process:
+// one OutputFile at a time may be alive. On Windows the new file is flushed
+// and moved over the old one with write-through; owner and permissions
+// come from the folder.
 //
 // Errors: "Cannot open file" for an existing target that the user may not
 // write (it is left as it is) or a device that does not open, "Cannot
@@ -33,7 +35,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
-    [[nodiscard]] int Fd() const noexcept { return file_.Fd(); }
+    [[nodiscard]] NativeHandle Handle() const noexcept { return file_.Get(); }
 
     // The name as the user gave it, for messages.
     [[nodiscard]] const std::string& Name() const noexcept { return name_; }

@@ -57,11 +57,8 @@ TEST(TitleFromProgramPath, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) 
         {"/opt/tools/", ""},
         {"/opt/\xC3\x89LET\xC5\x90.exe", "\xC3\x89let\xC5\x91"},  // ÉLETŐ: É stays first, Ő becomes ő
         {"/opt/X\xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90", "X\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91"},
-        {"/opt/A\xCE\xA3", "A\xCE\xA3"},  // Greek is left as it is
-        {"/opt/A\xFF"
-         "B",
-         "A\xFF"
-         "b"},  // a stray byte too
+        {"/opt/A\xCE\xA3", "A\xCE\xA3"},          // Greek is left as it is
+        {"/opt/A\xFF\x42", "A\xEF\xBF\xBD\x62"},  // a stray byte becomes U+FFFD; B becomes b
 #ifdef _WIN32
         {"C:\\Tools\\ORVANT.EXE", "Orvant"},
 #else

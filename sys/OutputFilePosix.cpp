@@ -70,10 +70,10 @@ int SyncFolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Fd() < 0)
+    if (dir.Get() < 0)
         return errno;
     // Some file systems cannot flush a folder; the rename stands anyway.
-    if (::fsync(dir.Fd()) != 0 && errno != EINVAL && errno != EROFS)
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS)
         return errno;
     return 0;
 }
@@ -85,7 +85,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
     const bool exists = ::stat(name_.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         file_ = FileHandle(::open(name_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
-        if (file_.Fd() < 0)
+        if (file_.Get() < 0)
             throw FileError(FileAction::Open, name_, errno);
         return;
     }
@@ -109,7 +109,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
     {
         const SignalsBlocked blocked;
         file_ = FileHandle(::mkstemp(temp_.data()));
-        if (file_.Fd() < 0) {
+        if (file_.Get() < 0) {
             const int error = errno;
             temp_.clear();
             throw FileError(FileAction::Create, name_, error);
@@ -123,15 +123,15 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
         // Keep the owner and group where the user may; failing that, the
         // group alone. Set-ID bits would hand the new content the owner's
         // rights, so they never come along.
-        if (::fchown(file_.Fd(), st.st_uid, st.st_gid) != 0)
-            (void)::fchown(file_.Fd(), static_cast<uid_t>(-1), st.st_gid);
+        if (::fchown(file_.Get(), st.st_uid, st.st_gid) != 0)
+            (void)::fchown(file_.Get(), static_cast<uid_t>(-1), st.st_gid);
         mode = st.st_mode & 01777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(file_.Fd(), mode);
+    ::fchmod(file_.Get(), mode);
 }
 
 OutputFile::~OutputFile() { Discard(); }
@@ -150,7 +150,7 @@ void OutputFile::Commit() {
     int error = 0;
     if (temp_.empty()) {
         error = file_.Close();
-    } else if (::fsync(file_.Fd()) != 0 || (error = file_.Close()) != 0) {
+    } else if (::fsync(file_.Get()) != 0 || (error = file_.Close()) != 0) {
         error = error != 0 ? error : errno;
     } else if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         error = errno;

@@ -1,9 +1,13 @@
-#include "FileHandle.h"
-
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "FileHandle.h"
 
 namespace orvant {
 namespace {
@@ -23,27 +27,38 @@ bool WaitFor(int fd, short events) noexcept {
 
 }  // namespace
 
+bool IsBrokenPipe(int error) noexcept { return error == EPIPE; }
+
+FileHandle::FileHandle() noexcept : handle_(-1) {}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         Close();
-        fd_ = other.fd_;
-        other.fd_ = -1;
+        handle_ = other.handle_;
+        other.handle_ = -1;
     }
     return *this;
 }
 
 FileHandle::~FileHandle() { Close(); }
 
+bool FileHandle::IsOpen() const noexcept { return handle_ >= 0; }
+
 int FileHandle::Close() noexcept {
-    if (fd_ < 0)
+    if (handle_ < 0)
         return 0;
-    const int result = ::close(fd_);
-    fd_ = -1;
+    const int result = ::close(handle_);
+    handle_ = -1;
     // Linux closes the descriptor even when close reports EINTR.
     return result == 0 || errno == EINTR ? 0 : errno;
 }
 
-std::size_t ReadSome(int fd, void* buffer, std::size_t size) {
+NativeHandle StandardInput() noexcept { return STDIN_FILENO; }
+NativeHandle StandardOutput() noexcept { return STDOUT_FILENO; }
+
+std::size_t ReadSome(NativeHandle fd, void* buffer, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, size);
         if (got >= 0)
@@ -57,7 +72,7 @@ std::size_t ReadSome(int fd, void* buffer, std::size_t size) {
     }
 }
 
-void WriteAll(int fd, const void* data, std::size_t size) {
+void WriteAll(NativeHandle fd, const void* data, std::size_t size) {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t put = ::write(fd, p, size);
@@ -75,6 +90,28 @@ void WriteAll(int fd, const void* data, std::size_t size) {
         p += put;
         size -= static_cast<std::size_t>(put);
     }
+}
+
+void SkipInput(NativeHandle fd, std::uint64_t count, std::vector<std::uint8_t>& scratch) {
+    if (count == 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && count <= static_cast<std::uint64_t>(INT64_MAX) &&
+        ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0)
+        return;
+    while (count > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(count, scratch.size()));
+        const std::size_t got = ReadSome(fd, scratch.data(), want);
+        if (got == 0)
+            return;
+        count -= got;
+    }
+}
+
+void EnlargePipe([[maybe_unused]] NativeHandle fd, [[maybe_unused]] std::size_t size) noexcept {
+#ifdef F_SETPIPE_SZ
+    (void)::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(size));
+#endif
 }
 
 }  // namespace orvant

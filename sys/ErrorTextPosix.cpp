@@ -1,0 +1,9 @@
+#include <cstring>
+
+#include "ErrorText.h"
+
+namespace orvant {
+
+std::string SystemErrorText(int error) { return WithoutTrailingMarks(std::strerror(error)); }
+
+}  // namespace orvant

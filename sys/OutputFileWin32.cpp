@@ -1,0 +1,104 @@
+#include <windows.h>
+
+#include <string>
+
+#include "ErrorText.h"
+#include "OutputFile.h"
+#include "Utf16.h"
+
+namespace orvant {
+namespace {
+
+// The temporary file that the console's Ctrl+C handler removes.
+wchar_t gTempPath[MAX_PATH * 4];
+volatile LONG gHasTemp = 0;
+
+BOOL WINAPI RemoveTempOnInterrupt(DWORD) {
+    if (::InterlockedCompareExchange(&gHasTemp, 0, 0))
+        ::DeleteFileW(gTempPath);  // opened for sharing delete: gone once we end
+    return FALSE;                  // and let the default handler end the process
+}
+
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+}  // namespace
+
+OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
+    const std::u16string wideName = ToUtf16(name_);
+    // An existing target is opened for writing first, without changing it:
+    // that refuses what the user may not write, and finds devices and pipes.
+    FileHandle probe(::CreateFileW(Wide(wideName), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (probe.IsOpen()) {
+        if (::GetFileType(probe.Get()) != FILE_TYPE_DISK) {
+            file_ = std::move(probe);  // written directly
+            return;
+        }
+        probe.Close();
+    } else {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND)
+            throw FileError(FileAction::Open, name_, static_cast<int>(error));
+    }
+
+    target_ = name_;
+    const auto slash = target_.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    DWORD error = ERROR_FILE_EXISTS;
+    for (unsigned attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
+        const unsigned long tag = (::GetTickCount() ^ (::GetCurrentProcessId() << 8)) + attempt * 7919u;
+        std::string suffix = std::to_string(tag % 1000000u);
+        temp_ = folder + "." + base + "." + suffix;
+        const std::u16string wideTemp = ToUtf16(temp_);
+        if (wideTemp.size() >= sizeof gTempPath / sizeof gTempPath[0])
+            throw FileError(FileAction::Create, name_, ERROR_FILENAME_EXCED_RANGE);
+        file_ = FileHandle(::CreateFileW(Wide(wideTemp), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        error = file_.IsOpen() ? ERROR_SUCCESS : ::GetLastError();
+        if (error == ERROR_SUCCESS) {
+            wideTemp.copy(reinterpret_cast<char16_t*>(gTempPath), wideTemp.size());
+            gTempPath[wideTemp.size()] = L'\0';
+            ::InterlockedExchange(&gHasTemp, 1);
+            ::SetConsoleCtrlHandler(RemoveTempOnInterrupt, TRUE);
+        }
+    }
+    if (error != ERROR_SUCCESS) {
+        temp_.clear();
+        throw FileError(FileAction::Create, name_, static_cast<int>(error));
+    }
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() noexcept {
+    file_.Close();
+    if (!temp_.empty()) {
+        ::DeleteFileW(Wide(ToUtf16(temp_)));
+        ::InterlockedExchange(&gHasTemp, 0);
+        temp_.clear();
+    }
+}
+
+void OutputFile::Commit() {
+    int error = 0;
+    if (temp_.empty()) {
+        error = file_.Close();
+    } else if (!::FlushFileBuffers(file_.Get())) {
+        error = static_cast<int>(::GetLastError());
+    } else if ((error = file_.Close()) == 0) {
+        if (::MoveFileExW(Wide(ToUtf16(temp_)), Wide(ToUtf16(target_)),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            ::InterlockedExchange(&gHasTemp, 0);
+            temp_.clear();
+        } else {
+            error = static_cast<int>(::GetLastError());
+        }
+    }
+    if (error != 0) {
+        Discard();
+        throw FileError(FileAction::Write, name_, error);
+    }
+}
+
+}  // namespace orvant
