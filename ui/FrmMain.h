@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include "FormMain.h"
+#include "QtControls.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -49,7 +52,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TFormMain> ui_;
-    QMargins memoMargins_;  // Memo1's distance from the right and bottom edges
+    std::unique_ptr<orvant::QtEditField> edit1Field_;
+    std::unique_ptr<orvant::QtTextArea> memo1Area_;
+    std::unique_ptr<orvant::FormMainLogic> logic_;
 };
 
 // The one main window, from its creation to the end of the program.

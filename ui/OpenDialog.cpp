@@ -1,6 +1,7 @@
 #include "OpenDialog.h"
 
 #include <QAbstractFileIconProvider>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
@@ -42,3 +43,5 @@ bool TOpenDialog::Execute() {
     fileName_ = dialog.selectedFiles().constFirst();
     return true;
 }
+
+std::string TOpenDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }

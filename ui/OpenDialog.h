@@ -3,21 +3,23 @@
 #include <QObject>
 #include <QString>
 
+#include "Controls.h"
+
 class QWidget;
 
 // A file-open dialog object that the form owns: Execute shows it modally
 // over its owner and tells whether the user confirmed a name. A typed name
 // is not checked for existence; opening it is the caller's business.
-class TOpenDialog : public QObject {
+class TOpenDialog : public QObject, public orvant::OpenFileDialog {
     Q_OBJECT
 
 public:
     explicit TOpenDialog(QWidget* owner);
 
-    bool Execute();
+    bool Execute() override;
 
-    // The full path of the confirmed file.
-    [[nodiscard]] QString FileName() const { return fileName_; }
+    // The full path of the confirmed file, in the file system's encoding.
+    [[nodiscard]] std::string FileName() const override;
 
 private:
     QWidget* owner_;

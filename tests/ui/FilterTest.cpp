@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "../support/FilterCases.h"
 #include "../support/ModalWatcher.h"
 #include "FrmMain.h"
 
@@ -62,35 +63,13 @@ private slots:
         QTest::addColumn<int>("caretAfter");
         QTest::addColumn<QString>("selected");
 
-        // clang-format off
-        QTest::newRow("letter after 16 is removed, caret at end") << "16" << 2 << QStringList{"type:a"} << "16" << 2 << "";
-        QTest::newRow("letter before 16 is removed, caret at end") << "16" << 0 << QStringList{"type:a"} << "16" << 2 << "";
-        QTest::newRow("digit in the middle keeps the caret after it") << "16" << 1 << QStringList{"type:5"} << "156" << 2 << "";
-        QTest::newRow("delete all gives a selected 0") << "16" << 2 << QStringList{"all", "Backspace"} << "0" << 1 << "0";
-        QTest::newRow("delete all then 5") << "16" << 2 << QStringList{"all", "Backspace", "type:5"} << "5" << 1 << "";
-        QTest::newRow("10 with the 1 deleted selects the 0") << "10" << 1 << QStringList{"Backspace"} << "0" << 1 << "0";
-        QTest::newRow("last digit deleted with Delete") << "7" << 0 << QStringList{"Delete"} << "0" << 1 << "0";
-        QTest::newRow("Delete in the middle keeps the caret") << "123" << 1 << QStringList{"Delete"} << "13" << 1 << "";
-        QTest::newRow("paste abcde gives 0, caret after it") << "16" << 2 << QStringList{"all", "paste:abcde"} << "0" << 1 << "";
-        QTest::newRow("paste abcde then 5 gives 05") << "16" << 2 << QStringList{"all", "paste:abcde", "type:5"} << "05" << 2 << "";
-        QTest::newRow("paste x0yz9 gives 0, caret after it") << "16" << 2 << QStringList{"all", "paste:x0yz9"} << "0" << 1 << "";
-        QTest::newRow("leading zeros typed before 7 stay") << "7" << 0 << QStringList{"type:00"} << "007" << 2 << "";
-        QTest::newRow("00 pasted stays") << "16" << 2 << QStringList{"all", "paste:00"} << "00" << 2 << "";
-        QTest::newRow("fifth digit at the end is dropped") << "1234" << 4 << QStringList{"type:5"} << "1234" << 4 << "";
-        QTest::newRow("9 after the 12 of 1234 gives 1293") << "1234" << 2 << QStringList{"type:9"} << "1293" << 4 << "";
-        QTest::newRow("x after the 12 of 1234 gives 123") << "1234" << 2 << QStringList{"type:x"} << "123" << 3 << "";
-        QTest::newRow("paste ab12345 gives 12") << "16" << 2 << QStringList{"all", "paste:ab12345"} << "12" << 2 << "";
-        QTest::newRow("paste 12 3 gives 123") << "16" << 2 << QStringList{"all", "paste:12 3"} << "123" << 3 << "";
-        QTest::newRow("signs, points and hex letters go") << "16" << 2 << QStringList{"all", "paste:-1.F"} << "1" << 1 << "";
-        QTest::newRow("other scripts' digits go") << "16" << 2
-            << QStringList{"all", QString("paste:1") + QChar(0x0663) + "2" + QChar(0xFF13)} << "12" << 2 << "";
-        QTest::newRow("emoji among digits goes") << "16" << 2 << QStringList{"all", "paste:1\U0001F600" "2"} << "12" << 2 << "";
-        QTest::newRow("cut never splits an emoji") << "16" << 2 << QStringList{"all", "paste:12\U0001F600" "34"} << "123" << 3 << "";
-        QTest::newRow("clean text: filter moves nothing") << "16" << 1 << QStringList{"filter"} << "16" << 1 << "";
-        QTest::newRow("undo after a removed letter") << "16" << 2 << QStringList{"type:a", "undo"} << "16" << 2 << "";
-        QTest::newRow("undo after a cut") << "1234" << 4 << QStringList{"type:5", "undo", "undo"} << "1234" << 4 << "";
-        QTest::newRow("undo after delete all") << "16" << 2 << QStringList{"all", "Backspace", "undo"} << "0" << 1 << "0";
-        // clang-format on
+        for (const orvant::test::FilterCase& c : orvant::test::FilterCases()) {
+            QStringList script;
+            for (const std::string_view step : c.steps)
+                script << QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size()));
+            QTest::newRow(c.name) << QString::fromUtf8(c.start) << c.caret << script << QString::fromUtf8(c.text)
+                                  << c.caretAfter << QString::fromUtf8(c.selected);
+        }
     }
     void keepsOneToFourDigits() {
         QFETCH(QString, start);

@@ -23,6 +23,7 @@
 #include "Application.h"
 #include "Exception.h"
 #include "FrmMain.h"
+#include "Layout.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -60,21 +61,27 @@ private slots:
         FormMain = nullptr;
     }
 
+    // The form description against the one table of the layout.
     void windowIsLaidOutAsDescribed() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Orvant konverter"));
-        QCOMPARE(form_->size(), QSize(635, 325));
-        QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
-        QCOMPARE(form_->Label1->height(), 13);
-        QVERIFY(form_->Label1->width() >= 121);
+        namespace layout = orvant::layout;
+        const auto rect = [](layout::Rect r) {
+            return QRect(r.left, r.top, r.width, r.height);
+        };
+        QCOMPARE(form_->windowTitle(), QString::fromUtf8(layout::kCaption));
+        QCOMPARE(form_->size(), QSize(layout::kClientWidth, layout::kClientHeight));
+        QCOMPARE(form_->Label1->pos(), rect(layout::kLabel1).topLeft());
+        QCOMPARE(form_->Label1->height(), layout::kLabel1.height);
+        QVERIFY(form_->Label1->width() >= layout::kLabel1.width);
         QVERIFY(form_->Label1->width() >= form_->Label1->sizeHint().width());  // the whole text shows
-        QCOMPARE(form_->Label1->text(), QStringLiteral("Egy sorba írandó adatok:"));
-        QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
-        QCOMPARE(form_->Button1->text(), QStringLiteral("Betöltés"));
-        QCOMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
-        QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("16"));
+        QCOMPARE(form_->Label1->text(), QString::fromUtf8(layout::kLabel1Caption));
+        QCOMPARE(form_->Button1->geometry(), rect(layout::kButton1));
+        QCOMPARE(form_->Button1->text(), QString::fromUtf8(layout::kButton1Caption));
+        QCOMPARE(form_->Memo1->geometry(), rect(layout::kMemo1));
+        QCOMPARE(form_->Edit1->geometry(), rect(layout::kEdit1));
+        QCOMPARE(form_->Edit1->text(), QString::fromUtf8(layout::kEdit1Text));
         QVERIFY(form_->Edit1->maxLength() > 32767);
-        QCOMPARE(form_->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));
+        QCOMPARE(form_->font().pointSize(), layout::kFontPoints);
 
         QPlainTextEdit* memo = form_->Memo1;
         QVERIFY(memo->toPlainText().isEmpty());

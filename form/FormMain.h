@@ -1,0 +1,42 @@
+// The main window's behaviour, written once for every toolkit: the Load
+// command and the bytes-per-line field's filter.
+#pragma once
+
+#include <functional>
+
+#include "Controls.h"
+#include "LoadFile.h"
+
+namespace orvant {
+
+class FormMainLogic {
+public:
+    // `busy` is told true before a file is read and false after it is
+    // shown, for a wait cursor; it may be empty.
+    FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, TextMemoryCost cost,
+                  std::function<void(bool)> busy = {});
+
+    // The Load command: empties Memo1, reads the bytes per line from Edit1,
+    // asks for a file and shows its bytes as db lines. Throws Exception
+    // with the message to show.
+    void Button1Click();
+
+    // The change handler of Edit1: runs the filter on it.
+    void Edit1Change();
+
+private:
+    EditField& edit1_;
+    TextArea& memo1_;
+    OpenFileDialog& openDialog1_;
+    TextMemoryCost cost_;
+    std::function<void(bool)> busy_;
+};
+
+// Keeps `edit` to one to four decimal digits, never empty: a text too long
+// is cut to its first four characters, then other characters than 0-9 are
+// removed; an empty result becomes a selected "0"; after any removal the
+// caret goes to the end. A character is a code point: a surrogate pair is
+// never split.
+void FilterNumericEdit(EditField& edit);
+
+}  // namespace orvant

@@ -1,0 +1,30 @@
+// The main window's layout and texts, in one place for every toolkit.
+// Positions and sizes are pixels of the client area at 96 dots per inch.
+#pragma once
+
+namespace orvant::layout {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+inline constexpr char kCaption[] = "Orvant konverter";
+inline constexpr int kClientWidth = 635;
+inline constexpr int kClientHeight = 325;
+inline constexpr char kFontName[] = "Tahoma";
+inline constexpr int kFontPoints = 8;  // a height of -11 pixels at 96 dpi
+
+inline constexpr Rect kLabel1{104, 11, 121, 13};
+inline constexpr char kLabel1Caption[] = "Egy sorba \xC3\xADrand\xC3\xB3 adatok:";  // Egy sorba írandó adatok:
+inline constexpr Rect kButton1{8, 8, 75, 25};
+inline constexpr char kButton1Caption[] = "Bet\xC3\xB6lt\xC3\xA9s";  // Betöltés
+inline constexpr Rect kMemo1{8, 56, 617, 257};
+inline constexpr Rect kEdit1{231, 8, 58, 21};
+inline constexpr char kEdit1Text[] = "16";
+
+// Memo1 follows all four edges: its distance from the right and bottom
+// edges stays as designed.
+inline constexpr int kMemo1RightMargin = kClientWidth - kMemo1.left - kMemo1.width;    // 10
+inline constexpr int kMemo1BottomMargin = kClientHeight - kMemo1.top - kMemo1.height;  // 12
+
+}  // namespace orvant::layout

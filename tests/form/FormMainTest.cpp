@@ -1,0 +1,201 @@
+// The form's logic against fake controls: the filter's whole table and the
+// Load command's paths, with no toolkit.
+#include "FormMain.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "../support/FilterCases.h"
+#include "../support/Files.h"
+#include "../support/TempDir.h"
+#include "Exception.h"
+#include "Utf16.h"
+
+namespace {
+
+// An edit control as the usual ones behave: typing and pasting replace the
+// selection, the caret sits at the selection's far end, and a real change
+// of the text raises the change event at once.
+class FakeEditField : public orvant::EditField {
+public:
+    std::function<void()> onChange;
+
+    [[nodiscard]] std::u16string Text() const override { return text_; }
+    void SetText(const std::u16string& text) override {
+        // Like the controls, setting a text puts the caret at its end.
+        Replace(0, text_.size(), text);
+    }
+    void SetSelStart(int start) override {
+        start_ = std::min(static_cast<std::size_t>(start), text_.size());
+        length_ = 0;
+    }
+    void SetSelLength(int length) override {
+        length_ = std::min(static_cast<std::size_t>(length), text_.size() - start_);
+    }
+
+    [[nodiscard]] int Caret() const { return static_cast<int>(start_ + length_); }
+    [[nodiscard]] std::u16string Selected() const { return text_.substr(start_, length_); }
+
+    void Type(const std::u16string& text) {
+        for (const char16_t c : text)
+            Replace(start_, length_, std::u16string(1, c));
+    }
+    void Paste(const std::u16string& text) { Replace(start_, length_, text); }
+    void SelectAll() {
+        start_ = 0;
+        length_ = text_.size();
+    }
+    void Backspace() {
+        if (length_ == 0 && start_ > 0)
+            Replace(start_ - 1, 1, u"");
+        else if (length_ > 0)
+            Replace(start_, length_, u"");
+    }
+    void Delete() {
+        if (length_ == 0 && start_ < text_.size())
+            Replace(start_, 1, u"");
+        else if (length_ > 0)
+            Replace(start_, length_, u"");
+    }
+
+private:
+    void Replace(std::size_t from, std::size_t count, const std::u16string& with) {
+        const std::u16string old = text_;
+        text_.replace(from, count, with);
+        start_ = from + with.size();
+        length_ = 0;
+        if (text_ != old && onChange)
+            onChange();
+    }
+
+    std::u16string text_;
+    std::size_t start_ = 0;
+    std::size_t length_ = 0;
+};
+
+class FakeTextArea : public orvant::TextArea {
+public:
+    std::string text = "earlier output";
+    int calls = 0;
+
+    void Clear() override { text.clear(); }
+    void SetLines(std::string lines) override {
+        text = std::move(lines);
+        ++calls;
+    }
+    [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
+};
+
+class FakeDialog : public orvant::OpenFileDialog {
+public:
+    std::optional<std::string> answer;  // nullopt cancels
+    int shown = 0;
+
+    bool Execute() override {
+        ++shown;
+        return answer.has_value();
+    }
+    [[nodiscard]] std::string FileName() const override { return answer.value_or(""); }
+};
+
+class Filter : public testing::TestWithParam<orvant::test::FilterCase> {};
+
+TEST_P(Filter, KeepsOneToFourDigits) {
+    const orvant::test::FilterCase& c = GetParam();
+    FakeEditField edit;
+    edit.SetText(orvant::ToUtf16(c.start));
+    edit.SetSelStart(c.caret);
+    edit.onChange = [&] {
+        orvant::FilterNumericEdit(edit);
+    };
+    for (const std::string_view step : c.steps) {
+        const std::u16string argument = orvant::ToUtf16(step.substr(std::min(step.find(':') + 1, step.size())));
+        if (step.starts_with("type:"))
+            edit.Type(argument);
+        else if (step.starts_with("paste:"))
+            edit.Paste(argument);
+        else if (step == "all")
+            edit.SelectAll();
+        else if (step == "Backspace")
+            edit.Backspace();
+        else if (step == "Delete")
+            edit.Delete();
+        else if (step == "filter")
+            orvant::FilterNumericEdit(edit);
+        else
+            FAIL() << "unknown step " << step;
+        const std::string now = orvant::ToUtf8(edit.Text());
+        ASSERT_TRUE(now.size() >= 1 && now.size() <= 4 && now.find_first_not_of("0123456789") == std::string::npos)
+            << step << " left " << now;
+    }
+    EXPECT_EQ(orvant::ToUtf8(edit.Text()), c.text);
+    EXPECT_EQ(edit.Caret(), c.caretAfter);
+    EXPECT_EQ(orvant::ToUtf8(edit.Selected()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Filter, testing::ValuesIn(orvant::test::FilterCasesWithoutUndo()), [](const auto& row) {
+    std::string name;
+    for (const char c : std::string_view(row.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+// The Load command's paths, through the real file reading.
+class LoadCommand : public testing::Test {
+protected:
+    orvant::test::TempDir dir_{"orvant-form"};
+    FakeEditField edit1_;
+    FakeTextArea memo1_;
+    FakeDialog dialog_;
+    std::vector<bool> busy_;
+    orvant::FormMainLogic logic_{edit1_, memo1_, dialog_, orvant::TextMemoryCost{}, [this](bool busy) {
+                                     busy_.push_back(busy);
+                                 }};
+
+    // The message the command throws, or "" when it ends normally.
+    std::string Click(const char* perLine) {
+        edit1_.SetText(orvant::ToUtf16(perLine));
+        try {
+            logic_.Button1Click();
+        } catch (const orvant::Exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEndInOneCall) {
+    dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90}).string();
+    EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $90\r\n");
+    EXPECT_EQ(memo1_.calls, 1);
+    EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {
+    EXPECT_EQ(Click("00"), "");
+    EXPECT_EQ(dialog_.shown, 0) << "zero bytes per line opens no dialog";
+    EXPECT_EQ(memo1_.text, "");
+
+    memo1_.text = "earlier output";
+    EXPECT_EQ(Click("16"), "");  // cancelled
+    EXPECT_EQ(dialog_.shown, 1);
+    EXPECT_EQ(memo1_.text, "");
+
+    memo1_.text = "earlier output";
+    dialog_.answer = (dir_ / "missing.bin").string();
+#ifdef _WIN32
+    const std::string reason = "The system cannot find the file specified";
+#else
+    const std::string reason = "No such file or directory";
+#endif
+    EXPECT_EQ(Click("16"), "Cannot open file \"" + *dialog_.answer + "\". " + reason);
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_EQ(busy_, (std::vector<bool>{true, false})) << "the wait ends on the way out of an error too";
+
+    EXPECT_EQ(Click("x"), "'x' is not a valid integer value");
+}
+
+}  // namespace

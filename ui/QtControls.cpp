@@ -1,0 +1,29 @@
+#include "QtControls.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace orvant {
+
+std::u16string QtEditField::Text() const { return edit_->text().toStdU16String(); }
+
+void QtEditField::SetText(const std::u16string& text) { edit_->setText(QString::fromStdU16String(text)); }
+
+void QtEditField::SetSelStart(int start) { edit_->setCursorPosition(start); }
+
+void QtEditField::SetSelLength(int length) {
+    const int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    edit_->setSelection(start, length);
+}
+
+void QtTextArea::Clear() { memo_->clear(); }
+
+void QtTextArea::SetLines(std::string text) {
+    // The text is ASCII; the lines go in with one call, which is many times
+    // faster than adding them one by one.
+    QString lines = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    text = {};
+    memo_->setPlainText(lines);
+}
+
+}  // namespace orvant

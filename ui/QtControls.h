@@ -1,0 +1,36 @@
+// The form logic's controls over Qt's widgets.
+#pragma once
+
+#include "Controls.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace orvant {
+
+class QtEditField : public EditField {
+public:
+    explicit QtEditField(QLineEdit* edit) : edit_(edit) {}
+
+    [[nodiscard]] std::u16string Text() const override;
+    void SetText(const std::u16string& text) override;
+    void SetSelStart(int start) override;
+    void SetSelLength(int length) override;
+
+private:
+    QLineEdit* edit_;
+};
+
+class QtTextArea : public TextArea {
+public:
+    explicit QtTextArea(QPlainTextEdit* memo) : memo_(memo) {}
+
+    void Clear() override;
+    void SetLines(std::string text) override;
+    [[nodiscard]] std::string_view LineEnd() const override { return "\n"; }
+
+private:
+    QPlainTextEdit* memo_;
+};
+
+}  // namespace orvant
