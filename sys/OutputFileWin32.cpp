@@ -29,6 +29,9 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
     // that refuses what the user may not write, and finds devices and pipes.
     FileHandle probe(::CreateFileW(Wide(wideName), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const DWORD attributes = ::GetFileAttributesW(Wide(wideName));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw FileError(FileAction::Open, name_, ERROR_ACCESS_DENIED);  // as Windows itself refuses it
     if (probe.IsOpen()) {
         if (::GetFileType(probe.Get()) != FILE_TYPE_DISK) {
             file_ = std::move(probe);  // written directly

@@ -136,7 +136,7 @@ TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
             ASSERT_EQ(text, Joined(expected, "\n")) << "n=" << n << " size=" << bytes.size();
             // The whole input into a buffer of exactly the predicted size.
             DbLineWriter whole(n);
-            std::vector<char> exact(whole.TextSize(bytes.size()));
+            std::vector<char> exact(static_cast<std::size_t>(whole.TextSize(bytes.size())));
             char* const end = whole.Finish(whole.Write(bytes, exact.data()));
             ASSERT_EQ(std::string(exact.data(), end), text) << "n=" << n << " size=" << bytes.size();
             ASSERT_EQ(end, exact.data() + exact.size()) << "n=" << n;

@@ -10,6 +10,7 @@
 #include "../support/FilterCases.h"
 #include "../support/Files.h"
 #include "../support/TempDir.h"
+#include "ErrorText.h"
 #include "Exception.h"
 #include "Utf16.h"
 
@@ -187,7 +188,7 @@ TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {
     memo1_.text = "earlier output";
     dialog_.answer = (dir_ / "missing.bin").string();
 #ifdef _WIN32
-    const std::string reason = "The system cannot find the file specified";
+    const std::string reason = orvant::SystemErrorText(2);  // ERROR_FILE_NOT_FOUND
 #else
     const std::string reason = "No such file or directory";
 #endif

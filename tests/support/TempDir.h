@@ -1,24 +1,29 @@
-// A temporary folder for one test, under TMPDIR (or /tmp), removed with
-// everything in it when the test ends.
+// A temporary folder for one test, under TMPDIR (or the system's folder for
+// temporary files), removed with everything in it when the test ends.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace orvant::test {
 
 class TempDir {
 public:
     explicit TempDir(const std::string& prefix = "orvant") {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = (base && *base ? std::string(base) : std::string("/tmp")) + "/" + prefix + "-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder from " + pattern);
-        path_ = pattern;
+        const char* tmpdir = std::getenv("TMPDIR");
+        const std::filesystem::path base =
+            tmpdir && *tmpdir ? std::filesystem::path(tmpdir) : std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = base / (prefix + "-" + std::to_string(random() % 1000000000u));
+            std::error_code error;
+            if (std::filesystem::create_directory(path_, error))
+                return;
+        }
+        throw std::runtime_error("cannot make a temporary folder in " + base.string());
     }
     ~TempDir() {
         std::error_code ignored;

@@ -93,9 +93,13 @@ TEST_F(CgroupMemoryLeft, ReadsVersionOneFilesAndNoLimitIsNone) {
 }
 
 TEST(AvailableMemory, IsNeverMoreThanTheSystemHas) {
+#ifdef _WIN32
+    EXPECT_LT(orvant::AvailableMemory(), UINT64_MAX);
+#else
     const auto meminfo = orvant::ParseMemAvailable(ReadFile("/proc/meminfo"));
     ASSERT_TRUE(meminfo.has_value());
     EXPECT_LE(orvant::AvailableMemory(), *meminfo);
+#endif
     EXPECT_GT(orvant::AvailableMemory(), 0u);
 }
 

@@ -1,0 +1,311 @@
+// Drives the real Win32 main window with messages, and answers the real
+// file dialog and message box as a user would.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../support/FilterCases.h"
+#include "../support/Files.h"
+#include "../support/TempDir.h"
+#include "Application.h"
+#include "ErrorText.h"
+#include "FrmMain.h"
+#include "Layout.h"
+#include "Utf16.h"
+
+namespace {
+
+using orvant::win::TFormMain;
+using orvant::win::WindowText;
+
+std::string Text(HWND hwnd) { return orvant::ToUtf8(WindowText(hwnd)); }
+
+// The rectangle of a child in its parent's client coordinates.
+RECT ChildRect(HWND child) {
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void ExpectRect(HWND child, orvant::layout::Rect expected, const char* name) {
+    const RECT r = ChildRect(child);
+    EXPECT_EQ(r.left, expected.left) << name;
+    EXPECT_EQ(r.top, expected.top) << name;
+    EXPECT_EQ(r.right - r.left, expected.width) << name;
+    EXPECT_EQ(r.bottom - r.top, expected.height) << name;
+}
+
+void Pump() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// Answers the modal windows that a command opens, from a timer that their
+// message loops run: the file dialog with a typed name, and message boxes
+// by noting their title and text and pressing OK.
+class ModalWatcher {
+public:
+    std::u16string answer;  // the name to type into the next file dialog
+    int fileDialogs = 0;
+    std::vector<std::string> titles;
+    std::vector<std::string> messages;
+
+    ModalWatcher() {
+        current_ = this;
+        timer_ = ::SetTimer(nullptr, 0, 50, OnTimer);
+    }
+    ~ModalWatcher() {
+        ::KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_)
+            ::EnumThreadWindows(::GetCurrentThreadId(), Visit, 0);
+    }
+
+    static BOOL CALLBACK Visit(HWND hwnd, LPARAM) {
+        wchar_t kind[32] = {};
+        ::GetClassNameW(hwnd, kind, 32);
+        if (std::wstring_view(kind) != L"#32770" || !::IsWindowVisible(hwnd))
+            return TRUE;
+        if (const HWND message = ::GetDlgItem(hwnd, 0xFFFF)) {  // a message box's text
+            current_->titles.push_back(Text(hwnd));
+            current_->messages.push_back(Text(message));
+            ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        }
+        // The file name box of the Explorer-style dialog: a combo box (cmb13)
+        // or an edit (edt1).
+        HWND name = ::GetDlgItem(hwnd, 0x47C);
+        if (!name)
+            name = ::GetDlgItem(hwnd, 0x480);
+        if (name) {
+            ++current_->fileDialogs;
+            ::SetWindowTextW(name, reinterpret_cast<const wchar_t*>(current_->answer.c_str()));
+            ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static inline ModalWatcher* current_ = nullptr;
+    UINT_PTR timer_ = 0;
+};
+
+class Win32Window : public testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TFormMain>();
+        ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+        Pump();
+    }
+    void TearDown() override {
+        form_.reset();
+        Pump();
+    }
+
+    void SetField(const char* text) { ::SetWindowTextW(form_->Edit1, orvant::win::Wide(orvant::ToUtf16(text))); }
+    void ClickLoad() { ::SendMessageW(form_->Button1, BM_CLICK, 0, 0); }
+
+    orvant::test::TempDir dir_{"orvant-window"};
+    std::unique_ptr<TFormMain> form_;
+};
+
+TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
+    namespace layout = orvant::layout;
+    ASSERT_EQ(form_->Dpi(), 96u) << "the figures below are for 96 dpi";
+    EXPECT_EQ(Text(form_->Handle()), layout::kCaption);
+    RECT client{};
+    ::GetClientRect(form_->Handle(), &client);
+    EXPECT_EQ(client.right, layout::kClientWidth);
+    EXPECT_EQ(client.bottom, layout::kClientHeight);
+    const LONG style = ::GetWindowLongW(form_->Handle(), GWL_STYLE);
+    EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW) << "sizeable, with system menu, minimise, maximise";
+
+    ExpectRect(form_->Button1, layout::kButton1, "Button1");
+    ExpectRect(form_->Memo1, layout::kMemo1, "Memo1");
+    ExpectRect(form_->Edit1, layout::kEdit1, "Edit1");
+    const RECT label = ChildRect(form_->Label1);
+    EXPECT_EQ(label.left, layout::kLabel1.left);
+    EXPECT_EQ(label.top, layout::kLabel1.top);
+    EXPECT_EQ(label.bottom - label.top, layout::kLabel1.height);
+    EXPECT_GE(label.right - label.left, layout::kLabel1.width);
+    EXPECT_EQ(Text(form_->Label1), layout::kLabel1Caption);
+    EXPECT_EQ(Text(form_->Button1), layout::kButton1Caption);
+    EXPECT_EQ(Text(form_->Edit1), layout::kEdit1Text);
+    EXPECT_EQ(Text(form_->Memo1), "");
+
+    // The whole label shows in the font it has.
+    for (const HWND child : {form_->Label1, form_->Button1, form_->Memo1, form_->Edit1}) {
+        LOGFONTW font{};
+        ASSERT_TRUE(::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font, &font));
+        EXPECT_EQ(font.lfHeight, -11);
+        EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+    }
+    const HDC dc = ::GetDC(form_->Label1);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(form_->Label1, WM_GETFONT, 0, 0)));
+    const std::u16string caption = WindowText(form_->Label1);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, orvant::win::Wide(caption), static_cast<int>(caption.size()), &extent);
+    ::ReleaseDC(form_->Label1, dc);
+    EXPECT_GE(label.right - label.left, extent.cx);
+
+    const LONG memo = ::GetWindowLongW(form_->Memo1, GWL_STYLE);
+    EXPECT_TRUE(memo & ES_MULTILINE);
+    EXPECT_TRUE(memo & WS_VSCROLL);
+    EXPECT_FALSE(memo & WS_HSCROLL);
+    EXPECT_FALSE(memo & ES_AUTOHSCROLL) << "lines wrap";
+    EXPECT_FALSE(memo & ES_READONLY);
+    // 0 set as the limit reads back as the largest a control takes.
+    EXPECT_GE(::SendMessageW(form_->Memo1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+    EXPECT_GE(::SendMessageW(form_->Edit1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+
+    // Tab order: Button1, Memo1, Edit1.
+    const HWND form = form_->Handle();
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->Button1, FALSE), form_->Memo1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->Memo1, FALSE), form_->Edit1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->Button1);
+}
+
+TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
+    RECT frame{}, client{};
+    ::GetWindowRect(form_->Handle(), &frame);
+    ::GetClientRect(form_->Handle(), &client);
+    const int extraWidth = (frame.right - frame.left) - client.right;
+    const int extraHeight = (frame.bottom - frame.top) - client.bottom;
+    ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 900 + extraWidth, 600 + extraHeight, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 12}, "Memo1");
+    ExpectRect(form_->Button1, orvant::layout::kButton1, "Button1");
+    ExpectRect(form_->Edit1, orvant::layout::kEdit1, "Edit1");
+}
+
+TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
+    const auto path = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90});
+    ModalWatcher watcher;
+    watcher.answer = orvant::ToUtf16(path.string());
+    SetField("2");
+    ClickLoad();
+    EXPECT_EQ(watcher.fileDialogs, 1);
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n\t\tdb\t $90\r\n");
+
+    // A second load replaces the first.
+    watcher.answer = orvant::ToUtf16(orvant::test::WriteFile(dir_ / "one.bin", orvant::test::Bytes{0x43}).string());
+    SetField("16");
+    ClickLoad();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $43\r\n");
+}
+
+TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
+    const std::string missing = (dir_ / "missing.bin").string();
+    const std::string held = orvant::test::WriteFile(dir_ / "held.bin", std::string("x")).string();
+    HANDLE writer = ::CreateFileW(orvant::win::Wide(orvant::ToUtf16(held)), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+
+    ModalWatcher watcher;
+    ::SetWindowTextW(form_->Memo1, L"earlier output");
+    SetField("16");
+    watcher.answer = orvant::ToUtf16(missing);
+    ClickLoad();
+    watcher.answer = orvant::ToUtf16(held);
+    ClickLoad();
+    ::CloseHandle(writer);
+
+    const std::string title = orvant::win::ApplicationTitle();
+    EXPECT_EQ(watcher.titles, (std::vector<std::string>{title, title}));
+    EXPECT_EQ(watcher.messages,
+              (std::vector<std::string>{
+                  "Cannot open file \"" + missing + "\". " + orvant::SystemErrorText(ERROR_FILE_NOT_FOUND) + ".",
+                  "Cannot open file \"" + held + "\". " + orvant::SystemErrorText(ERROR_SHARING_VIOLATION) + "."}));
+    EXPECT_EQ(Text(form_->Memo1), "");
+
+    // Still working: the same file loads once the writer has gone.
+    watcher.answer = orvant::ToUtf16(held);
+    ClickLoad();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $78\r\n");
+}
+
+TEST(Win32Title, ComesFromTheProgramFileName) { EXPECT_EQ(orvant::win::ApplicationTitle(), "win_test"); }
+
+// The filter's whole table, with messages to the real edit control.
+class Win32Filter : public testing::TestWithParam<orvant::test::FilterCase> {
+protected:
+    // The field works the same hidden, and hidden windows are much faster
+    // to make under Wine.
+    void SetUp() override { form_ = std::make_unique<TFormMain>(); }
+
+    void Step(std::string_view step) {
+        const HWND edit = form_->Edit1;
+        const std::u16string argument = orvant::ToUtf16(step.substr(std::min(step.find(':') + 1, step.size())));
+        if (step.starts_with("type:")) {
+            for (const char16_t c : argument)
+                ::SendMessageW(edit, WM_CHAR, c, 1);
+        } else if (step.starts_with("paste:")) {
+            ASSERT_TRUE(::OpenClipboard(form_->Handle()));
+            ::EmptyClipboard();
+            const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (argument.size() + 1) * sizeof(char16_t));
+            auto* target = static_cast<char16_t*>(::GlobalLock(memory));
+            std::copy(argument.c_str(), argument.c_str() + argument.size() + 1, target);
+            ::GlobalUnlock(memory);
+            ::SetClipboardData(CF_UNICODETEXT, memory);
+            ::CloseClipboard();
+            ::SendMessageW(edit, WM_PASTE, 0, 0);
+        } else if (step == "all") {
+            ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        } else if (step == "undo") {
+            ::SendMessageW(edit, WM_UNDO, 0, 0);
+        } else if (step == "Backspace") {
+            ::SendMessageW(edit, WM_CHAR, VK_BACK, 1);
+        } else if (step == "Delete") {
+            ::SendMessageW(edit, WM_KEYDOWN, VK_DELETE, 1);
+            ::SendMessageW(edit, WM_KEYUP, VK_DELETE, 1);
+        } else if (step == "filter") {
+            form_->FilterNumericEdit(edit);
+        } else {
+            FAIL() << "unknown step " << step;
+        }
+    }
+
+    std::unique_ptr<TFormMain> form_;
+};
+
+TEST_P(Win32Filter, KeepsOneToFourDigits) {
+    const orvant::test::FilterCase& c = GetParam();
+    const HWND edit = form_->Edit1;
+    ::SetWindowTextW(edit, orvant::win::Wide(orvant::ToUtf16(c.start)));
+    ::SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+    ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
+    for (const std::string_view step : c.steps) {
+        Step(step);
+        const std::string now = Text(edit);
+        ASSERT_TRUE(now.size() >= 1 && now.size() <= 4 && now.find_first_not_of("0123456789") == std::string::npos)
+            << step << " left " << now;
+    }
+    DWORD start = 0, end = 0;
+    ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::string text = Text(edit);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(static_cast<int>(end), c.caretAfter);
+    EXPECT_EQ(text.substr(start, end - start), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32Filter, testing::ValuesIn(orvant::test::FilterCases()), [](const auto& row) {
+    std::string name;
+    for (const char c : std::string_view(row.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+}  // namespace

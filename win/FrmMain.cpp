@@ -1,0 +1,189 @@
+#include "FrmMain.h"
+
+#include <algorithm>
+
+#include "Application.h"
+#include "Exception.h"
+#include "Layout.h"
+#include "Utf16.h"
+
+namespace orvant::win {
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+enum ControlId { kButton1Id = 1, kMemo1Id, kEdit1Id, kLabel1Id };
+
+// The edit control holds its text in UTF-16 beside line-break data; while
+// the text is built, its bytes and the UTF-16 copy are held together.
+constexpr TextMemoryCost kTextCost{.whileBuilding = 3, .held = 8};
+
+// Functions of Windows 10 and later, looked up so that older systems run
+// the program at the system's DPI.
+UINT DpiOf(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow)
+        if (const UINT dpi = getDpiForWindow(hwnd))
+            return dpi;
+    const HDC dc = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(nullptr, dc);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+RECT WindowRectFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT rect{0, 0, clientWidth, clientHeight};
+    if (!adjustForDpi || !adjustForDpi(&rect, style, FALSE, exStyle, dpi))
+        ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    return rect;
+}
+
+HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, DWORD style, DWORD exStyle, int id) {
+    const HWND child =
+        ::CreateWindowExW(exStyle, kind, Wide(text), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+    if (!child)
+        throw Exception("Cannot create the window's controls");
+    return child;
+}
+
+}  // namespace
+
+TFormMain::TFormMain() {
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW;  // sizeable, system menu, minimise and maximise
+    constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
+    if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
+        throw Exception("Cannot create the main window");
+
+    // Created in the form's order; the order of creation is the tab order.
+    Label1 = CreateChild(hwnd_, L"STATIC", ToUtf16(layout::kLabel1Caption), SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
+    Button1 =
+        CreateChild(hwnd_, L"BUTTON", ToUtf16(layout::kButton1Caption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButton1Id);
+    // Multi-line, wrapped at the right edge (no horizontal scrolling), with
+    // a vertical scroll bar only.
+    Memo1 = CreateChild(hwnd_, L"EDIT", u"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                        WS_EX_CLIENTEDGE, kMemo1Id);
+    Edit1 = CreateChild(hwnd_, L"EDIT", ToUtf16(layout::kEdit1Text), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                        kEdit1Id);
+    // No length limit in either control (0 means the largest there is).
+    ::SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
+    ::SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
+
+    OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
+    edit1Field_ = std::make_unique<Win32EditField>(Edit1);
+    memo1Area_ = std::make_unique<Win32TextArea>(Memo1);
+    logic_ = std::make_unique<FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, kTextCost, [](bool busy) {
+        ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+    });
+
+    // The client area is designed at 96 dpi; the system places the window.
+    ApplyDpi(DpiOf(hwnd_));
+    const RECT frame = WindowRectFor(Scale(layout::kClientWidth), Scale(layout::kClientHeight), style, exStyle, dpi_);
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TFormMain::~TFormMain() {
+    if (hwnd_)
+        ::DestroyWindow(hwnd_);
+    if (font_)
+        ::DeleteObject(font_);
+}
+
+int TFormMain::Scale(int pixels) const { return ::MulDiv(pixels, static_cast<int>(dpi_), 96); }
+
+void TFormMain::ApplyDpi(UINT dpi) {
+    dpi_ = dpi;
+    const HFONT font = ::CreateFontW(-::MulDiv(layout::kFontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL,
+                                     FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    for (const HWND child : {Label1, Button1, Memo1, Edit1})
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font_)
+        ::DeleteObject(font_);
+    font_ = font;
+
+    const auto place = [this](HWND child, layout::Rect r, int width) {
+        ::MoveWindow(child, Scale(r.left), Scale(r.top), width, Scale(r.height), TRUE);
+    };
+    // The label grows to its text, as labels size themselves, so that a
+    // wider font does not cut it off.
+    const std::u16string caption = WindowText(Label1);
+    SIZE extent{};
+    const HDC dc = ::GetDC(Label1);
+    const HGDIOBJ old = ::SelectObject(dc, font_);
+    ::GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(caption.size()), &extent);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(Label1, dc);
+    place(Label1, layout::kLabel1, std::max(Scale(layout::kLabel1.width), static_cast<int>(extent.cx)));
+    place(Button1, layout::kButton1, Scale(layout::kButton1.width));
+    place(Edit1, layout::kEdit1, Scale(layout::kEdit1.width));
+    PlaceMemo();
+}
+
+void TFormMain::PlaceMemo() {
+    // Memo1 follows all four edges; everything else stays put.
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    const int left = Scale(layout::kMemo1.left);
+    const int top = Scale(layout::kMemo1.top);
+    ::MoveWindow(Memo1, left, top,
+                 std::max(0, static_cast<int>(client.right) - left - Scale(layout::kMemo1RightMargin)),
+                 std::max(0, static_cast<int>(client.bottom) - top - Scale(layout::kMemo1BottomMargin)), TRUE);
+}
+
+void TFormMain::Button1Click(HWND /*Sender*/) { logic_->Button1Click(); }
+
+void TFormMain::Edit1Change(HWND /*Sender*/) { logic_->Edit1Change(); }
+
+void TFormMain::FilterNumericEdit(HWND Edit) {
+    Win32EditField field(Edit);
+    orvant::FilterNumericEdit(field);
+}
+
+LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            const auto sender = reinterpret_cast<HWND>(lParam);
+            if (sender && sender == Button1 && HIWORD(wParam) == BN_CLICKED) {
+                Guarded([&] { Button1Click(sender); });
+                return 0;
+            }
+            if (sender && sender == Edit1 && HIWORD(wParam) == EN_CHANGE && logic_) {
+                Guarded([&] { Edit1Change(sender); });
+                return 0;
+            }
+            break;
+        }
+        case WM_SIZE:
+            if (Memo1)
+                PlaceMemo();
+            return 0;
+        case 0x02E0: {  // WM_DPICHANGED: rescale, and take the size the system suggests
+            ApplyDpi(HIWORD(wParam));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                           suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC:
+            // The label on the window's own button-face colour.
+            ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+        case WM_DESTROY:
+            if (this == FormMain)
+                ::PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace orvant::win

@@ -1,0 +1,67 @@
+// The main window on the Win32 API: the Load button, the bytes-per-line
+// field and the text area that receives the db lines.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "FormMain.h"
+#include "Win32Controls.h"
+#include "Window.h"
+
+namespace orvant::win {
+
+// The names follow the form designer's convention on purpose, and are kept
+// so: the form class `TFormMain`, components named by kind and number
+// (`Button1`, `Edit1`, `Memo1`), handlers named component plus event
+// (`Button1Click`, `Edit1Change`) that take a `Sender` they may not use.
+// Please do not tidy them away.
+class TFormMain : public Window<TFormMain> {
+public:
+    // Creates the window, hidden, with its components. Throws Exception
+    // when the system refuses.
+    TFormMain();
+    ~TFormMain() override;
+
+    // The components, owned by the form.
+    std::unique_ptr<Win32OpenDialog> OpenDialog1;
+    HWND Button1 = nullptr;
+    HWND Memo1 = nullptr;
+    HWND Edit1 = nullptr;
+    HWND Label1 = nullptr;
+
+    // The Load command: empties Memo1, reads the bytes per line from Edit1,
+    // asks for a file and shows its bytes as db lines.
+    void Button1Click(HWND Sender);
+
+    void Edit1Change(HWND Sender);
+
+    // Keeps `Edit` to one to four decimal digits, never empty.
+    void FilterNumericEdit(HWND Edit);
+
+    // The dots per inch the window is laid out for.
+    [[nodiscard]] UINT Dpi() const noexcept { return dpi_; }
+
+    static const wchar_t* ClassName() { return L"TFormMain"; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    friend class Window<TFormMain>;
+
+    [[nodiscard]] int Scale(int pixels) const;
+    // Sets the font and places every component for `dpi`.
+    void ApplyDpi(UINT dpi);
+    void PlaceMemo();
+
+    UINT dpi_ = 96;
+    HFONT font_ = nullptr;
+    std::unique_ptr<Win32EditField> edit1Field_;
+    std::unique_ptr<Win32TextArea> memo1Area_;
+    std::unique_ptr<FormMainLogic> logic_;
+};
+
+// The one main window, from its creation to the end of the program.
+extern TFormMain* FormMain;
+
+}  // namespace orvant::win

@@ -1,0 +1,57 @@
+#include "Win32Controls.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "Utf16.h"
+
+namespace orvant::win {
+
+std::u16string WindowText(HWND hwnd) {
+    std::u16string text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, u'\0');
+    const int length = ::GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
+void Win32EditField::SetText(const std::u16string& text) {
+    // The control sends EN_CHANGE before this returns.
+    ::SetWindowTextW(edit_, Wide(text));
+}
+
+void Win32EditField::SetSelStart(int start) {
+    ::SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
+}
+
+void Win32EditField::SetSelLength(int length) {
+    DWORD start = 0;
+    ::SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    ::SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(start + static_cast<DWORD>(length)));
+}
+
+void Win32TextArea::Clear() { ::SetWindowTextW(memo_, L""); }
+
+void Win32TextArea::SetLines(std::string text) {
+    // ASCII, so each byte is one UTF-16 unit; the lines go in with one call.
+    std::u16string wide(text.begin(), text.end());
+    text = {};
+    ::SetWindowTextW(memo_, Wide(wide));
+}
+
+bool Win32OpenDialog::Execute() {
+    // Room for long paths; a name that does not exist comes back as typed.
+    std::vector<wchar_t> name(32768, L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner_;
+    ofn.lpstrFile = name.data();
+    ofn.nMaxFile = static_cast<DWORD>(name.size());
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!::GetOpenFileNameW(&ofn))
+        return false;
+    fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(name.data()));
+    return true;
+}
+
+}  // namespace orvant::win
