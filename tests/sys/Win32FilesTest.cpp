@@ -53,6 +53,24 @@ TEST_F(Win32Files, ReadsWholeFilesAndRefusesWhatItCannotRead) {
     EXPECT_EQ(LoadError("NUL"), "Cannot open file \"NUL\". Not a regular file");
 }
 
+TEST_F(Win32Files, NamesInAnyScriptWork) {
+    const std::string name = (dir_ / "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91-\xE6\x97\xA5\xE6\x9C\xAC.bin").string();
+    const std::u16string wide = orvant::ToUtf16(name);
+    HANDLE file = ::CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD put = 0;
+    ::WriteFile(file, "ab", 2, &put, nullptr);
+    ::CloseHandle(file);
+    EXPECT_EQ(LoadError(name), "read 2 bytes");
+    {
+        orvant::OutputFile output(name);
+        orvant::WriteAll(output.Handle(), "xyz", 3);
+        output.Commit();
+    }
+    EXPECT_EQ(LoadError(name), "read 3 bytes");
+}
+
 TEST_F(Win32Files, OthersMayReadButNotWrite) {
     const std::string path = WriteFile(dir_ / "held.bin", std::string("x")).string();
     const std::u16string wide = orvant::ToUtf16(path);

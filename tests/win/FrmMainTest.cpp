@@ -237,6 +237,59 @@ TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
     EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $78\r\n");
 }
 
+TEST_F(Win32Window, ScalesEverythingWhenTheDpiChanges) {
+    RECT suggested{};
+    ::GetWindowRect(form_->Handle(), &suggested);
+    suggested.right = suggested.left + 1000;
+    suggested.bottom = suggested.top + 600;
+    ::SendMessageW(form_->Handle(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form_->Dpi(), 144u);
+    LOGFONTW font{};
+    ASSERT_TRUE(
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(form_->Edit1, WM_GETFONT, 0, 0)), sizeof font, &font));
+    EXPECT_EQ(font.lfHeight, -16);                             // 8 points at 144 dpi
+    ExpectRect(form_->Button1, {12, 12, 113, 38}, "Button1");  // 8, 8, 75, 25 times 1.5
+    ExpectRect(form_->Edit1, {347, 12, 87, 32}, "Edit1");
+    RECT client{};
+    ::GetClientRect(form_->Handle(), &client);
+    ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 18}, "Memo1");
+}
+
+// The program file's manifest and version record, read as Windows reads them.
+TEST(Win32ProgramFile, AsksForCommonControls6AsInvokerAndPerMonitorDpi) {
+    const std::u16string path = orvant::ToUtf16(ORVANT_EXE);
+    const HMODULE exe = ::LoadLibraryExW(orvant::win::Wide(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(exe, nullptr);
+    const HRSRC found = ::FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    ASSERT_NE(found, nullptr);
+    const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(exe, found))),
+                               ::SizeofResource(exe, found));
+    ::FreeLibrary(exe);
+    for (const char* part :
+         {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0", "level=\"asInvoker\"", "PerMonitorV2"})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(orvant::win::Wide(path), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(::GetFileVersionInfoW(orvant::win::Wide(path), 0, size, info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    wchar_t* text = nullptr;
+    ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\FileVersion",
+                                 reinterpret_cast<void**>(&text), &length));
+    EXPECT_STREQ(text, L"1.0.0.0");
+    EXPECT_FALSE(::VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\CompanyName",
+                                  reinterpret_cast<void**>(&text), &length))
+        << "no other entries";
+}
+
 TEST(Win32Title, ComesFromTheProgramFileName) { EXPECT_EQ(orvant::win::ApplicationTitle(), "win_test"); }
 
 // The filter's whole table, with messages to the real edit control.
