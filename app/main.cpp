@@ -1,10 +1,18 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "Application.h"
 #include "FrmMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The icon of the window and its task-bar entry, and the desktop entry
+    // that Wayland compositors match the window with.
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "256"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.orvant.Konverter"));
     try {
         TFormMain form;
         FormMain = &form;

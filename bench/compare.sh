@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Times bin2db against other tools that dump bytes as source text, each
 # writing into a pipe, on one 64 MiB file of random bytes. The floor is cat
-# of bin2db's own output into the same pipe. Prints medians and ratios.
-# Usage: bench/compare.sh [BIN2DB] [ROUNDS]
+# of bin2db's own output into the same pipe. Prints medians and ratios, and
+# draws them as a bar chart in CHART (docs/bench.svg) with gnuplot.
+# Usage: bench/compare.sh [BIN2DB] [ROUNDS] [CHART]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin2db=$(realpath "${1:-build/cli/bin2db}")
 rounds=${2:-5}
+chart=${3:-docs/bench.svg}
 
 need=()
 command -v xxd >/dev/null || need+=(xxd)
 command -v hexdump >/dev/null || need+=(bsdextrautils)
 command -v srec_cat >/dev/null || need+=(srecord)
 command -v bc >/dev/null || need+=(bc)
+command -v gnuplot >/dev/null || need+=(gnuplot-nox)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
@@ -54,3 +57,32 @@ for name in "${order[@]}"; do
   printf '%-16s %10.3f %13.2fx\n' "$name" "${median[$name]}" "$(echo "${median[$name]} / ${median[bin2db]}" | bc -l)"
 done
 printf '\nbin2db is %.2fx the floor\n' "$(echo "${median[bin2db]} / ${median[floor]}" | bc -l)"
+
+# The chart: one bar a tool, in seconds, with the machine and the date.
+{
+  for name in "${order[@]}"; do
+    label=$name
+    [ "$name" = floor ] && label="pipe floor"
+    printf '"%s" %s\n' "$label" "${median[$name]}"
+  done
+} > "$work/chart.dat"
+top=$(printf '%s\n' "${median[@]}" | sort -n | tail -1)
+gnuplot <<GNUPLOT
+set terminal svg size 720,380 dynamic font "sans,13" background "#ffffff" noenhanced
+set output "$chart"
+set title "64 MiB of random bytes to source text, into a pipe (median of $rounds runs)"
+set xlabel sprintf("%d cores, %s. Lower is better.", $(nproc), "$(date -u +%Y-%m-%d)")
+set ylabel "seconds"
+set style data histograms
+set style fill solid 0.85 border -1
+set boxwidth 0.7
+set grid ytics
+set yrange [0:$top * 1.18]
+set xtics nomirror
+set ytics nomirror
+set border 3
+unset key
+plot "$work/chart.dat" using 2:xtic(1) linecolor rgb "#24477a", \
+     "" using 0:2:(sprintf("%.2f s", \$2)) with labels offset 0,1 notitle
+GNUPLOT
+echo "chart: $chart"

@@ -123,8 +123,10 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
         // Keep the owner and group where the user may; failing that, the
         // group alone. Set-ID bits would hand the new content the owner's
         // rights, so they never come along.
-        if (::fchown(file_.Get(), st.st_uid, st.st_gid) != 0)
-            (void)::fchown(file_.Get(), static_cast<uid_t>(-1), st.st_gid);
+        if (::fchown(file_.Get(), st.st_uid, st.st_gid) != 0 &&
+            ::fchown(file_.Get(), static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Neither may be kept: the new file is the user's own.
+        }
         mode = st.st_mode & 01777;
     } else {
         const mode_t mask = ::umask(0);

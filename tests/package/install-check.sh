@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian package with apt-get, as a user would, from a folder
+# away from the build tree; checks that the programs, the menu entry, the
+# icon, the man page and the completions are in place and work; removes
+# the package and checks that nothing of it is left.
+# Usage: install-check.sh PACKAGE.deb   (as root, or with sudo)
+set -euo pipefail
+deb=$(realpath "$1")
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+failures=0 checks=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1; shift
+  checks=$((checks + 1))
+  if "$@" > /dev/null 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+cd "$(mktemp -d "${TMPDIR:-/tmp}/orvant-install-XXXXXX")"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" > apt.log
+files=$(dpkg -L orvant | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+
+check "orvant is on the PATH" test "$(command -v orvant)" = /usr/bin/orvant
+check "bin2db is on the PATH" test "$(command -v bin2db)" = /usr/bin/bin2db
+check "bin2db converts" test "$(printf 'MZ' | bin2db)" = "$(printf '\t\tdb\t $4D, $5A')"
+check "bin2db names its version" sh -c 'bin2db --version | grep -q "Orvant konverter"'
+check "man bin2db works" man -w bin2db
+check "man orvant works" man -w orvant
+check "the menu entry names the program and its icon" \
+  grep -qx "Icon=hu.orvant.Konverter" /usr/share/applications/hu.orvant.Konverter.desktop
+check "the icon is in the hicolor theme" test -f /usr/share/icons/hicolor/scalable/apps/hu.orvant.Konverter.svg
+check "the small icon is there too" test -f /usr/share/icons/hicolor/16x16/apps/hu.orvant.Konverter.png
+check "the AppStream metadata is installed" test -f /usr/share/metainfo/hu.orvant.Konverter.metainfo.xml
+check "bash completes bin2db" bash -c 'source /usr/share/bash-completion/completions/bin2db && complete -p bin2db'
+check "the window starts and closes" xvfb-run -a timeout 20 sh -c 'orvant & pid=$!; sleep 3; kill $pid; wait $pid; [ $? -eq 143 ]'
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq orvant >> apt.log
+left=0
+for f in $files; do [ -e "$f" ] && { echo "left behind: $f"; left=1; }; done
+check "removing leaves no file behind" test "$left" -eq 0
+check "the package is gone" sh -c '! dpkg -s orvant 2>/dev/null | grep -q "^Status: install ok"'
+
+echo "package: $((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
