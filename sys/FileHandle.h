@@ -79,6 +79,10 @@ void WriteAll(NativeHandle handle, const void* data, std::size_t size);
 // quietly at the end of the input. Throws ReadError.
 void SkipInput(NativeHandle handle, std::uint64_t count, std::vector<std::uint8_t>& scratch);
 
+// Moves a regular file's position `count` bytes forward; false, having done
+// nothing, where the input cannot seek.
+bool SeekForward(NativeHandle handle, std::uint64_t count) noexcept;
+
 // Asks for a pipe large enough that its reader can drain one block while
 // the next is made. Does nothing where that cannot be asked.
 void EnlargePipe(NativeHandle handle, std::size_t size) noexcept;

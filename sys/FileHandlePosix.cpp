@@ -92,20 +92,10 @@ void WriteAll(NativeHandle fd, const void* data, std::size_t size) {
     }
 }
 
-void SkipInput(NativeHandle fd, std::uint64_t count, std::vector<std::uint8_t>& scratch) {
-    if (count == 0)
-        return;
+bool SeekForward(NativeHandle fd, std::uint64_t count) noexcept {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && count <= static_cast<std::uint64_t>(INT64_MAX) &&
-        ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0)
-        return;
-    while (count > 0) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(count, scratch.size()));
-        const std::size_t got = ReadSome(fd, scratch.data(), want);
-        if (got == 0)
-            return;
-        count -= got;
-    }
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && count <= static_cast<std::uint64_t>(INT64_MAX) &&
+           ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0;
 }
 
 void EnlargePipe([[maybe_unused]] NativeHandle fd, [[maybe_unused]] std::size_t size) noexcept {

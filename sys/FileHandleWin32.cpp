@@ -68,21 +68,11 @@ void WriteAll(NativeHandle handle, const void* data, std::size_t size) {
     }
 }
 
-void SkipInput(NativeHandle handle, std::uint64_t count, std::vector<std::uint8_t>& scratch) {
-    if (count == 0)
-        return;
+bool SeekForward(NativeHandle handle, std::uint64_t count) noexcept {
     LARGE_INTEGER distance;
     distance.QuadPart = static_cast<LONGLONG>(std::min<std::uint64_t>(count, INT64_MAX));
-    if (::GetFileType(handle) == FILE_TYPE_DISK && count <= static_cast<std::uint64_t>(INT64_MAX) &&
-        ::SetFilePointerEx(handle, distance, nullptr, FILE_CURRENT))
-        return;
-    while (count > 0) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(count, scratch.size()));
-        const std::size_t got = ReadSome(handle, scratch.data(), want);
-        if (got == 0)
-            return;
-        count -= got;
-    }
+    return ::GetFileType(handle) == FILE_TYPE_DISK && count <= static_cast<std::uint64_t>(INT64_MAX) &&
+           ::SetFilePointerEx(handle, distance, nullptr, FILE_CURRENT);
 }
 
 void EnlargePipe(NativeHandle, std::size_t) noexcept {}
