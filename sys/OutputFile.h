@@ -44,6 +44,7 @@ public:
     void Commit();
 
 private:
+    int Replace() noexcept;
     void Discard() noexcept;
 
     std::string name_;

@@ -148,22 +148,26 @@ void OutputFile::Discard() noexcept {
     }
 }
 
-void OutputFile::Commit() {
-    int error = 0;
-    if (temp_.empty()) {
-        error = file_.Close();
-    } else if (::fsync(file_.Get()) != 0 || (error = file_.Close()) != 0) {
-        error = error != 0 ? error : errno;
-    } else if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        error = errno;
-    } else {
-        {
-            const SignalsBlocked blocked;
-            gHasTemp = 0;
-            temp_.clear();
-        }
-        error = SyncFolderOf(target_);
+// The error number of putting the temporary file in place, or 0.
+int OutputFile::Replace() noexcept {
+    // On the disk before it takes the target's name, so that a crash
+    // leaves the old file or the whole new one.
+    if (::fsync(file_.Get()) != 0)
+        return errno;
+    if (const int error = file_.Close())
+        return error;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        return errno;
+    {
+        const SignalsBlocked blocked;
+        gHasTemp = 0;
+        temp_.clear();
     }
+    return SyncFolderOf(target_);
+}
+
+void OutputFile::Commit() {
+    const int error = temp_.empty() ? file_.Close() : Replace();
     if (error != 0) {
         Discard();
         throw FileError(FileAction::Write, name_, error);

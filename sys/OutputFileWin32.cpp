@@ -83,21 +83,22 @@ void OutputFile::Discard() noexcept {
     }
 }
 
+// The error number of putting the temporary file in place, or 0.
+int OutputFile::Replace() noexcept {
+    if (!::FlushFileBuffers(file_.Get()))
+        return static_cast<int>(::GetLastError());
+    if (const int error = file_.Close())
+        return error;
+    if (!::MoveFileExW(Wide(ToUtf16(temp_)), Wide(ToUtf16(target_)),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return static_cast<int>(::GetLastError());
+    ::InterlockedExchange(&gHasTemp, 0);
+    temp_.clear();
+    return 0;
+}
+
 void OutputFile::Commit() {
-    int error = 0;
-    if (temp_.empty()) {
-        error = file_.Close();
-    } else if (!::FlushFileBuffers(file_.Get())) {
-        error = static_cast<int>(::GetLastError());
-    } else if ((error = file_.Close()) == 0) {
-        if (::MoveFileExW(Wide(ToUtf16(temp_)), Wide(ToUtf16(target_)),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ::InterlockedExchange(&gHasTemp, 0);
-            temp_.clear();
-        } else {
-            error = static_cast<int>(::GetLastError());
-        }
-    }
+    const int error = temp_.empty() ? file_.Close() : Replace();
     if (error != 0) {
         Discard();
         throw FileError(FileAction::Write, name_, error);
