@@ -81,9 +81,11 @@ TEST_F(LoadFile, TheInMemorySizeRuleComesBeforeTheMemoryGuard) {
 }
 
 TEST(LoadFileNear2To63, GivesACleanMessage) {
-    // ext4 stops at 16 TiB; tmpfs takes sizes up to 2^63 - 1.
-    for (const char* folder : {"/dev/shm", "/tmp"}) {
-        const fs::path path = fs::path(folder) / ("orvant-huge-" + std::to_string(::getpid()));
+    // ext4 stops at 16 TiB; tmpfs takes sizes up to 2^63 - 1, so shared
+    // memory is tried after the temporary folder.
+    const orvant::test::TempDir temp("orvant-huge");
+    for (const fs::path& folder : {temp.Path(), fs::path("/dev/shm")}) {
+        const fs::path path = folder / ("orvant-huge-" + std::to_string(::getpid()));
         if (!orvant::test::MakeSparseFile(path, std::uint64_t{INT64_MAX} - 1)) {
             fs::remove(path);
             continue;
