@@ -166,12 +166,4 @@ int OutputFile::Replace() noexcept {
     return SyncFolderOf(target_);
 }
 
-void OutputFile::Commit() {
-    const int error = temp_.empty() ? file_.Close() : Replace();
-    if (error != 0) {
-        Discard();
-        throw FileError(FileAction::Write, name_, error);
-    }
-}
-
 }  // namespace orvant

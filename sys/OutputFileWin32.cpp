@@ -97,12 +97,4 @@ int OutputFile::Replace() noexcept {
     return 0;
 }
 
-void OutputFile::Commit() {
-    const int error = temp_.empty() ? file_.Close() : Replace();
-    if (error != 0) {
-        Discard();
-        throw FileError(FileAction::Write, name_, error);
-    }
-}
-
 }  // namespace orvant
