@@ -26,7 +26,7 @@ std::u16string ToUtf16(std::string_view utf8) {
             }
             // Overlong forms, surrogates and values past U+10FFFF are invalid.
             static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (valid && value >= kLeast[length] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) {
+            if (valid && value >= kLeast[length] && value <= 0x10FFFF && !IsSurrogate(value)) {
                 c = value;
                 used = length;
             }
@@ -47,9 +47,9 @@ std::string ToUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t c = utf16[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
+        if (IsHighSurrogate(c) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1]))
             c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-        else if (c >= 0xD800 && c <= 0xDFFF)
+        else if (IsSurrogate(c))
             c = 0xFFFD;  // a lone surrogate
         if (c < 0x80) {
             out += static_cast<char>(c);

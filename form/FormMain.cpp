@@ -13,9 +13,6 @@ void SetEditText(EditField& edit, const std::u16string& text) {
         edit.SetText(text);
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 // Where the character that starts at `i` ends.
 std::size_t CharEnd(const std::u16string& text, std::size_t i) {
     return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? i + 2 : i + 1;

@@ -11,7 +11,7 @@ namespace {
 // folder, which Windows refuses as "access denied", is named as such.
 FileHandle OpenShared(const std::string& path) {
     const std::u16string wide = ToUtf16(path);
-    const auto* name = reinterpret_cast<const wchar_t*>(wide.c_str());
+    const wchar_t* name = Wide(wide);
     FileHandle file(::CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.IsOpen()) {

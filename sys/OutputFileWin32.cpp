@@ -19,8 +19,6 @@ BOOL WINAPI RemoveTempOnInterrupt(DWORD) {
     return FALSE;                  // and let the default handler end the process
 }
 
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 }  // namespace
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {

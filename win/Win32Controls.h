@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Controls.h"
+#include "Utf16.h"
 
 namespace orvant::win {
 
-// Wide-character views of UTF-16 strings: wchar_t is UTF-16 on Windows.
-inline const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+// The text of a window or control.
 std::u16string WindowText(HWND hwnd);
 
 class Win32EditField : public EditField {

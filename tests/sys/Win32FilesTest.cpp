@@ -56,8 +56,7 @@ TEST_F(Win32Files, ReadsWholeFilesAndRefusesWhatItCannotRead) {
 TEST_F(Win32Files, NamesInAnyScriptWork) {
     const std::string name = (dir_ / "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91-\xE6\x97\xA5\xE6\x9C\xAC.bin").string();
     const std::u16string wide = orvant::ToUtf16(name);
-    HANDLE file = ::CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                0, nullptr);
+    HANDLE file = ::CreateFileW(orvant::Wide(wide), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD put = 0;
     ::WriteFile(file, "ab", 2, &put, nullptr);
@@ -74,7 +73,7 @@ TEST_F(Win32Files, NamesInAnyScriptWork) {
 TEST_F(Win32Files, OthersMayReadButNotWrite) {
     const std::string path = WriteFile(dir_ / "held.bin", std::string("x")).string();
     const std::u16string wide = orvant::ToUtf16(path);
-    const auto* name = reinterpret_cast<const wchar_t*>(wide.c_str());
+    const wchar_t* name = orvant::Wide(wide);
 
     // A reader that shares reading does not stand in the way.
     HANDLE reader = ::CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -110,7 +109,7 @@ TEST_F(Win32Files, OutputReplacesTheFileOnlyOnCommit) {
         ++files;
     EXPECT_EQ(files, 1u) << "no temporary file is left";
 
-    ::SetFileAttributesW(reinterpret_cast<const wchar_t*>(orvant::ToUtf16(target).c_str()), FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesW(orvant::Wide(orvant::ToUtf16(target)), FILE_ATTRIBUTE_READONLY);
     try {
         orvant::OutputFile refused(target);
         ADD_FAILURE() << "opened a read-only file for replacing";
@@ -118,7 +117,7 @@ TEST_F(Win32Files, OutputReplacesTheFileOnlyOnCommit) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open file \"" + target + "\". " + orvant::SystemErrorText(ERROR_ACCESS_DENIED));
     }
-    ::SetFileAttributesW(reinterpret_cast<const wchar_t*>(orvant::ToUtf16(target).c_str()), FILE_ATTRIBUTE_NORMAL);
+    ::SetFileAttributesW(orvant::Wide(orvant::ToUtf16(target)), FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace

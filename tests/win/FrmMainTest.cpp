@@ -91,7 +91,7 @@ private:
             name = ::GetDlgItem(hwnd, 0x480);
         if (name) {
             ++current_->fileDialogs;
-            ::SetWindowTextW(name, reinterpret_cast<const wchar_t*>(current_->answer.c_str()));
+            ::SetWindowTextW(name, orvant::Wide(current_->answer));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
             return FALSE;
         }
@@ -114,7 +114,7 @@ protected:
         Pump();
     }
 
-    void SetField(const char* text) { ::SetWindowTextW(form_->Edit1, orvant::win::Wide(orvant::ToUtf16(text))); }
+    void SetField(const char* text) { ::SetWindowTextW(form_->Edit1, orvant::Wide(orvant::ToUtf16(text))); }
     void ClickLoad() { ::SendMessageW(form_->Button1, BM_CLICK, 0, 0); }
 
     orvant::test::TempDir dir_{"orvant-window"};
@@ -156,7 +156,7 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(form_->Label1, WM_GETFONT, 0, 0)));
     const std::u16string caption = WindowText(form_->Label1);
     SIZE extent{};
-    ::GetTextExtentPoint32W(dc, orvant::win::Wide(caption), static_cast<int>(caption.size()), &extent);
+    ::GetTextExtentPoint32W(dc, orvant::Wide(caption), static_cast<int>(caption.size()), &extent);
     ::ReleaseDC(form_->Label1, dc);
     EXPECT_GE(label.right - label.left, extent.cx);
 
@@ -210,7 +210,7 @@ TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
 TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
     const std::string missing = (dir_ / "missing.bin").string();
     const std::string held = orvant::test::WriteFile(dir_ / "held.bin", std::string("x")).string();
-    HANDLE writer = ::CreateFileW(orvant::win::Wide(orvant::ToUtf16(held)), GENERIC_WRITE,
+    HANDLE writer = ::CreateFileW(orvant::Wide(orvant::ToUtf16(held)), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
 
@@ -259,7 +259,7 @@ TEST_F(Win32Window, ScalesEverythingWhenTheDpiChanges) {
 // The program file's manifest and version record, read as Windows reads them.
 TEST(Win32ProgramFile, AsksForCommonControls6AsInvokerAndPerMonitorDpi) {
     const std::u16string path = orvant::ToUtf16(ORVANT_EXE);
-    const HMODULE exe = ::LoadLibraryExW(orvant::win::Wide(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const HMODULE exe = ::LoadLibraryExW(orvant::Wide(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(exe, nullptr);
     const HRSRC found = ::FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
     ASSERT_NE(found, nullptr);
@@ -271,10 +271,10 @@ TEST(Win32ProgramFile, AsksForCommonControls6AsInvokerAndPerMonitorDpi) {
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
 
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(orvant::win::Wide(path), &ignored);
+    const DWORD size = ::GetFileVersionInfoSizeW(orvant::Wide(path), &ignored);
     ASSERT_GT(size, 0u);
     std::vector<char> info(size);
-    ASSERT_TRUE(::GetFileVersionInfoW(orvant::win::Wide(path), 0, size, info.data()));
+    ASSERT_TRUE(::GetFileVersionInfoW(orvant::Wide(path), 0, size, info.data()));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
@@ -337,7 +337,7 @@ protected:
 TEST_P(Win32Filter, KeepsOneToFourDigits) {
     const orvant::test::FilterCase& c = GetParam();
     const HWND edit = form_->Edit1;
-    ::SetWindowTextW(edit, orvant::win::Wide(orvant::ToUtf16(c.start)));
+    ::SetWindowTextW(edit, orvant::Wide(orvant::ToUtf16(c.start)));
     ::SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
     ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
     for (const std::string_view step : c.steps) {
