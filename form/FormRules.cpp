@@ -1,6 +1,7 @@
 #include "FormRules.h"
 
 #include <limits>
+#include <new>
 
 #include "Exception.h"
 #include "Utf16.h"
@@ -71,6 +72,20 @@ std::string WithClosingPeriod(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';
     return message;
+}
+
+ErrorBox CurrentErrorBox(std::string_view programPath) {
+    std::string message;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        message = "Out of memory";
+    } catch (const std::exception& e) {  // Exception included
+        message = e.what();
+    } catch (...) {
+        // Not an error of ours: shown with an empty message.
+    }
+    return {TitleFromProgramPath(programPath), WithClosingPeriod(std::move(message))};
 }
 
 }  // namespace orvant

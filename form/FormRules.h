@@ -1,5 +1,5 @@
 // The rules of the main window that need no window: reading the
-// bytes-per-line field, the title of error boxes and the text they show.
+// bytes-per-line field, and the title and text of error boxes.
 // Texts are UTF-8.
 #pragma once
 
@@ -25,5 +25,18 @@ std::string TitleFromProgramPath(std::string_view path);
 // The message as an error box shows it: a "." is added when the message is
 // not empty and its last character's code is above that of ".".
 std::string WithClosingPeriod(std::string message);
+
+// What an error box shows.
+struct ErrorBox {
+    std::string title;
+    std::string text;
+};
+
+// The box for the exception in flight; call only inside a catch block. The
+// title is TitleFromProgramPath(programPath). The text is the exception's
+// message with WithClosingPeriod: an Exception's or another
+// std::exception's message, "Out of memory" for std::bad_alloc, and an
+// empty message for anything else. May throw std::bad_alloc itself.
+ErrorBox CurrentErrorBox(std::string_view programPath);
 
 }  // namespace orvant

@@ -3,34 +3,27 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <new>
-
-#include "Exception.h"
 #include "FormRules.h"
 
 namespace orvant {
+namespace {
 
-QString ApplicationTitle() {
-    return QString::fromStdString(TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString()));
-}
+std::string ProgramPath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
-void ShowException(const QString& message) {
-    const QString text = QString::fromStdString(WithClosingPeriod(message.toStdString()));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
+}  // namespace
+
+QString ApplicationTitle() { return QString::fromStdString(TitleFromProgramPath(ProgramPath())); }
 
 void ShowCurrentException() noexcept {
     try {
-        throw;
-    } catch (const Exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
-    } catch (const std::bad_alloc&) {
-        ShowException(QStringLiteral("Out of memory"));
-    } catch (const std::exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
+        const ErrorBox error = CurrentErrorBox(ProgramPath());
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(error.title),
+                        QString::fromStdString(error.text), QMessageBox::Ok, QApplication::activeWindow());
+        // Messages name files, and a file name is never markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     } catch (...) {
-        ShowException(QString());
+        // Showing failed too: the program goes on without the box.
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <utility>
 
 namespace orvant {
@@ -12,11 +11,9 @@ namespace orvant {
 // The title of error boxes: TitleFromProgramPath of the running program.
 QString ApplicationTitle();
 
-// Shows `message` in a modal error box with an OK button. A "." is added
-// when the message is not empty and ends in a character above ".".
-void ShowException(const QString& message);
-
-// Shows the exception in flight: call only inside a catch block.
+// Shows the exception in flight in a modal error box with an OK button, as
+// CurrentErrorBox describes it. Call only inside a catch block. A failure to
+// show the box is swallowed: it must not end the program.
 void ShowCurrentException() noexcept;
 
 // Wraps an event handler so that an exception ends the handler, is shown,

@@ -11,12 +11,10 @@ namespace orvant::win {
 // The title of error boxes: the title rule applied to the program file.
 std::string ApplicationTitle();
 
-// Shows `message` (UTF-8) in a modal error box with an OK button over the
-// active window. A "." is added when the message is not empty and ends in
-// a character above ".".
-void ShowException(const std::string& message);
-
-// Shows the exception in flight: call only inside a catch block.
+// Shows the exception in flight in a modal error box with an OK button over
+// the active window, as CurrentErrorBox describes it. Call only inside a
+// catch block. A failure to show the box is swallowed: it must not end the
+// program.
 void ShowCurrentException() noexcept;
 
 // Runs an event handler so that an exception ends the handler, is shown,

@@ -1,8 +1,12 @@
-// The window's rules that need no window: the field's number, the title of
-// error boxes and the period they add.
+// The window's rules that need no window: the field's number, and the
+// title and text of error boxes.
 #include "FormRules.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "Exception.h"
 
@@ -85,6 +89,35 @@ TEST(WithClosingPeriod, AddsAPeriodAfterACharacterAboveIt) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(orvant::WithClosingPeriod(c.message), c.shown) << c.message;
+}
+
+// Each kind of exception a handler may end with, as its error box shows it.
+TEST(CurrentErrorBox, ShowsTheMessageOfAnyErrorWithTheTitleAndPeriodRules) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"program error", [] { throw orvant::Exception("Stream read error"); }, "Stream read error."},
+        {"ends in a period", [] { throw orvant::Exception("Done."); }, "Done."},
+        {"file name with tags", [] { throw orvant::Exception("Cannot open file \"/tmp/<b>x</b>.bin\". Gone"); },
+         "Cannot open file \"/tmp/<b>x</b>.bin\". Gone."},
+        {"memory", [] { throw std::bad_alloc(); }, "Out of memory."},
+        {"standard error", [] { throw std::length_error("vector too long"); }, "vector too long."},
+        {"empty message", [] { throw orvant::Exception(""); }, ""},
+        {"not an exception class", [] { throw 42; }, ""},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.raise();
+            ADD_FAILURE() << c.name << " did not throw";
+        } catch (...) {
+            const orvant::ErrorBox box = orvant::CurrentErrorBox("/usr/bin/ORVANT.bin");
+            EXPECT_EQ(box.title, "Orvant") << c.name;
+            EXPECT_EQ(box.text, c.text) << c.name;
+        }
+    }
 }
 
 }  // namespace

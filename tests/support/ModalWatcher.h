@@ -24,6 +24,7 @@ public:
     int fileDialogs = 0;
     QStringList titles;
     QStringList messages;
+    QList<Qt::TextFormat> formats;  // how each box took its text
     int others = 0;
 
     ModalWatcher() {
@@ -50,6 +51,7 @@ private:
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             titles << box->windowTitle();
             messages << box->text();
+            formats << box->textFormat();
             box->button(QMessageBox::Ok)->click();
         } else {
             ++others;

@@ -179,6 +179,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         // clang-format off
         QTest::newRow("name that does not exist") << "missing.bin" << "No such file or directory";
+        QTest::newRow("name that looks like markup") << "<b>x</b>.bin" << "No such file or directory";
         QTest::newRow("fifo") << "fifo" << "Not a regular file";
         QTest::newRow("directory") << "folder" << "Is a directory";
         QTest::newRow("locked by another process") << "locked.bin" << "The file is locked by another process";
@@ -215,6 +216,7 @@ private slots:
             ::close(holder);
         QCOMPARE(watcher.messages, QStringList("Cannot open file \"" + path + "\". " + reason + "."));
         QCOMPARE(watcher.titles, QStringList(orvant::ApplicationTitle()));
+        QCOMPARE(watcher.formats, QList<Qt::TextFormat>{Qt::PlainText});
         QCOMPARE(Text(), QString());
 
         Load(watcher, "16", Make("after.bin", "A"));
@@ -243,7 +245,7 @@ private slots:
         QCOMPARE(Text(), QString());
     }
 
-    void errorBoxAddsAPeriodAfterALetter_data() {
+    void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         // clang-format off
@@ -251,14 +253,20 @@ private slots:
         QTest::newRow("period already") << "Done." << "Done.";
         QTest::newRow("closing parenthesis") << "(x)" << "(x)";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("markup") << "<b>x</b> &amp;" << "<b>x</b> &amp;.";
         // clang-format on
     }
-    void errorBoxAddsAPeriodAfterALetter() {
+    void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         ModalWatcher watcher;
-        orvant::ShowException(message);
+        try {
+            throw orvant::Exception(message.toStdString());
+        } catch (...) {
+            orvant::ShowCurrentException();
+        }
         QCOMPARE(watcher.messages, QStringList(shown));
+        QCOMPARE(watcher.formats, QList<Qt::TextFormat>{Qt::PlainText});
     }
 };
 
