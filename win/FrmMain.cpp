@@ -1,5 +1,7 @@
 #include "FrmMain.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "Application.h"
@@ -13,7 +15,10 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-enum ControlId { kButton1Id = 1, kMemo1Id, kEdit1Id, kLabel1Id };
+// Clear of IDOK and IDCANCEL, which the dialog keys send: the window has no
+// default button, and Esc closes nothing.
+enum ControlId { kButton1Id = 101, kMemo1Id, kEdit1Id, kLabel1Id };
+static_assert(kButton1Id > IDCANCEL && kButton1Id > IDOK);
 
 // The edit control holds its text in UTF-16 beside line-break data; while
 // the text is built, its bytes and the UTF-16 copy are held together.
@@ -71,6 +76,8 @@ TFormMain::TFormMain() {
                         WS_EX_CLIENTEDGE, kMemo1Id);
     Edit1 = CreateChild(hwnd_, L"EDIT", ToUtf16(layout::kEdit1Text), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                         kEdit1Id);
+    ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
+    focus_ = Button1;  // first in the tab order
     // No length limit in either control (0 means the largest there is).
     ::SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
     ::SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
@@ -90,6 +97,8 @@ TFormMain::TFormMain() {
 }
 
 TFormMain::~TFormMain() {
+    if (Memo1)
+        ::RemoveWindowSubclass(Memo1, Memo1KeyCodes, 0);
     if (hwnd_)
         ::DestroyWindow(hwnd_);
     if (font_)
@@ -138,6 +147,14 @@ void TFormMain::PlaceMemo() {
                  std::max(0, static_cast<int>(client.bottom) - top - Scale(layout::kMemo1BottomMargin)), TRUE);
 }
 
+LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR) {
+    LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && (wParam == VK_TAB || wParam == VK_ESCAPE))
+        result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    return result;
+}
+
 void TFormMain::Button1Click(HWND /*Sender*/) { logic_->Button1Click(); }
 
 void TFormMain::Edit1Change(HWND /*Sender*/) { logic_->Edit1Change(); }
@@ -151,6 +168,7 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: {
             const auto sender = reinterpret_cast<HWND>(lParam);
+            // IDOK and IDCANCEL, from Enter and Esc, name no control here.
             if (sender && sender == Button1 && HIWORD(wParam) == BN_CLICKED) {
                 Guarded([&] { Button1Click(sender); });
                 return 0;
@@ -159,8 +177,26 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 Guarded([&] { Edit1Change(sender); });
                 return 0;
             }
+            if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && memo1Area_) {
+                memo1Area_->NoteOutOfSpace();
+                return 0;
+            }
             break;
         }
+        case WM_ACTIVATE:
+            // Keep the focus of a window that is left, and give it back.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = ::GetFocus();
+                if (focus && ::IsChild(hwnd_, focus))
+                    focus_ = focus;
+            } else if (focus_ && !HIWORD(wParam)) {  // not while minimised
+                ::SetFocus(focus_);
+            }
+            return 0;
+        case WM_SETFOCUS:
+            if (focus_)
+                ::SetFocus(focus_);
+            return 0;
         case WM_SIZE:
             if (Memo1)
                 PlaceMemo();

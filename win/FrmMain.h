@@ -50,11 +50,18 @@ private:
     friend class Window<TFormMain>;
 
     [[nodiscard]] int Scale(int pixels) const;
+    // Memo1 in a window that is not a dialog: Tab and Esc are the loop's
+    // (focus moves, nothing closes), Enter is the area's (a new line).
+    static LRESULT CALLBACK Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR);
     // Sets the font and places every component for `dpi`.
     void ApplyDpi(UINT dpi);
     void PlaceMemo();
 
     UINT dpi_ = 96;
+    // The control that has the focus while the window is active, and gets
+    // it back whenever the window is active again.
+    HWND focus_ = nullptr;
     HFONT font_ = nullptr;
     std::unique_ptr<Win32EditField> edit1Field_;
     std::unique_ptr<Win32TextArea> memo1Area_;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Exception.h"
 #include "Utf16.h"
 
 namespace orvant::win {
@@ -36,7 +37,13 @@ void Win32TextArea::SetLines(std::string text) {
     // ASCII, so each byte is one UTF-16 unit; the lines go in with one call.
     std::u16string wide(text.begin(), text.end());
     text = {};
-    ::SetWindowTextW(memo_, Wide(wide));
+    outOfSpace_ = false;
+    const bool taken = ::SetWindowTextW(memo_, Wide(wide)) && !outOfSpace_;
+    wide = {};
+    if (!taken) {
+        ::SetWindowTextW(memo_, L"");
+        throw Exception("Out of memory");
+    }
 }
 
 bool Win32OpenDialog::Execute() {

@@ -31,11 +31,17 @@ public:
     explicit Win32TextArea(HWND memo) : memo_(memo) {}
 
     void Clear() override;
+    // Throws Exception("Out of memory"), with the area left empty, when the
+    // control cannot take the text.
     void SetLines(std::string text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
 
+    // Called on the control's EN_ERRSPACE: it could not allocate memory.
+    void NoteOutOfSpace() noexcept { outOfSpace_ = true; }
+
 private:
     HWND memo_;
+    bool outOfSpace_ = false;
 };
 
 // The system's file-open dialog, owned by `owner`.

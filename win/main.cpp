@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "FrmMain.h"
+#include "MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     try {
@@ -13,14 +14,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
         orvant::win::FormMain = &form;
         ::ShowWindow(form.Handle(), show);
         ::UpdateWindow(form.Handle());
-        MSG msg;
-        while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            // Tab and Shift+Tab move the focus between the components.
-            if (form.Handle() && ::IsDialogMessageW(form.Handle(), &msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        orvant::win::RunMessageLoop(form.Handle());
         orvant::win::FormMain = nullptr;
     } catch (...) {
         // What escaped the message loop: shown, and the program ends normally.

@@ -2,6 +2,8 @@
 // file dialog and message box as a user would.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "ErrorText.h"
 #include "FrmMain.h"
 #include "Layout.h"
+#include "MessageLoop.h"
 #include "Utf16.h"
 
 namespace {
@@ -38,12 +41,38 @@ void ExpectRect(HWND child, orvant::layout::Rect expected, const char* name) {
     EXPECT_EQ(r.bottom - r.top, expected.height) << name;
 }
 
-void Pump() {
+// Runs what is queued through the program's own loop step.
+void Pump(HWND form = nullptr) {
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        orvant::win::ProcessMessage(form, msg);
+}
+
+// Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space")
+// as the keyboard does: the key state of the thread says which keys are
+// down, and the key's messages go to the control with the focus through the
+// program's own loop step, with what that step posts in turn.
+void Press(HWND form, std::string_view key) {
+    const bool shift = key.starts_with("Shift+");
+    if (shift)
+        key.remove_prefix(6);
+    const UINT vk = key == "Tab" ? VK_TAB : key == "Esc" ? VK_ESCAPE : key == "Enter" ? VK_RETURN : VK_SPACE;
+    const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
+    keys[vk] = 0x80;
+    ::SetKeyboardState(keys);
+    MSG down{::GetFocus(), WM_KEYDOWN, vk, scan | 1, 0, {}};
+    orvant::win::ProcessMessage(form, down);
+    Pump(form);
+    keys[vk] = 0;
+    ::SetKeyboardState(keys);
+    MSG up{::GetFocus(), WM_KEYUP, vk, scan | 1 | (LPARAM{1} << 30) | static_cast<LPARAM>(0x80000000u), 0, {}};
+    orvant::win::ProcessMessage(form, up);
+    Pump(form);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    ::SetKeyboardState(keys);
 }
 
 // Answers the modal windows that a command opens, from a timer that their
@@ -107,7 +136,7 @@ protected:
     void SetUp() override {
         form_ = std::make_unique<TFormMain>();
         ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
-        Pump();
+        Pump(form_->Handle());
     }
     void TearDown() override {
         form_.reset();
@@ -167,8 +196,10 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_FALSE(memo & ES_AUTOHSCROLL) << "lines wrap";
     EXPECT_FALSE(memo & ES_READONLY);
     // 0 set as the limit reads back as the largest a control takes.
-    EXPECT_GE(::SendMessageW(form_->Memo1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
-    EXPECT_GE(::SendMessageW(form_->Edit1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+    // The limit is a DWORD in an LRESULT: on 32-bit Windows it reads as -1
+    // when taken as the signed number.
+    EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Memo1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
+    EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Edit1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
 
     // Tab order: Button1, Memo1, Edit1.
     const HWND form = form_->Handle();
@@ -254,6 +285,112 @@ TEST_F(Win32Window, ScalesEverythingWhenTheDpiChanges) {
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
     ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 18}, "Memo1");
+}
+
+// Key presses through the program's own message loop step, and where the
+// focus goes.
+struct KeyCase {
+    const char* name;
+    HWND TFormMain::*from;  // the control that has the focus first
+    std::vector<std::string_view> keys;
+    HWND TFormMain::*focus;  // the control that has it at the end
+    const char* memo;        // Memo1's text at the end; it starts as "ab" with the caret at the end
+    const char* answer;      // the file the dialog is given: "" for one that does not exist
+    int dialogs;             // file dialogs opened
+    int boxes;               // error boxes shown
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+const KeyCase kKeyCases[] = {
+    {"EscInMemo1ClosesNothing", &TFormMain::Memo1, {"Esc"}, &TFormMain::Memo1, "ab", "", 0, 0},
+    {"TabInMemo1MovesOnToEdit1", &TFormMain::Memo1, {"Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"ShiftTabInMemo1MovesBackToButton1", &TFormMain::Memo1, {"Shift+Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
+    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1, {"Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
+    {"TabFromButton1ReachesMemo1", &TFormMain::Button1, {"Tab"}, &TFormMain::Memo1, "ab", "", 0, 0},
+    {"ShiftTabFromButton1WrapsToEdit1", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"EnterInEdit1DoesNothing", &TFormMain::Edit1, {"Enter"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"EscInEdit1ClosesNothing", &TFormMain::Edit1, {"Esc"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"EnterInMemo1StartsANewLine", &TFormMain::Memo1, {"Enter"}, &TFormMain::Memo1, "ab\r\n", "", 0, 0},
+    {"SpaceOnButton1LoadsAndTheFocusComesBack", &TFormMain::Button1, {"Space"}, &TFormMain::Button1,
+     "\t\tdb\t $4D, $5A\r\n", "two.bin", 1, 0},
+    {"TheFocusComesBackAfterAnErrorBox", &TFormMain::Button1, {"Space", "Tab"}, &TFormMain::Memo1, "", "", 1, 1},
+};
+
+class Win32Keys : public Win32Window, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Win32Keys, MoveTheFocusAndCloseNothing) {
+    const KeyCase& c = GetParam();
+    const HWND form = form_->Handle();
+    ModalWatcher watcher;
+    const std::string two = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x4D, 0x5A}).string();
+    watcher.answer = orvant::ToUtf16(*c.answer ? two : (dir_ / "missing.bin").string());
+    ::SetWindowTextW(form_->Memo1, L"ab");
+    ::SendMessageW(form_->Memo1, EM_SETSEL, 2, 2);
+    ::SetFocus((*form_).*c.from);
+    for (const std::string_view key : c.keys)
+        Press(form, key);
+    ASSERT_TRUE(::IsWindow(form)) << "the window was closed";
+    EXPECT_EQ(::GetFocus(), (*form_).*c.focus);
+    EXPECT_EQ(Text(form_->Memo1), c.memo);
+    EXPECT_EQ(Text(form_->Edit1), "16");
+    EXPECT_EQ(watcher.fileDialogs, c.dialogs);
+    EXPECT_EQ(watcher.messages.size(), static_cast<std::size_t>(c.boxes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32Keys, testing::ValuesIn(kKeyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Win32Window, Button1HasTheFocusAtStartAndTheFocusComesBackWithTheWindow) {
+    const HWND form = form_->Handle();
+    EXPECT_EQ(::GetFocus(), form_->Button1);
+
+    // Another program's window comes to the front, then this one again.
+    ::SetFocus(form_->Edit1);
+    const HWND other = ::CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                         nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::ShowWindow(other, SW_SHOWNORMAL);
+    ::SetActiveWindow(other);
+    Pump(form);
+    EXPECT_NE(::GetFocus(), form_->Edit1);
+    ::SetActiveWindow(form);
+    Pump(form);
+    EXPECT_EQ(::GetFocus(), form_->Edit1);
+    ::DestroyWindow(other);
+    Pump(form);
+}
+
+// A text the control cannot take is an error, never an empty area in
+// silence: the control refuses WM_SETTEXT, or takes it and reports
+// EN_ERRSPACE.
+LRESULT CALLBACK RefuseText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR how, DWORD_PTR) {
+    if (message == WM_SETTEXT && lParam && *reinterpret_cast<const wchar_t*>(lParam)) {
+        if (how == 1)
+            return FALSE;
+        const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwnd), EN_ERRSPACE),
+                       reinterpret_cast<LPARAM>(hwnd));
+        return result;
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Win32Window, ATextTheAreaCannotTakeIsOutOfMemory) {
+    const std::string two = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x4D, 0x5A}).string();
+    for (const UINT_PTR how : {1u, 2u}) {
+        ::SetWindowSubclass(form_->Memo1, RefuseText, how, 0);
+        ModalWatcher watcher;
+        watcher.answer = orvant::ToUtf16(two);
+        ClickLoad();
+        ::RemoveWindowSubclass(form_->Memo1, RefuseText, how);
+        EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."}) << how;
+        EXPECT_EQ(Text(form_->Memo1), "") << how;
+    }
+    // The area takes text again afterwards.
+    ModalWatcher watcher;
+    watcher.answer = orvant::ToUtf16(two);
+    ClickLoad();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
 }
 
 // The program file's manifest and version record, read as Windows reads them.
