@@ -77,7 +77,11 @@ DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytes
     lines.reserve(bytes.size() / perLine + 1);
     for (std::size_t p = 0; p < bytes.size(); p += perLine) {
         const std::size_t count = std::min(perLine, bytes.size() - p);
-        std::string line(kLineHead.size() + 5 * count - 1, '\0');
+        // Where size_t has 32 bits, 5 * count wraps from 858,993,460 on.
+        const std::size_t size = SaturatingAdd(SaturatingMul(std::size_t{5}, count), kLineHead.size() - 1);
+        if (size > std::string().max_size())
+            throw std::length_error("A line of " + std::to_string(count) + " bytes is too long for this system");
+        std::string line(size, '\0');
         PutLine(line.data(), bytes.data() + p, count);
         lines.push_back(std::move(line));
     }

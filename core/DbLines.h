@@ -22,7 +22,8 @@ using DbLineList = std::vector<std::string>;
 
 // Formats `bytes` as ceil(size / bytesPerLine) lines, every line but the
 // last holding exactly bytesPerLine operands; no lines for empty input.
-// Throws std::invalid_argument when bytesPerLine is below 1.
+// Throws std::invalid_argument when bytesPerLine is below 1, and
+// std::length_error when a line is longer than a string can be here.
 DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytesPerLine);
 
 // Streams db lines as one text, each line followed by `lineEnd`.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -107,6 +109,19 @@ TEST(FormatDbLines, RejectsBytesPerLineBelowOne) {
         EXPECT_THROW((void)FormatDbLines(bytes, n), std::invalid_argument) << n;
         EXPECT_THROW(DbLineWriter writer(n), std::invalid_argument) << n;
     }
+}
+
+// A line's size is 5 * operands + 4: with a 32-bit size_t that wraps from
+// 858,993,460 operands on, and a short buffer would take a long line.
+TEST(FormatDbLines, RefusesALineLongerThanAStringCanHold) {
+    if (sizeof(std::size_t) > 4)
+        GTEST_SKIP() << "only a 32-bit size_t wraps at these sizes";
+    const std::size_t count = 858'993'460;
+    // Never written or read: the line is refused before a byte is looked at.
+    const std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[count]);
+    if (!bytes)
+        GTEST_SKIP() << "no room for the input here";
+    EXPECT_THROW((void)orvant::FormatDbLines({bytes.get(), count}, 2147483647), std::length_error);
 }
 
 TEST(DbLineWriter, EndsLinesWithTheGivenMark) {
