@@ -20,9 +20,11 @@ namespace {
 enum ControlId { kButton1Id = 101, kMemo1Id, kEdit1Id, kLabel1Id };
 static_assert(kButton1Id > IDCANCEL && kButton1Id > IDOK);
 
-// The edit control holds its text in UTF-16 beside line-break data; while
-// the text is built, its bytes and the UTF-16 copy are held together.
-constexpr TextMemoryCost kTextCost{.whileBuilding = 3, .held = 8};
+// The edit control holds its text in UTF-16 beside line data: measured
+// under Wine (bench/EditMemoryWin32.cpp) at 2.6 to 3.0 bytes a character
+// once it has the text, and 5.6 to 5.9 at the peak of the hand-over, when
+// the text's bytes and their UTF-16 copy are still held beside it.
+constexpr TextMemoryCost kTextCost{.whileBuilding = 3, .held = 6};
 
 // Functions of Windows 10 and later, looked up so that older systems run
 // the program at the system's DPI.

@@ -393,6 +393,29 @@ TEST_F(Win32Window, ATextTheAreaCannotTakeIsOutOfMemory) {
     EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
 }
 
+// In a 32-bit process the address space runs out long before memory does:
+// the guard refuses the file before the control is asked to take its text.
+TEST_F(Win32Window, AFileTooLargeForA32BitAddressSpaceIsOutOfMemory) {
+    if (sizeof(void*) > 4)
+        GTEST_SKIP() << "a 64-bit process has the address space for it";
+    // 256 MiB, sparse: 1.4 G characters of lines, several GiB in the control.
+    const std::u16string path = orvant::ToUtf16((dir_ / "large.bin").string());
+    const HANDLE file =
+        ::CreateFileW(orvant::Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 256LL << 20;
+    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(::SetEndOfFile(file));
+    ::CloseHandle(file);
+
+    ModalWatcher watcher;
+    watcher.answer = path;
+    ClickLoad();
+    EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."});
+    EXPECT_EQ(Text(form_->Memo1), "");
+}
+
 // The program file's manifest and version record, read as Windows reads them.
 TEST(Win32ProgramFile, AsksForCommonControls6AsInvokerAndPerMonitorDpi) {
     const std::u16string path = orvant::ToUtf16(ORVANT_EXE);
