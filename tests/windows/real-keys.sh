@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Types on the real orvant.exe as a person does: X key presses (xdotool) on
+# a virtual display, through Wine and the program's own message loop. The
+# clipboard shows what the text area holds.
+# Usage: real-keys.sh ORVANT_EXE WINE CLOSE_WINDOW   (inside an X session)
+set -euo pipefail
+exe=$1 wine=$2 close_window=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-keys-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+printf 'MZ\220' > "$work/three.bin"
+# Wine hands the clipboard to X with LF line ends.
+expected=$(printf '\t\tdb\t $4D, $5A, $90\n')
+
+fail() { echo "FAILED: $*"; kill "$pid" 2> /dev/null; exit 1; }
+window() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1; }
+# There is no window manager on the virtual display: give a window that
+# appears the keyboard, as a window manager does.
+wait_for() {  # wait_for TITLE: the window appears within 30 s, and has the keyboard
+  local id
+  for _ in $(seq 300); do
+    id=$(window "$1")
+    [ -n "$id" ] && { sleep 1; xdotool windowfocus "$id" 2> /dev/null; sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+gone_for_a_while() {  # no window TITLE turns up within 1.5 s
+  sleep 1.5; [ -z "$(window "$1")" ]
+}
+key() { xdotool key --delay 80 "$@"; sleep 0.4; }
+memo_text() {  # everything in the text area, through the clipboard
+  key ctrl+Home shift+ctrl+End ctrl+c
+  xclip -o -selection clipboard 2> /dev/null || true
+}
+
+"$wine" "$exe" & pid=$!
+wait_for "Orvant konverter" || fail "the window did not appear"
+
+# Button1 has the focus at start: Space opens the file dialog.
+key space
+wait_for "Open" || fail "Space at start opened no file dialog"
+xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
+key Return
+gone_for_a_while "Open" || fail "the file dialog stayed open"
+wait_for "Orvant konverter"
+echo "ok: Space on Button1 at start loads through the dialog"
+
+# The focus came back to Button1: Tab reaches Memo1, which holds the lines.
+key Tab
+[ "$(memo_text)" = "$expected" ] || fail "Tab after the dialog did not reach the lines"
+echo "ok: the focus comes back after the dialog; Tab reaches Memo1"
+
+# Esc in Memo1 closes nothing.
+key Escape
+sleep 1
+kill -0 "$pid" 2> /dev/null && [ -n "$(window "Orvant konverter")" ] || fail "Esc in Memo1 closed the window"
+[ "$(memo_text)" = "$expected" ] || fail "Esc in Memo1 changed the lines"
+echo "ok: Esc in Memo1 closes nothing"
+
+# Tab leaves Memo1 for Edit1, typing no tab; Enter there opens nothing.
+key Tab Return
+gone_for_a_while "Open" || fail "Enter in Edit1 opened the file dialog"
+key shift+Tab
+[ "$(memo_text)" = "$expected" ] || fail "Tab typed into Memo1, or Shift+Tab did not come back"
+echo "ok: Tab moves on to Edit1 and types nothing; Enter in Edit1 opens nothing; Shift+Tab comes back"
+
+# Shift+Tab from Memo1 reaches Button1: Space opens the dialog again.
+key shift+Tab space
+wait_for "Open" || fail "Shift+Tab from Memo1 did not reach Button1"
+key Escape
+gone_for_a_while "Open" || fail "Esc did not cancel the file dialog"
+wait_for "Orvant konverter"
+echo "ok: Shift+Tab from Memo1 reaches Button1"
+
+"$close_window" "Orvant konverter" 30 || fail "could not close the window"
+wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
+echo "ok: closed by its close button, exit status 0"

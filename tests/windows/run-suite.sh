@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one Windows build's test suite under Wine on a virtual display: the
+# CTest suite (window tests included), then bin2db.exe compared byte for
+# byte with the Linux bin2db. The Wine prefix is the build's own.
+# Usage: run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
+set -euo pipefail
+build=$1 wine=$2 linux_bin2db=$3
+export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ "$(basename "$wine")" = wine64 ] || export WINEARCH=win32
+wineserver=$(dirname "$wine")/wineserver
+# A Wine server outlives its programs for a while and keeps the display it
+# started with: end it before each run on another display.
+end_wine() { "$wineserver" -k 2> /dev/null || true; }
+end_wine
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  echo "Making the Wine prefix $WINEPREFIX"
+  xvfb-run -a "$wine" wineboot -i > /dev/null 2>&1
+  end_wine
+fi
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure
+end_wine
+tests/windows/compare-bin2db.sh "$linux_bin2db" "$build/cli/bin2db.exe" "$wine"
+end_wine
