@@ -45,7 +45,9 @@ public:
     // Shows the dialog modally; true when the user confirmed a name. A typed
     // name is not checked for existence.
     virtual bool Execute() = 0;
-    // The confirmed file's full path, in UTF-8.
+    // The confirmed file's full path, as sys/ opens it: UTF-8 on Windows
+    // (sys/ turns it into UTF-16), the file system's own bytes elsewhere
+    // (UTF-8 on current systems).
     [[nodiscard]] virtual std::string FileName() const = 0;
 };
 

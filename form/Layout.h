@@ -1,5 +1,7 @@
-// The main window's layout and texts, in one place for every toolkit.
-// Positions and sizes are pixels of the client area at 96 dots per inch.
+// The main window's layout and texts: the one place where a control's
+// place, size, caption and tab order are written. Both toolkits build
+// their windows from it. Positions and sizes are pixels of the client area
+// at 96 dots per inch.
 #pragma once
 
 namespace orvant::layout {
@@ -21,6 +23,10 @@ inline constexpr char kButton1Caption[] = "Bet\xC3\xB6lt\xC3\xA9s";  // Bet√∂lt√
 inline constexpr Rect kMemo1{8, 56, 617, 257};
 inline constexpr Rect kEdit1{231, 8, 58, 21};
 inline constexpr char kEdit1Text[] = "16";
+
+// The controls that take the focus, in the order Tab moves it.
+enum class Control { Button1, Memo1, Edit1 };
+inline constexpr Control kTabOrder[] = {Control::Button1, Control::Memo1, Control::Edit1};
 
 // Memo1 follows all four edges: its distance from the right and bottom
 // edges stays as designed.

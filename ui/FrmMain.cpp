@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 
-#include <cstdint>
+#include <algorithm>
+#include <limits>
 
 #include "Application.h"
 #include "Layout.h"
 #include "OpenDialog.h"
-#include "ui_FrmMain.h"
 
 TFormMain* FormMain = nullptr;
 
@@ -22,23 +26,46 @@ constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+    namespace layout = orvant::layout;
+    const auto place = [](QWidget* widget, layout::Rect r) { widget->setGeometry(r.left, r.top, r.width, r.height); };
+
     // The layout is measured in Tahoma. Where it is missing, prefer fonts of
     // about its width, so that the label still fits beside its field.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
-    ui_->setupUi(this);
-    OpenDialog1 = new TOpenDialog(this);
-    Button1 = ui_->Button1;
-    Memo1 = ui_->Memo1;
-    Edit1 = ui_->Edit1;
-    Label1 = ui_->Label1;
+    setFont(QFont(QString::fromUtf8(layout::kFontName), layout::kFontPoints));
+    setWindowTitle(QString::fromUtf8(layout::kCaption));
+    resize(layout::kClientWidth, layout::kClientHeight);
 
+    // Created in the form's order.
+    Label1 = new QLabel(QString::fromUtf8(layout::kLabel1Caption), this);
+    Button1 = new QPushButton(QString::fromUtf8(layout::kButton1Caption), this);
+    Memo1 = new QPlainTextEdit(this);
+    Edit1 = new QLineEdit(QString::fromUtf8(layout::kEdit1Text), this);
+    OpenDialog1 = new orvant::TOpenDialog(this);
+    place(Label1, layout::kLabel1);
+    place(Button1, layout::kButton1);
+    place(Memo1, layout::kMemo1);
+    place(Edit1, layout::kEdit1);
     // Labels grow to their text, so a wider substitute font is not clipped.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
+    // Wrapped at the area's width, with a vertical scroll bar only; Tab
+    // moves the focus, and tab characters in the text are shown.
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
     Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+
+    QWidget* previous = nullptr;
+    for (const layout::Control control : layout::kTabOrder) {
+        if (previous)
+            setTabOrder(previous, Component(control));
+        previous = Component(control);
+    }
 
     edit1Field_ = std::make_unique<orvant::QtEditField>(Edit1);
     memo1Area_ = std::make_unique<orvant::QtTextArea>(Memo1);
@@ -54,6 +81,18 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
 }
 
 TFormMain::~TFormMain() = default;
+
+QWidget* TFormMain::Component(orvant::layout::Control control) const {
+    switch (control) {
+        case orvant::layout::Control::Button1:
+            return Button1;
+        case orvant::layout::Control::Memo1:
+            return Memo1;
+        case orvant::layout::Control::Edit1:
+            return Edit1;
+    }
+    return nullptr;
+}
 
 void TFormMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

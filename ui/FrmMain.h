@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "FormMain.h"
+#include "Layout.h"
 #include "QtControls.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TOpenDialog;
 
-namespace Ui {
-class TFormMain;
+namespace orvant {
+class TOpenDialog;
 }
 
 // The names follow the form designer's convention on purpose, and are kept
@@ -28,11 +28,12 @@ class TFormMain : public QWidget {
     Q_OBJECT
 
 public:
+    // Builds the window and its components from the layout, hidden.
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // The components, owned by the form.
-    TOpenDialog* OpenDialog1;
+    orvant::TOpenDialog* OpenDialog1;
     QPushButton* Button1;
     QPlainTextEdit* Memo1;
     QLineEdit* Edit1;
@@ -51,7 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TFormMain> ui_;
+    [[nodiscard]] QWidget* Component(orvant::layout::Control control) const;
+
     std::unique_ptr<orvant::QtEditField> edit1Field_;
     std::unique_ptr<orvant::QtTextArea> memo1Area_;
     std::unique_ptr<orvant::FormMainLogic> logic_;

@@ -27,6 +27,8 @@ public:
 
 }  // namespace
 
+namespace orvant {
+
 TOpenDialog::TOpenDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TOpenDialog::Execute() {
@@ -45,3 +47,5 @@ bool TOpenDialog::Execute() {
 }
 
 std::string TOpenDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }
+
+}  // namespace orvant

@@ -7,10 +7,12 @@
 
 class QWidget;
 
+namespace orvant {
+
 // A file-open dialog object that the form owns: Execute shows it modally
 // over its owner and tells whether the user confirmed a name. A typed name
 // is not checked for existence; opening it is the caller's business.
-class TOpenDialog : public QObject, public orvant::OpenFileDialog {
+class TOpenDialog : public QObject, public OpenFileDialog {
     Q_OBJECT
 
 public:
@@ -18,10 +20,12 @@ public:
 
     bool Execute() override;
 
-    // The full path of the confirmed file, in the file system's encoding.
+    // The full path of the confirmed file, as the file system spells it.
     [[nodiscard]] std::string FileName() const override;
 
 private:
     QWidget* owner_;
     QString fileName_;
 };
+
+}  // namespace orvant

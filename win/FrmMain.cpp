@@ -68,7 +68,7 @@ TFormMain::TFormMain() {
     if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
         throw Exception("Cannot create the main window");
 
-    // Created in the form's order; the order of creation is the tab order.
+    // Created in the form's order.
     Label1 = CreateChild(hwnd_, L"STATIC", ToUtf16(layout::kLabel1Caption), SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
     Button1 =
         CreateChild(hwnd_, L"BUTTON", ToUtf16(layout::kButton1Caption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButton1Id);
@@ -78,6 +78,13 @@ TFormMain::TFormMain() {
                         WS_EX_CLIENTEDGE, kMemo1Id);
     Edit1 = CreateChild(hwnd_, L"EDIT", ToUtf16(layout::kEdit1Text), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                         kEdit1Id);
+    // Tab follows the order of the children, as the layout gives it.
+    HWND previous = HWND_TOP;
+    for (const layout::Control control : layout::kTabOrder) {
+        const HWND child = Component(control);
+        ::SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = child;
+    }
     ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
     focus_ = Button1;  // first in the tab order
     // No length limit in either control (0 means the largest there is).
@@ -105,6 +112,18 @@ TFormMain::~TFormMain() {
         ::DestroyWindow(hwnd_);
     if (font_)
         ::DeleteObject(font_);
+}
+
+HWND TFormMain::Component(layout::Control control) const {
+    switch (control) {
+        case layout::Control::Button1:
+            return Button1;
+        case layout::Control::Memo1:
+            return Memo1;
+        case layout::Control::Edit1:
+            return Edit1;
+    }
+    return nullptr;
 }
 
 int TFormMain::Scale(int pixels) const { return ::MulDiv(pixels, static_cast<int>(dpi_), 96); }

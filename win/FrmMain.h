@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FormMain.h"
+#include "Layout.h"
 #include "Win32Controls.h"
 #include "Window.h"
 
@@ -49,6 +50,7 @@ public:
 private:
     friend class Window<TFormMain>;
 
+    [[nodiscard]] HWND Component(layout::Control control) const;
     [[nodiscard]] int Scale(int pixels) const;
     // Memo1 in a window that is not a dialog: Tab and Esc are the loop's
     // (focus moves, nothing closes), Enter is the area's (a new line).
