@@ -1,0 +1,38 @@
+# How the programs are packed: a zip per Windows architecture, a Debian
+# package on Linux. Other systems get `cmake --install` only.
+# Windows: one zip per architecture, the programs beside the README and
+# the licence.
+if(WIN32)
+  install(FILES README.md LICENSE DESTINATION .)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(_orvant_arch x64)
+  else()
+    set(_orvant_arch x86)
+  endif()
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME orvant)
+  set(CPACK_PACKAGE_FILE_NAME "orvant-${PROJECT_VERSION}-windows-${_orvant_arch}")
+  # One folder named after the zip, as a download unpacks on Windows.
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  include(CPack)
+endif()
+
+# Linux: a Debian package whose dependencies come from the binaries.
+if(LINUX)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_NAME orvant)
+  set(CPACK_PACKAGE_VENDOR "The Orvant konverter developers")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn the bytes of any file into assembler db lines")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orvant konverter writes the bytes of a file as lines of an assembler's db
+directive, a chosen number of bytes to a line, ready to paste into an
+assembly program: sprites, fonts, tables, music. The window lists them for
+copying; the bin2db command writes the same lines from scripts.")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvant konverter developers <orvant@users.noreply.example.org>")
+  set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+endif()
