@@ -7,17 +7,18 @@
 #include <sstream>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace orvant {
 namespace {
 
 constexpr std::uint64_t kUnknown = std::numeric_limits<std::uint64_t>::max();
 
-std::optional<std::string> ReadText(const std::string& path) {
+}  // namespace
+
+// The parts that read texts, on every system: the tests run them on
+// fixtures everywhere. AvailableMemory itself is in the *Posix and *Win32
+// files.
+
+std::optional<std::string> ReadSystemFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -26,8 +27,7 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text.str();
 }
 
-// The leading decimal number of `text`, after blanks.
-std::optional<std::uint64_t> ParseNumber(std::string_view text) {
+std::optional<std::uint64_t> ParseLeadingNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     std::uint64_t value = 0;
@@ -37,6 +37,8 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
 // The value after "KEY" at the start of a line of `text`.
 std::optional<std::uint64_t> FindKey(std::string_view text, std::string_view key) {
     for (std::size_t at = 0; at < text.size();) {
@@ -45,7 +47,7 @@ std::optional<std::uint64_t> FindKey(std::string_view text, std::string_view key
             end = text.size();
         const std::string_view line = text.substr(at, end - at);
         if (line.starts_with(key))
-            return ParseNumber(line.substr(key.size()));
+            return ParseLeadingNumber(line.substr(key.size()));
         at = end + 1;
     }
     return std::nullopt;
@@ -93,16 +95,16 @@ std::string GroupFolder(std::string_view group, const std::string& mountRoot, co
 
 // What one level of the hierarchy leaves under its limit, if it sets one.
 std::optional<std::uint64_t> LevelLeft(const std::string& folder, bool unified) {
-    const auto limitText = ReadText(folder + (unified ? "/memory.max" : "/memory.limit_in_bytes"));
-    const auto usageText = ReadText(folder + (unified ? "/memory.current" : "/memory.usage_in_bytes"));
+    const auto limitText = ReadSystemFile(folder + (unified ? "/memory.max" : "/memory.limit_in_bytes"));
+    const auto usageText = ReadSystemFile(folder + (unified ? "/memory.current" : "/memory.usage_in_bytes"));
     if (!limitText || !usageText)
         return std::nullopt;
-    const auto limit = ParseNumber(*limitText);  // v2 writes "max" for none
-    const auto usage = ParseNumber(*usageText);
+    const auto limit = ParseLeadingNumber(*limitText);  // v2 writes "max" for none
+    const auto usage = ParseLeadingNumber(*usageText);
     if (!limit || !usage)
         return std::nullopt;
     std::uint64_t used = *usage;
-    if (const auto stat = ReadText(folder + "/memory.stat")) {
+    if (const auto stat = ReadSystemFile(folder + "/memory.stat")) {
         const auto cache = FindKey(*stat, unified ? "inactive_file " : "total_inactive_file ");
         if (cache)
             used -= std::min(used, *cache);
@@ -176,33 +178,5 @@ std::optional<std::uint64_t> CgroupMemoryLeft(const MemoryCgroup& group) {
         folder.resize(slash);
     }
 }
-
-#ifndef _WIN32
-std::uint64_t AvailableMemory() {
-    std::uint64_t available = kUnknown;
-
-    // What the system can hand out without swapping others away.
-    if (const auto meminfo = ReadText("/proc/meminfo"))
-        available = ParseMemAvailable(*meminfo).value_or(kUnknown);
-
-    // What the control group's limits leave: past them the kernel kills.
-    const auto cgroups = ReadText("/proc/self/cgroup");
-    const auto mountinfo = ReadText("/proc/self/mountinfo");
-    if (cgroups && mountinfo)
-        if (const auto group = FindMemoryCgroup(*cgroups, *mountinfo))
-            available = std::min(available, CgroupMemoryLeft(*group).value_or(kUnknown));
-
-    // What the address-space limit leaves beside what is mapped already.
-    struct rlimit limit {};
-    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        std::uint64_t mapped = 0;
-        if (const auto statm = ReadText("/proc/self/statm"))
-            mapped = ParseNumber(*statm).value_or(0) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-        const auto cap = static_cast<std::uint64_t>(limit.rlim_cur);
-        available = std::min(available, cap > mapped ? cap - mapped : 0);
-    }
-    return available;
-}
-#endif
 
 }  // namespace orvant

@@ -18,6 +18,13 @@ std::uint64_t AvailableMemory();
 // The pieces of AvailableMemory, apart so that they can be tested on
 // fixture files.
 
+// The whole text of a small system file such as /proc/meminfo; nullopt
+// when it cannot be read.
+std::optional<std::string> ReadSystemFile(const std::string& path);
+
+// The leading decimal number of `text`, after blanks.
+std::optional<std::uint64_t> ParseLeadingNumber(std::string_view text);
+
 // MemAvailable of /proc/meminfo's text, in bytes.
 std::optional<std::uint64_t> ParseMemAvailable(std::string_view meminfo);
 

@@ -21,10 +21,13 @@ inline constexpr std::uint64_t kMaxInMemorySize = 0x7FFFE000;
 // not fit the in-memory copy.
 void RequireInMemorySize(std::uint64_t size);
 
-// A regular file opened for reading whole, while other readers may share it
-// and no writer holds it. Opening never waits: a FIFO, a device, a
-// directory or a file that another process has locked for itself is
-// refused at once with "Cannot open file".
+// A regular file opened for reading whole, shared with other readers. On
+// Windows no writer may hold it: a file open for writing is refused, and
+// none can open it for writing while it is read. POSIX has no such share
+// rule: there, only a file under another process's exclusive lock (flock)
+// is refused, and a writer that takes no lock is not kept out. Opening
+// never waits: a FIFO, a device, a directory or a locked file is refused at
+// once with "Cannot open file".
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
