@@ -1,6 +1,6 @@
 // Any bytes, any bytes-per-line value, any chunking: the streamed text must
-// equal the engine's list of lines joined with line ends, and the writer
-// must never store past MaxTextSize.
+// equal the independent reference's lines, and the writer must never store
+// past MaxTextSize.
 //
 // Input: 2 bytes of N (1 to 4096), 1 byte choosing the line end, 1 byte
 // seeding the chunk sizes, then the data.
@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "../tests/support/ReferenceLines.h"
 #include "DbLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unsigned seed = data[3];
     const std::span<const std::uint8_t> bytes(data + 4, size - 4);
 
-    std::string expected;
-    for (const auto& line : orvant::FormatDbLines(bytes, perLine))
-        expected += line + lineEnd;
+    const std::string expected = orvant::test::ReferenceDbText(bytes, perLine, lineEnd);
 
     orvant::DbLineWriter writer(perLine, lineEnd);
     if (writer.TextSize(bytes.size()) != expected.size())

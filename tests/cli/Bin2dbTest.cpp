@@ -1,7 +1,5 @@
 // Runs the built bin2db on small files and compares its output with the
-// lines of the shared engine.
-#include "DbLines.h"
-
+// independent reference's lines.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "../support/Files.h"
+#include "../support/ReferenceLines.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -78,10 +77,7 @@ protected:
     }
 
     static std::string Expected(const Bytes& bytes, std::int32_t n, const std::string& end = "\n") {
-        std::string text;
-        for (const auto& line : orvant::FormatDbLines(bytes, n))
-            text += line + end;
-        return text;
+        return orvant::test::ReferenceDbText(bytes, n, end);
     }
 
     static Bytes Random(std::size_t size, unsigned seed) { return orvant::test::RandomBytes(size, seed); }

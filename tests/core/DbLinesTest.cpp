@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/ReferenceLines.h"
+
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -17,21 +19,7 @@ using orvant::DbLineWriter;
 using orvant::FormatDbLines;
 using Bytes = std::vector<std::uint8_t>;
 
-// Straight from the line format's definition, one byte at a time.
-DbLineList Reference(const Bytes& bytes, std::int32_t n) {
-    DbLineList lines;
-    std::size_t p = 0;
-    while (p < bytes.size()) {
-        std::string line = "\t\tdb\t";
-        for (std::int32_t i = 0; i < n && p < bytes.size(); ++i) {
-            char operand[8];
-            std::snprintf(operand, sizeof operand, "%s $%02X", i == 0 ? "" : ",", bytes[p++]);
-            line += operand;
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
+using orvant::test::ReferenceDbLines;
 
 std::string Joined(const DbLineList& lines, const std::string& end) {
     std::string text;
@@ -145,7 +133,7 @@ TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
             Bytes bytes(size(rng));
             for (auto& b : bytes)
                 b = static_cast<std::uint8_t>(rng());
-            const DbLineList expected = Reference(bytes, n);
+            const DbLineList expected = ReferenceDbLines(bytes, n);
             ASSERT_EQ(FormatDbLines(bytes, n), expected) << "n=" << n << " size=" << bytes.size();
             const std::string text = Streamed(bytes, n, "\n", rng);
             ASSERT_EQ(text, Joined(expected, "\n")) << "n=" << n << " size=" << bytes.size();

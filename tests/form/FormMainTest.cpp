@@ -10,6 +10,7 @@
 #include "../support/FilterCases.h"
 #include "../support/Files.h"
 #include "../support/TempDir.h"
+#include "../support/ThrownMessage.h"
 #include "ErrorText.h"
 #include "Exception.h"
 #include "Utf16.h"
@@ -158,12 +159,7 @@ protected:
     // The message the command throws, or "" when it ends normally.
     std::string Click(const char* perLine) {
         edit1_.SetText(orvant::ToUtf16(perLine));
-        try {
-            logic_.Button1Click();
-        } catch (const orvant::Exception& e) {
-            return e.what();
-        }
-        return "";
+        return orvant::test::ThrownMessage([&] { logic_.Button1Click(); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "../support/ThrownMessage.h"
 #include "Exception.h"
 
 namespace {
@@ -28,12 +29,11 @@ TEST_P(StrToInt, TakesOnlyPlainDecimalDigits) {
         EXPECT_EQ(orvant::StrToInt(c.text), c.value);
         return;
     }
-    try {
-        (void)orvant::StrToInt(c.text);
-        ADD_FAILURE() << "converted";
-    } catch (const orvant::Exception& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
-    }
+    // Built step by step: GCC 12 warns falsely about overlap in a + chain.
+    std::string expected = "'";
+    expected += c.text;
+    expected += "' is not a valid integer value";
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::StrToInt(c.text); }), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToInt,
@@ -62,6 +62,7 @@ TEST(TitleFromProgramPath, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) 
         {"/opt/\xC3\x89LET\xC5\x90.exe", "\xC3\x89let\xC5\x91"},  // ÉLETŐ: É stays first, Ő becomes ő
         {"/opt/X\xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90", "X\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91"},
         {"/opt/A\xCE\xA3", "A\xCE\xA3"},          // Greek is left as it is
+        {"/opt/A\xC3\x97" "B", "A\xC3\x97" "b"},   // A×B: the sign is no letter and stays
         {"/opt/A\xFF\x42", "A\xEF\xBF\xBD\x62"},  // a stray byte becomes U+FFFD; B becomes b
 #ifdef _WIN32
         {"C:\\Tools\\ORVANT.EXE", "Orvant"},

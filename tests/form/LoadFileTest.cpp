@@ -10,9 +10,10 @@
 #include <unistd.h>
 
 #include "../support/Files.h"
+#include "../support/ReferenceLines.h"
 #include "../support/TempDir.h"
+#include "../support/ThrownMessage.h"
 #include "AvailableMemory.h"
-#include "DbLines.h"
 #include "Exception.h"
 
 namespace fs = std::filesystem;
@@ -20,20 +21,11 @@ using orvant::test::Bytes;
 
 namespace {
 
-// The reference: the engine's list of lines, each followed by `end`.
-std::string Joined(const Bytes& bytes, std::int32_t n, const std::string& end) {
-    std::string text;
-    for (const auto& line : orvant::FormatDbLines(bytes, n))
-        text += line + end;
-    return text;
-}
+using orvant::test::ReferenceDbText;
 
 std::string LoadError(const std::string& path, std::int32_t n = 16) {
-    try {
-        return "loaded " + std::to_string(orvant::LoadDbText(path, n, "\n").size()) + " characters";
-    } catch (const orvant::Exception& e) {
-        return e.what();
-    }
+    return orvant::test::ThrownMessage(
+        [&] { return "loaded " + std::to_string(orvant::LoadDbText(path, n, "\n").size()) + " characters"; });
 }
 
 class LoadFile : public testing::Test {
@@ -41,13 +33,13 @@ protected:
     orvant::test::TempDir dir_{"orvant-load"};
 };
 
-TEST_F(LoadFile, GivesTheEngineLinesWithTheAskedLineEnd) {
+TEST_F(LoadFile, GivesTheLinesWithTheAskedLineEnd) {
     for (const std::size_t size : {0u, 1u, 15u, 16u, 17u, 100000u}) {
         const Bytes bytes = orvant::test::RandomBytes(size, static_cast<unsigned>(size));
         const fs::path path = orvant::test::WriteFile(dir_ / "in.bin", bytes);
         for (const std::int32_t n : {1, 16, 9999}) {
-            EXPECT_EQ(orvant::LoadDbText(path, n, "\n"), Joined(bytes, n, "\n")) << size << " bytes, n=" << n;
-            EXPECT_EQ(orvant::LoadDbText(path, n, "\r\n"), Joined(bytes, n, "\r\n")) << size << " bytes, n=" << n;
+            EXPECT_EQ(orvant::LoadDbText(path, n, "\n"), ReferenceDbText(bytes, n, "\n")) << size << " bytes, n=" << n;
+            EXPECT_EQ(orvant::LoadDbText(path, n, "\r\n"), ReferenceDbText(bytes, n, "\r\n")) << size << " bytes, n=" << n;
         }
     }
 }
@@ -56,7 +48,15 @@ TEST_F(LoadFile, AFileThatReportsSizeZeroIsLoadedWhole) {
     std::ifstream in("/proc/version", std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(content.empty());
-    EXPECT_EQ(orvant::LoadDbText("/proc/version", 8, "\n"), Joined(Bytes(content.begin(), content.end()), 8, "\n"));
+    EXPECT_EQ(orvant::LoadDbText("/proc/version", 8, "\n"), ReferenceDbText(Bytes(content.begin(), content.end()), 8, "\n"));
+}
+
+// A file that reports size 0 meets the memory guard too, once it is read
+// and its size known.
+TEST_F(LoadFile, AFileThatReportsSizeZeroMeetsTheMemoryGuardOnceRead) {
+    const orvant::TextMemoryCost dear{.whileBuilding = 3, .held = std::uint64_t{1} << 40};
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText("/proc/version", 8, "\n", dear); }),
+              "Out of memory");
 }
 
 // The size rule comes before the memory guard, on either side of the
@@ -115,14 +115,9 @@ TEST(RequireMemoryFor, NeverWrapsAround) {
         {0, 0, 0, true},
     };
     for (const Case& c : cases) {
-        bool fits = true;
-        try {
-            orvant::RequireMemoryFor(c.file, c.text, cost, c.available);
-        } catch (const orvant::Exception& e) {
-            EXPECT_STREQ(e.what(), "Out of memory");
-            fits = false;
-        }
-        EXPECT_EQ(fits, c.fits) << c.file << " + " << c.text << " in " << c.available;
+        const std::string message =
+            orvant::test::ThrownMessage([&] { orvant::RequireMemoryFor(c.file, c.text, cost, c.available); });
+        EXPECT_EQ(message, c.fits ? "" : "Out of memory") << c.file << " + " << c.text << " in " << c.available;
     }
 }
 

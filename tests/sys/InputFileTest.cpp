@@ -10,6 +10,7 @@
 
 #include "../support/Files.h"
 #include "../support/TempDir.h"
+#include "../support/ThrownMessage.h"
 #include "Exception.h"
 
 namespace {
@@ -26,12 +27,10 @@ protected:
 
     // The message of opening and reading `path`, or "read N bytes".
     static std::string LoadError(const std::string& path) {
-        try {
+        return orvant::test::ThrownMessage([&] {
             orvant::InputFile file(path);
             return "read " + std::to_string(file.ReadAll().size()) + " bytes";
-        } catch (const orvant::Exception& e) {
-            return e.what();
-        }
+        });
     }
 };
 
@@ -103,12 +102,7 @@ TEST_F(InputFileTest, AFileThatShrinksIsAReadError) {
     const std::string path = Make("shrinks.bin", "0123456789");
     orvant::InputFile file(path);
     ASSERT_EQ(::truncate(path.c_str(), 3), 0);
-    try {
-        (void)file.ReadAll();
-        FAIL() << "read a shrunken file";
-    } catch (const orvant::Exception& e) {
-        EXPECT_STREQ(e.what(), "Stream read error");
-    }
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)file.ReadAll(); }), "Stream read error");
 }
 
 TEST(InMemorySize, EndsAtTheLastWhole8KiBBlockBelow2GiB) {
@@ -116,12 +110,9 @@ TEST(InMemorySize, EndsAtTheLastWhole8KiBBlockBelow2GiB) {
     EXPECT_NO_THROW(orvant::RequireInMemorySize(2147475456));
     for (const std::uint64_t size : {std::uint64_t{2147475457}, std::uint64_t{1} << 31, std::uint64_t{1} << 32,
                                      std::uint64_t{INT64_MAX}, UINT64_MAX}) {
-        try {
-            orvant::RequireInMemorySize(size);
-            ADD_FAILURE() << size << " passed";
-        } catch (const orvant::Exception& e) {
-            EXPECT_STREQ(e.what(), "Out of memory while expanding memory stream") << size;
-        }
+        EXPECT_EQ(orvant::test::ThrownMessage([&] { orvant::RequireInMemorySize(size); }),
+                  "Out of memory while expanding memory stream")
+            << size;
     }
 }
 

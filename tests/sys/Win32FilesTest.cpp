@@ -6,6 +6,7 @@
 
 #include "../support/Files.h"
 #include "../support/TempDir.h"
+#include "../support/ThrownMessage.h"
 #include "ErrorText.h"
 #include "Exception.h"
 #include "FileHandle.h"
@@ -19,12 +20,10 @@ using orvant::test::ReadFile;
 using orvant::test::WriteFile;
 
 std::string LoadError(const std::string& path) {
-    try {
+    return orvant::test::ThrownMessage([&] {
         orvant::InputFile file(path);
         return "read " + std::to_string(file.ReadAll().size()) + " bytes";
-    } catch (const orvant::Exception& e) {
-        return e.what();
-    }
+    });
 }
 
 class Win32Files : public testing::Test {
@@ -110,13 +109,8 @@ TEST_F(Win32Files, OutputReplacesTheFileOnlyOnCommit) {
     EXPECT_EQ(files, 1u) << "no temporary file is left";
 
     ::SetFileAttributesW(orvant::Wide(orvant::ToUtf16(target)), FILE_ATTRIBUTE_READONLY);
-    try {
-        orvant::OutputFile refused(target);
-        ADD_FAILURE() << "opened a read-only file for replacing";
-    } catch (const orvant::Exception& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file \"" + target + "\". " + orvant::SystemErrorText(ERROR_ACCESS_DENIED));
-    }
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { orvant::OutputFile refused(target); }),
+              "Cannot open file \"" + target + "\". " + orvant::SystemErrorText(ERROR_ACCESS_DENIED));
     ::SetFileAttributesW(orvant::Wide(orvant::ToUtf16(target)), FILE_ATTRIBUTE_NORMAL);
 }
 
