@@ -11,7 +11,12 @@ printf 'MZ\220' > "$work/three.bin"
 # Wine hands the clipboard to X with LF line ends.
 expected=$(printf '\t\tdb\t $4D, $5A, $90\n')
 
-fail() { echo "FAILED: $*"; kill "$pid" 2> /dev/null; exit 1; }
+fail() {
+  echo "FAILED: $*"
+  [ -n "${ORVANT_SHOT:-}" ] && import -window root "$ORVANT_SHOT" 2> /dev/null
+  kill "$pid" 2> /dev/null
+  exit 1
+}
 window() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1; }
 # There is no window manager on the virtual display: give a window that
 # appears the keyboard, as a window manager does.
@@ -40,7 +45,10 @@ wait_for "Orvant konverter" || fail "the window did not appear"
 key space
 wait_for "Open" || fail "Space at start opened no file dialog"
 xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
+sleep 1
 key Return
+# The name box may show its completion list, which takes the first Enter.
+gone_for_a_while "Open" || key Return
 gone_for_a_while "Open" || fail "the file dialog stayed open"
 wait_for "Orvant konverter"
 echo "ok: Space on Button1 at start loads through the dialog"
@@ -68,6 +76,7 @@ echo "ok: Tab moves on to Edit1 and types nothing; Enter in Edit1 opens nothing;
 key shift+Tab space
 wait_for "Open" || fail "Shift+Tab from Memo1 did not reach Button1"
 key Escape
+gone_for_a_while "Open" || key Escape  # again, past the name box's completion list
 gone_for_a_while "Open" || fail "Esc did not cancel the file dialog"
 wait_for "Orvant konverter"
 echo "ok: Shift+Tab from Memo1 reaches Button1"
