@@ -1,7 +1,6 @@
 #include "DbLines.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,62 +9,59 @@
 namespace orvant {
 namespace {
 
-constexpr std::string_view kLineHead = "\t\tdb\t";
-constexpr std::size_t kOperandSize = 4;  // " $HH"
+// The wide stores below copy more than a piece and let the next piece
+// overwrite the rest; a store never reaches further than this past the end
+// of what it wrote.
+constexpr std::size_t kSpill = 16;
+// Write passes its last kTailBytes through a buffer of its own, so that the
+// stores above never reach past the caller's text: every literal, with the
+// space before it, has two characters or more, and 16 of them more than
+// cover a spill.
+constexpr std::size_t kTailBytes = 16;
+// The text of kTailBytes, or of one line end, can take at most this much:
+// each a line of its own with its head, literal, offset comment and end.
+constexpr std::size_t kTailRoom = kTailBytes * (8 + 32 + 64 + 8) + 2 * kSpill;
+// The longest offset comment: open and close, and a literal of 16 digits.
+constexpr std::size_t kMaxCommentSize = 64;
 
-// " $HH" for every byte value, so the hot loop copies instead of converting.
-constexpr auto kOperands = [] {
-    constexpr char digits[] = "0123456789ABCDEF";
-    std::array<std::array<char, kOperandSize>, 256> table{};
-    for (std::size_t b = 0; b < 256; ++b)
-        table[b] = {' ', '$', digits[b >> 4], digits[b & 15]};
-    return table;
-}();
-
-// Stores eight bytes; the operand that always follows a head overwrites the
-// three after it.
-inline char* PutHead(char* out) noexcept {
-    std::memcpy(out, "\t\tdb\t\0\0", 8);
-    return out + kLineHead.size();
-}
-
-inline char* PutOperand(char* out, std::uint8_t b) noexcept {
-    std::memcpy(out, kOperands[b].data(), kOperandSize);
-    return out + kOperandSize;
-}
-
-// ", $HH" in the first five bytes of eight, for one 8-byte store per operand.
-constexpr auto kSeparatedOperands = [] {
-    std::array<std::array<char, 8>, 256> table{};
-    for (std::size_t b = 0; b < 256; ++b)
-        table[b] = {',', kOperands[b][0], kOperands[b][1], kOperands[b][2], kOperands[b][3], 0, 0, 0};
-    return table;
-}();
-
-// Operands of bytes [first, last) that follow an operand already written.
-inline char* PutMoreOperands(char* out, const std::uint8_t* first, const std::uint8_t* last) noexcept {
-    if (first == last)
-        return out;
-    // Each wide store spills three bytes that the next operand overwrites;
-    // the last operand is stored exactly, so nothing is written past the text.
-    for (; first + 1 != last; ++first) {
-        std::memcpy(out, kSeparatedOperands[*first].data(), 8);
-        out += 5;
-    }
-    std::memcpy(out, kSeparatedOperands[*first].data(), 5);
-    return out + 5;
-}
-
-// A whole line of `count` >= 1 operands, without its end.
-inline char* PutLine(char* out, const std::uint8_t* bytes, std::size_t count) noexcept {
-    out = PutHead(out);
-    out = PutOperand(out, bytes[0]);
-    return PutMoreOperands(out, bytes + 1, bytes + count);
-}
+constexpr char kUpperDigits[] = "0123456789ABCDEF";
+constexpr char kLowerDigits[] = "0123456789abcdef";
 
 void RequirePositive(std::int32_t bytesPerLine) {
     if (bytesPerLine < 1)
         throw std::invalid_argument("bytes per line must be at least 1, not " + std::to_string(bytesPerLine));
+}
+
+std::size_t Put(char* to, std::size_t at, std::string_view piece) {
+    std::memcpy(to + at, piece.data(), piece.size());
+    return at + piece.size();
+}
+
+// The literal of `b` with `separator` before it, in `text`; returns its size.
+std::size_t MakeLiteral(char* text, std::string_view separator, const Syntax& syntax, Base base, bool lower,
+                        std::uint8_t b) {
+    const char* digits = lower ? kLowerDigits : kUpperDigits;
+    std::size_t size = Put(text, 0, separator);
+    switch (base) {
+        case Base::Hex:
+            size = Put(text, size, syntax.hexPrefix);
+            if (syntax.hexLeadingZero && (b >> 4) >= 10)
+                text[size++] = '0';
+            text[size++] = digits[b >> 4];
+            text[size++] = digits[b & 15];
+            return Put(text, size, syntax.hexSuffix);
+        case Base::Dec: {
+            size = Put(text, size, syntax.decPrefix);
+            const std::string number = std::to_string(b);
+            return Put(text, size, number);
+        }
+        case Base::Bin:
+            size = Put(text, size, syntax.binPrefix);
+            for (int bit = 7; bit >= 0; --bit)
+                text[size++] = static_cast<char>('0' + ((b >> bit) & 1));
+            return Put(text, size, syntax.binSuffix);
+    }
+    return size;
 }
 
 }  // namespace
@@ -75,85 +71,250 @@ DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytes
     const auto perLine = static_cast<std::size_t>(bytesPerLine);
     DbLineList lines;
     lines.reserve(bytes.size() / perLine + 1);
+    DbLineWriter writer(bytesPerLine, "");
     for (std::size_t p = 0; p < bytes.size(); p += perLine) {
-        const std::size_t count = std::min(perLine, bytes.size() - p);
+        const std::span<const std::uint8_t> line = bytes.subspan(p, std::min(perLine, bytes.size() - p));
         // Where size_t has 32 bits, 5 * count wraps from 858,993,460 on.
-        const std::size_t size = SaturatingAdd(SaturatingMul(std::size_t{5}, count), kLineHead.size() - 1);
+        const std::uint64_t size = writer.TextSize(line.size());
         if (size > std::string().max_size())
-            throw std::length_error("A line of " + std::to_string(count) + " bytes is too long for this system");
-        std::string line(size, '\0');
-        PutLine(line.data(), bytes.data() + p, count);
-        lines.push_back(std::move(line));
+            throw std::length_error("A line of " + std::to_string(line.size()) + " bytes is too long for this system");
+        std::string text(static_cast<std::size_t>(size), '\0');
+        writer.Finish(writer.Write(line, text.data()));
+        lines.push_back(std::move(text));
     }
     return lines;
 }
 
-DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd) : perLine_(bytesPerLine) {
+DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, const LineFormat& format)
+    : perLine_(bytesPerLine),
+      syntax_(format.syntax ? format.syntax : &Syntaxes().front()),
+      offsets_(format.offsets),
+      lowerCase_(format.lowerCase),
+      separatorSize_(syntax_->separator.size()),
+      headSize_(syntax_->head.size()) {
     RequirePositive(bytesPerLine);
     if (lineEnd.size() > sizeof lineEnd_)
         throw std::invalid_argument("line end too long");
+    if (headSize_ > sizeof head_)
+        throw std::invalid_argument("line head too long");
     std::memcpy(lineEnd_, lineEnd.data(), lineEnd.size());
     lineEndSize_ = lineEnd.size();
+    std::memcpy(head_, syntax_->head.data(), headSize_);
+
+    for (std::size_t b = 0; b < 256; ++b) {
+        const std::size_t size = MakeLiteral(literals_[b].text, syntax_->separator, *syntax_, format.base,
+                                             format.lowerCase, static_cast<std::uint8_t>(b));
+        if (size > 16 || size < separatorSize_ + 2)
+            throw std::invalid_argument("a literal's size is out of range");
+        literalSizes_[b] = static_cast<std::uint8_t>(size);
+        maxLiteralSize_ = std::max(maxLiteralSize_, size);
+    }
+    const bool fixed = std::all_of(literalSizes_.begin(), literalSizes_.end(),
+                                   [&](std::uint8_t size) { return size == literalSizes_[0]; });
+    literalSize_ = fixed ? literalSizes_[0] : 0;
 }
 
 std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
-    // Every byte costs at most an operand and a comma; every line that is
-    // begun or ended costs at most its head and its end. The bytes start at
-    // most inputSize / perLine + 1 lines, and one more end may be pending.
+    // Every byte costs at most a literal and a separator; every line that is
+    // begun or ended costs at most its head, its comment and its end. The
+    // bytes start at most inputSize / perLine + 1 lines, and one more end may
+    // be pending.
     const std::size_t lines = SaturatingAdd(inputSize / static_cast<std::size_t>(perLine_), std::size_t{2});
-    return SaturatingAdd(SaturatingMul(std::size_t{5}, inputSize),
-                         SaturatingMul(lines, kLineHead.size() + lineEndSize_));
+    const std::size_t perLine = headSize_ + lineEndSize_ + (offsets_ ? kMaxCommentSize : 0);
+    return SaturatingAdd(SaturatingMul(maxLiteralSize_, inputSize), SaturatingMul(lines, perLine));
 }
 
 std::uint64_t DbLineWriter::TextSize(std::uint64_t inputSize) const noexcept {
     if (inputSize == 0)
         return 0;
     const std::uint64_t lines = (inputSize - 1) / static_cast<std::uint64_t>(perLine_) + 1;
-    return SaturatingAdd(SaturatingMul(std::uint64_t{5}, inputSize),
-                         SaturatingMul(lines, std::uint64_t{kLineHead.size() - 1 + lineEndSize_}));
+    std::uint64_t perLine = headSize_ - separatorSize_ + lineEndSize_;
+    if (offsets_)
+        perLine += OffsetSize(inputSize - 1);  // the longest comment
+    return SaturatingAdd(SaturatingMul(std::uint64_t{maxLiteralSize_}, inputSize), SaturatingMul(lines, perLine));
 }
 
-char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexcept {
-    const std::uint8_t* p = bytes.data();
-    const std::uint8_t* const end = p + bytes.size();
+std::uint64_t DbLineWriter::TextSize(std::span<const std::uint8_t> bytes) const noexcept {
+    if (bytes.empty())
+        return 0;
+    std::uint64_t size = 0;
+    if (literalSize_ > 0) {
+        size = std::uint64_t{literalSize_} * bytes.size();
+    } else {
+        for (const std::uint8_t b : bytes)
+            size += literalSizes_[b];
+    }
+    const std::uint64_t lines = (bytes.size() - 1) / static_cast<std::uint64_t>(perLine_) + 1;
+    size += lines * (headSize_ - separatorSize_ + lineEndSize_);
+    if (offsets_)
+        for (std::uint64_t line = 0; line < lines; ++line)
+            size += OffsetSize(line * static_cast<std::uint64_t>(perLine_));
+    return size;
+}
+
+std::size_t DbLineWriter::OffsetSize(std::uint64_t offset) const noexcept {
+    std::size_t digits = 4;
+    while (digits < 16 && (offset >> (4 * digits)) != 0)
+        ++digits;
+    const bool zero = syntax_->hexLeadingZero && ((offset >> (4 * (digits - 1))) & 15) >= 10;
+    return syntax_->commentOpen.size() + syntax_->hexPrefix.size() - 1 + (zero ? 1 : 0) + digits +
+           syntax_->hexSuffix.size() + syntax_->commentClose.size();
+}
+
+char* DbLineWriter::PutOffset(char* out, std::uint64_t offset) const noexcept {
+    // The offset as a hexadecimal literal of at least four digits; the
+    // prefix's space is left out, the comment opener has its own.
+    const char* digits = lowerCase_ ? kLowerDigits : kUpperDigits;
+    std::size_t count = 4;
+    while (count < 16 && (offset >> (4 * count)) != 0)
+        ++count;
+    std::size_t at = Put(out, 0, syntax_->commentOpen);
+    at = Put(out, at, syntax_->hexPrefix.substr(1));
+    if (syntax_->hexLeadingZero && ((offset >> (4 * (count - 1))) & 15) >= 10)
+        out[at++] = '0';
+    for (std::size_t i = count; i-- > 0;)
+        out[at++] = digits[(offset >> (4 * i)) & 15];
+    at = Put(out, at, syntax_->hexSuffix);
+    at = Put(out, at, syntax_->commentClose);
+    return out + at;
+}
+
+namespace {
+
+// The hot loop's view of the writer, in locals: stores through char* may
+// alias any member, so members would be read again after every store.
+struct Pieces {
+    const DbLineWriter::Literal* literals;
+    const std::uint8_t* sizes;
+    std::size_t fixedSize;  // 0 when literals differ in size
+    std::size_t separatorSize;
+};
+
+// The literals of bytes [first, last), each after a separator. StoreSize
+// bytes are stored for each; the next overwrites what it spills.
+// Pieces is taken by value: a reference could alias the stores.
+template <std::size_t StoreSize>
+inline char* PutMore(char* out, const Pieces pieces, const std::uint8_t* first, const std::uint8_t* last) noexcept {
+    const DbLineWriter::Literal* const literals = pieces.literals;
+    if (const std::size_t size = pieces.fixedSize; size > 0) {
+        for (; first != last; ++first) {
+            std::memcpy(out, literals[*first].text, StoreSize);
+            out += size;
+        }
+    } else {
+        const std::uint8_t* const sizes = pieces.sizes;
+        for (; first != last; ++first) {
+            std::memcpy(out, literals[*first].text, StoreSize);
+            out += sizes[*first];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+char* DbLineWriter::EndLine(char* out) noexcept {
+    if (offsets_)
+        out = PutOffset(out, lineStart_);
+    std::memcpy(out, lineEnd_, sizeof lineEnd_);
+    column_ = 0;
+    return out + lineEndSize_;
+}
+
+char* DbLineWriter::WriteWide(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
+    // Literals of up to 8 characters (hexadecimal and decimal in every
+    // syntax) take one 8-byte store each, the rest one of 16.
+    return maxLiteralSize_ <= 8 ? WriteLines<8>(p, end, out) : WriteLines<16>(p, end, out);
+}
+
+template <std::size_t StoreSize>
+char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
     const auto perLine = static_cast<std::size_t>(perLine_);
+    const Pieces pieces{literals_.data(), literalSizes_.data(), literalSize_, separatorSize_};
+    char head[sizeof head_];
+    std::memcpy(head, head_, sizeof head);
+    const std::size_t headSize = headSize_;
+    const auto startLine = [&](char* at, std::uint8_t first) {
+        lineStart_ = offset_;
+        std::memcpy(at, head, sizeof head);
+        at += headSize;
+        std::memcpy(at, pieces.literals[first].text + pieces.separatorSize, 16);
+        return at + pieces.sizes[first] - pieces.separatorSize;
+    };
 
     // Complete the line left open by the previous chunk.
     if (column_ > 0 && p != end) {
         const std::size_t take =
             std::min(perLine - static_cast<std::size_t>(column_), static_cast<std::size_t>(end - p));
-        out = PutMoreOperands(out, p, p + take);
+        out = PutMore<StoreSize>(out, pieces, p, p + take);
         p += take;
+        offset_ += take;
         column_ += static_cast<std::int32_t>(take);
-        if (column_ == perLine_) {
-            std::memcpy(out, lineEnd_, lineEndSize_);
-            out += lineEndSize_;
-            column_ = 0;
-        }
+        if (column_ == perLine_)
+            out = EndLine(out);
     }
-    // Whole lines. A line end followed by another line is stored as eight
-    // bytes, and the next line's head and operand overwrite what it spills.
-    while (static_cast<std::size_t>(end - p) >= perLine) {
-        out = PutLine(out, p, perLine);
-        p += perLine;
-        std::memcpy(out, lineEnd_, p != end ? sizeof lineEnd_ : lineEndSize_);
-        out += lineEndSize_;
+    // Whole lines.
+    if (!offsets_) {
+        char lineEnd[sizeof lineEnd_];
+        std::memcpy(lineEnd, lineEnd_, sizeof lineEnd);
+        const std::size_t lineEndSize = lineEndSize_;
+        const std::uint8_t* const start = p;
+        while (static_cast<std::size_t>(end - p) >= perLine) {
+            std::memcpy(out, head, sizeof head);
+            out += headSize;
+            std::memcpy(out, pieces.literals[*p].text + pieces.separatorSize, 16);
+            out += pieces.sizes[*p] - pieces.separatorSize;
+            out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);
+            p += perLine;
+            std::memcpy(out, lineEnd, sizeof lineEnd);
+            out += lineEndSize;
+        }
+        offset_ += static_cast<std::uint64_t>(p - start);
+    } else {
+        while (static_cast<std::size_t>(end - p) >= perLine) {
+            out = startLine(out, *p);
+            out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);
+            p += perLine;
+            offset_ += perLine;
+            out = EndLine(out);
+        }
     }
     // The start of a line that the next chunk or Finish completes.
     if (p != end) {
-        out = PutLine(out, p, static_cast<std::size_t>(end - p));
-        column_ = static_cast<std::int32_t>(end - p);
+        const auto count = static_cast<std::size_t>(end - p);
+        out = startLine(out, *p);
+        out = PutMore<StoreSize>(out, pieces, p + 1, end);
+        offset_ += count;
+        column_ = static_cast<std::int32_t>(count);
     }
     return out;
 }
 
-char* DbLineWriter::Finish(char* out) noexcept {
-    if (column_ > 0) {
-        std::memcpy(out, lineEnd_, lineEndSize_);
-        out += lineEndSize_;
-        column_ = 0;
+char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexcept {
+    const std::uint8_t* p = bytes.data();
+    const std::uint8_t* const end = p + bytes.size();
+    if (bytes.size() > kTailBytes) {
+        out = WriteWide(p, end - kTailBytes, out);
+        p = end - kTailBytes;
     }
-    return out;
+    // The tail's text goes through a buffer of its own and is copied exactly,
+    // over what the stores before it spilled.
+    if (p == end)
+        return out;  // also where an empty vector's data and `out` are null
+    char tail[kTailRoom];
+    const char* const tailEnd = WriteWide(p, end, tail);
+    const auto size = static_cast<std::size_t>(tailEnd - tail);
+    std::memcpy(out, tail, size);
+    return out + size;
+}
+
+char* DbLineWriter::Finish(char* out) noexcept {
+    if (column_ == 0)
+        return out;
+    char tail[kTailRoom];
+    const auto size = static_cast<std::size_t>(EndLine(tail) - tail);
+    std::memcpy(out, tail, size);
+    return out + size;
 }
 
 void DbLineWriter::Append(std::span<const std::uint8_t> bytes, std::string& text) {
@@ -165,9 +326,26 @@ void DbLineWriter::Append(std::span<const std::uint8_t> bytes, std::string& text
 
 void DbLineWriter::Finish(std::string& text) {
     const std::size_t old = text.size();
-    text.resize(old + lineEndSize_);
+    text.resize(old + MaxTextSize(0));
     char* const end = Finish(text.data() + old);
     text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+std::string DbLineWriter::LabelLine(std::string_view name) const {
+    std::string line(name);
+    line += syntax_->labelSuffix;
+    line.append(lineEnd_, lineEndSize_);
+    return line;
+}
+
+std::string DbLineWriter::SizeLine(std::string_view name, std::uint64_t size) const {
+    std::string line(syntax_->sizeOpen);
+    line += name;
+    line += "_size";
+    line += syntax_->sizeEquals;
+    line += std::to_string(size);
+    line.append(lineEnd_, lineEndSize_);
+    return line;
 }
 
 }  // namespace orvant

@@ -1,13 +1,16 @@
-// The "db" line format: each byte becomes a " $HH" operand of a db directive,
-// a fixed number of bytes to a line:
+// Lines of byte data for assemblers: each byte becomes a literal of a
+// directive, a fixed number of bytes to a line. The default is the "db"
+// format,
 //
 //     \t\tdb\t $4D, $5A
 //
-// One engine serves every caller. FormatDbLines returns the lines as a list;
-// DbLineWriter streams the same text, line ends included, into a caller's
-// buffer and can carry a line across input chunks of any size.
+// and core/Syntax.h has the others. One engine serves every caller.
+// FormatDbLines returns default lines as a list; DbLineWriter streams the
+// text of any syntax, line ends included, into a caller's buffer and can
+// carry a line across input chunks of any size.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,39 +18,57 @@
 #include <string_view>
 #include <vector>
 
+#include "Syntax.h"
+
 namespace orvant {
 
 // The lines in input order, each without an end-of-line mark.
 using DbLineList = std::vector<std::string>;
 
-// Formats `bytes` as ceil(size / bytesPerLine) lines, every line but the
+// Formats `bytes` as ceil(size / bytesPerLine) db lines, every line but the
 // last holding exactly bytesPerLine operands; no lines for empty input.
 // Throws std::invalid_argument when bytesPerLine is below 1, and
 // std::length_error when a line is longer than a string can be here.
 DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytesPerLine);
 
-// Streams db lines as one text, each line followed by `lineEnd`.
+// How the lines are written: the syntax, the base of the literals, the case
+// of hexadecimal digits, and whether each line ends with a comment that
+// holds the offset of its first byte.
+struct LineFormat {
+    const Syntax* syntax = nullptr;  // nullptr: the default, db
+    Base base = Base::Hex;
+    bool lowerCase = false;
+    bool offsets = false;
+};
+
+// Streams lines as one text, each line followed by `lineEnd`.
 //
 // Feed the input in chunks of any size with Write, then call Finish once to
 // end a line that is still open. The caller provides the output memory: a
 // buffer of at least MaxTextSize(n) characters takes the text of n input
 // bytes together with the Finish that may follow. Nothing is stored past the
 // end of the text written, so for a whole input written from the start a
-// buffer of exactly TextSize(n) characters is enough.
+// buffer of exactly TextSize(bytes) characters is enough.
 class DbLineWriter {
 public:
     // Throws std::invalid_argument when bytesPerLine is below 1 or lineEnd
     // is longer than 8 characters.
-    explicit DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd = "\n");
+    explicit DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd = "\n", const LineFormat& format = {});
 
     // Upper bound of the characters that Write of `inputSize` bytes, followed
     // by Finish, can produce from the writer's present state. SIZE_MAX when
     // the bound does not fit a size_t: no buffer can be that large.
     [[nodiscard]] std::size_t MaxTextSize(std::size_t inputSize) const noexcept;
 
-    // Exact number of characters that Write of `inputSize` bytes from the
-    // start, followed by Finish, produces; UINT64_MAX when that does not fit.
+    // The most characters that Write of `inputSize` bytes from the start,
+    // followed by Finish, can produce: exact when every literal has the same
+    // width and there are no offset comments (hexadecimal in every syntax
+    // but masm). UINT64_MAX when that does not fit.
     [[nodiscard]] std::uint64_t TextSize(std::uint64_t inputSize) const noexcept;
+
+    // Exactly the characters that Write of `bytes` from the start, followed
+    // by Finish, produces.
+    [[nodiscard]] std::uint64_t TextSize(std::span<const std::uint8_t> bytes) const noexcept;
 
     // Writes the text of `bytes` at `out`; returns the end of what it wrote.
     char* Write(std::span<const std::uint8_t> bytes, char* out) noexcept;
@@ -59,11 +80,44 @@ public:
     void Append(std::span<const std::uint8_t> bytes, std::string& text);
     void Finish(std::string& text);
 
+    // The line that labels the data (NAME must be an identifier), and the
+    // line that sets NAME_size to `size`, each followed by the line end.
+    [[nodiscard]] std::string LabelLine(std::string_view name) const;
+    [[nodiscard]] std::string SizeLine(std::string_view name, std::uint64_t size) const;
+
     [[nodiscard]] std::int32_t BytesPerLine() const noexcept { return perLine_; }
 
+    // A literal with the separator before it; the first of a line skips the
+    // separator. Stored in 32 bytes so that 16 can be copied from either
+    // start.
+    struct Literal {
+        char text[32];
+    };
+
 private:
+    // Write without the exact tail: stores may reach kSpill bytes past the
+    // end of the text.
+    char* WriteWide(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    template <std::size_t StoreSize>
+    char* WriteLines(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    char* EndLine(char* out) noexcept;
+    char* PutOffset(char* out, std::uint64_t offset) const noexcept;
+    [[nodiscard]] std::size_t OffsetSize(std::uint64_t offset) const noexcept;
+
     std::int32_t perLine_;
-    std::int32_t column_ = 0;  // operands on the open line; 0 when none is open
+    std::int32_t column_ = 0;  // literals on the open line; 0 when none is open
+    std::uint64_t offset_ = 0;     // bytes written so far
+    std::uint64_t lineStart_ = 0;  // the offset of the open line's first byte
+    const Syntax* syntax_;
+    bool offsets_;
+    bool lowerCase_;
+    std::size_t literalSize_ = 0;  // every literal's size with its separator, or 0 when they differ
+    std::size_t maxLiteralSize_ = 0;
+    std::size_t separatorSize_;
+    std::array<Literal, 256> literals_{};
+    std::array<std::uint8_t, 256> literalSizes_{};
+    char head_[8] = {};
+    std::size_t headSize_;
     char lineEnd_[8] = {};
     std::size_t lineEndSize_ = 0;
 };

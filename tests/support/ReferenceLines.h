@@ -1,6 +1,7 @@
-// db lines written the plain way, straight from the line format, one
-// snprintf per operand: the independent reference that every test and fuzz
-// target compares the engine's text with. It shares no code with core/.
+// Lines written the plain way, straight from the line format, one snprintf
+// per literal: the independent reference that every test and fuzz target
+// compares the engine's text with. It shares no code with core/'s writer;
+// only the syntaxes' table is the same data.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "DbLines.h"
+#include "Syntax.h"
 
 namespace orvant::test {
 
@@ -35,6 +39,61 @@ inline std::string ReferenceDbText(std::span<const std::uint8_t> bytes, std::int
     std::string text;
     for (const std::string& line : ReferenceDbLines(bytes, perLine)) {
         text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
+// A literal of `value` in `base` as `syntax` writes it after a separator,
+// its leading space included.
+inline std::string ReferenceLiteral(const Syntax& syntax, Base base, bool lower, std::uint8_t value) {
+    char text[64];
+    std::string prefix, suffix;
+    switch (base) {
+        case Base::Hex: {
+            const bool zero = syntax.hexLeadingZero && value >= 0xA0;
+            std::snprintf(text, sizeof text, lower ? "%.*s%s%02x%.*s" : "%.*s%s%02X%.*s",
+                          static_cast<int>(syntax.hexPrefix.size()), syntax.hexPrefix.data(), zero ? "0" : "", value,
+                          static_cast<int>(syntax.hexSuffix.size()), syntax.hexSuffix.data());
+            return text;
+        }
+        case Base::Dec:
+            std::snprintf(text, sizeof text, "%.*s%u", static_cast<int>(syntax.decPrefix.size()),
+                          syntax.decPrefix.data(), static_cast<unsigned>(value));
+            return text;
+        case Base::Bin: {
+            std::string bits;
+            for (int bit = 7; bit >= 0; --bit)
+                bits += static_cast<char>('0' + ((value >> bit) & 1));
+            return std::string(syntax.binPrefix) + bits + std::string(syntax.binSuffix);
+        }
+    }
+    return "";
+}
+
+// The comment that ends a line whose first byte is at `offset`.
+inline std::string ReferenceOffsetComment(const Syntax& syntax, bool lower, std::uint64_t offset) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, lower ? "%04llx" : "%04llX", static_cast<unsigned long long>(offset));
+    const bool zero = syntax.hexLeadingZero && !(digits[0] >= '0' && digits[0] <= '9');
+    return std::string(syntax.commentOpen) + std::string(syntax.hexPrefix.substr(1)) + (zero ? "0" : "") + digits +
+           std::string(syntax.hexSuffix) + std::string(syntax.commentClose);
+}
+
+// The text of `bytes` in `format`, each line followed by `lineEnd`.
+inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32_t perLine, std::string_view lineEnd,
+                                 const LineFormat& format) {
+    const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
+    std::string text;
+    for (std::size_t start = 0; start < bytes.size(); start += static_cast<std::size_t>(perLine)) {
+        text += syntax.head;
+        for (std::size_t i = start; i < bytes.size() && i < start + static_cast<std::size_t>(perLine); ++i) {
+            if (i > start)
+                text += syntax.separator;
+            text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
+        }
+        if (format.offsets)
+            text += ReferenceOffsetComment(syntax, format.lowerCase, start);
         text += lineEnd;
     }
     return text;

@@ -1,0 +1,43 @@
+// The output syntaxes: how each family of assemblers writes a line of byte
+// data, a label and a symbol that holds the data's size. A syntax is data:
+// the line writer builds its tables from these fields once and has no
+// branch for any one syntax.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace orvant {
+
+enum class Base { Hex, Dec, Bin };
+
+struct Syntax {
+    std::string_view name;
+    std::string_view description;  // one line: the assemblers that take it
+    std::string_view head;         // starts every data line
+    // A literal of each base is prefix + digits + suffix. Prefixes start
+    // with the space that follows the head or the separator.
+    std::string_view hexPrefix, hexSuffix;
+    bool hexLeadingZero;  // a 0 before hex digits that start with a letter
+    std::string_view decPrefix;
+    std::string_view binPrefix, binSuffix;
+    std::string_view separator;  // between two literals, before the next prefix
+    // A comment at the end of a line: open + text + close.
+    std::string_view commentOpen, commentClose;
+    // The label line: NAME + labelSuffix. The size symbol's line:
+    // sizeOpen + NAME + "_size" + sizeEquals + the number of bytes.
+    std::string_view labelSuffix;
+    std::string_view sizeOpen, sizeEquals;
+};
+
+// Every syntax, the default (db) first.
+std::span<const Syntax> Syntaxes();
+
+// The syntax called `name`; nullptr when there is none.
+const Syntax* FindSyntax(std::string_view name);
+
+// True when `name` can be a label: letters, digits and "_", not empty and
+// not starting with a digit.
+bool IsIdentifier(std::string_view name);
+
+}  // namespace orvant
