@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Version.h"
@@ -14,6 +15,14 @@ constexpr std::string_view kHelp =
     "With no FILE, or when FILE is -, read standard input.\n"
     "\n"
     "  -n, --per-line N     bytes per line, 1 to 2147483647 (default 16)\n"
+    "      --syntax NAME    the assembler syntax of the lines (default db);\n"
+    "                       --list-syntaxes shows them\n"
+    "      --base BASE      hex (the default), dec or bin literals\n"
+    "      --lower          lower-case hexadecimal digits\n"
+    "      --label NAME     a label NAME before the data, and a symbol NAME_size\n"
+    "                       after it that holds the number of bytes\n"
+    "      --offsets        end each line with a comment holding the offset of\n"
+    "                       its first byte\n"
     "  -o, --output FILE    write to FILE, replacing it only when all went well;\n"
     "                       - is standard output\n"
     "  -s, --skip OFFSET    start at byte OFFSET of the input\n"
@@ -25,6 +34,7 @@ constexpr std::string_view kHelp =
     "      --crlf           end lines with CR LF\n"
     "      --lf             end lines with LF (the default here)\n"
 #endif
+    "      --list-syntaxes  list the syntaxes, each with its assemblers, and exit\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -56,6 +66,18 @@ NumberError ParseCount(std::string_view text, bool allowHex, std::uint64_t& valu
 std::string_view HelpText() { return kHelp; }
 
 std::string VersionText() { return "bin2db (Orvant konverter) " ORVANT_VERSION "\n"; }
+
+std::string SyntaxListText() {
+    std::string text;
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        std::string name(syntax.name);
+        name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
+        text += name;
+        text += syntax.description;
+        text += '\n';
+    }
+    return text;
+}
 
 Command ParseArguments(std::span<const std::string_view> args) {
     Command command;
@@ -131,6 +153,41 @@ Command ParseArguments(std::span<const std::string_view> args) {
                                      std::to_string(UINT64_MAX)};
             }
             (isSkip ? options.skip : options.length) = count;
+        } else if (name == "--syntax") {
+            const std::string_view text = value();
+            options.format.syntax = orvant::FindSyntax(text);
+            if (!options.format.syntax) {
+                std::string names;
+                for (const orvant::Syntax& syntax : orvant::Syntaxes())
+                    names += (names.empty() ? "" : ", ") + std::string(syntax.name);
+                throw UsageError{"unknown syntax '" + std::string(text) + "'; the syntaxes are " + names};
+            }
+        } else if (name == "--base") {
+            const std::string_view text = value();
+            if (text == "hex")
+                options.format.base = orvant::Base::Hex;
+            else if (text == "dec")
+                options.format.base = orvant::Base::Dec;
+            else if (text == "bin")
+                options.format.base = orvant::Base::Bin;
+            else
+                throw UsageError{"the base must be hex, dec or bin, not '" + std::string(text) + "'"};
+        } else if (name == "--lower") {
+            noValue();
+            options.format.lowerCase = true;
+        } else if (name == "--offsets") {
+            noValue();
+            options.format.offsets = true;
+        } else if (name == "--label") {
+            const std::string_view text = value();
+            if (!orvant::IsIdentifier(text))
+                throw UsageError{"the label must be letters, digits and _, not starting with a digit, not '" +
+                                 std::string(text) + "'"};
+            options.label = std::string(text);
+        } else if (name == "--list-syntaxes") {
+            noValue();
+            command.action = Action::ListSyntaxes;
+            return command;
         } else if (name == "--crlf" || name == "--lf") {
             noValue();
             options.crlf = name == "--crlf";

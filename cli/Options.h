@@ -7,10 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "DbLines.h"
+
 namespace bin2db {
 
 struct Options {
     std::int32_t perLine = 16;
+    orvant::LineFormat format;          // the syntax and its options
+    std::optional<std::string> label;   // a label before the data and NAME_size after it
     std::string input = "-";            // "-" is standard input
     std::optional<std::string> output;  // none is standard output
     std::uint64_t skip = 0;
@@ -18,7 +22,7 @@ struct Options {
     bool crlf = false;                  // CR LF line ends instead of LF
 };
 
-enum class Action { Run, ShowHelp, ShowVersion };
+enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
 
 struct Command {
     Action action = Action::Run;
@@ -40,8 +44,9 @@ inline constexpr bool kCrlfByDefault = false;
 // Reads the arguments that follow the program name. Throws UsageError.
 Command ParseArguments(std::span<const std::string_view> args);
 
-// The text of --help and of --version.
+// The text of --help, of --version and of --list-syntaxes.
 std::string_view HelpText();
 std::string VersionText();
+std::string SyntaxListText();
 
 }  // namespace bin2db

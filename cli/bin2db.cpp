@@ -1,4 +1,5 @@
-// bin2db: writes the bytes of a file as assembler "db" lines.
+// bin2db: writes the bytes of a file as assembler data lines, "db" lines
+// or another syntax's.
 //
 // Streams in constant memory: reads large blocks, formats them with the
 // shared engine into one output buffer and writes that buffer whole.
@@ -33,11 +34,15 @@ struct BrokenPipe {};
 // Formats the input onto `out`. Throws ReadError and WriteError.
 void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
-    orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n");
+    orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n", options.format);
     std::vector<std::uint8_t> input(kInputBlock);
     std::vector<char> text(writer.MaxTextSize(kInputBlock));
 
     orvant::SkipInput(in, options.skip, input);
+    if (options.label) {
+        const std::string line = writer.LabelLine(*options.label);
+        orvant::WriteAll(out, line.data(), line.size());
+    }
     std::uint64_t left = options.length;
     while (left > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
@@ -50,6 +55,10 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
     }
     char* const end = writer.Finish(text.data());
     orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
+    if (options.label) {
+        const std::string line = writer.SizeLine(*options.label, options.length - left);
+        orvant::WriteAll(out, line.data(), line.size());
+    }
 }
 
 // Converts with each failure named after the file it concerns.
@@ -110,6 +119,9 @@ int Main(const std::vector<std::string_view>& args) {
                 break;
             case bin2db::Action::ShowVersion:
                 PrintToStandardOutput(bin2db::VersionText());
+                break;
+            case bin2db::Action::ListSyntaxes:
+                PrintToStandardOutput(bin2db::SyntaxListText());
                 break;
             case bin2db::Action::Run:
                 Run(command.options);

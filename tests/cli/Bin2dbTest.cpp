@@ -105,6 +105,37 @@ TEST_F(Bin2db, WritesTheEngineLinesForEverySizeAroundN) {
     }
 }
 
+// Every syntax streamed across the program's input blocks, with a label, a
+// size symbol that counts the bytes converted, and offset comments.
+TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
+    const Bytes bytes = Random(300000, 11);
+    Make("in.bin", bytes);
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const char* base : {"hex", "dec", "bin"}) {
+            const orvant::LineFormat format{
+                .syntax = &syntax,
+                .base = std::string_view(base) == "hex" ? orvant::Base::Hex
+                        : std::string_view(base) == "dec" ? orvant::Base::Dec
+                                                           : orvant::Base::Bin,
+                .lowerCase = true,
+                .offsets = true};
+            const std::string command = "BIN2DB -n 7 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
+                                        std::string(syntax.name) + " --base " + base + " in.bin";
+            const Result r = Shell(command);
+            ASSERT_EQ(r.code, 0) << command << ": " << r.err;
+            const Bytes range(bytes.begin() + 3, bytes.begin() + 3 + 200000);
+            const std::string expected = "chunk" + std::string(syntax.labelSuffix) + "\n" +
+                                         orvant::test::ReferenceText(range, 7, "\n", format) +
+                                         std::string(syntax.sizeOpen) + "chunk_size" + std::string(syntax.sizeEquals) +
+                                         "200000\n";
+            ASSERT_EQ(r.out, expected) << command;
+        }
+    }
+    const Result list = Shell("BIN2DB --list-syntaxes");
+    EXPECT_EQ(list.code, 0);
+    EXPECT_TRUE(list.out.starts_with("db      Z80")) << list.out;
+}
+
 TEST_F(Bin2db, ReadsStandardInputAndFifos) {
     const Bytes bytes = Random(1000, 7);
     Make("in.bin", bytes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -54,6 +55,33 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     EXPECT_EQ(Parse("-s 18446744073709551615").options.skip, UINT64_MAX);
     EXPECT_EQ(Parse("--help -n 0").action, bin2db::Action::ShowHelp);
     EXPECT_EQ(Parse("--version").action, bin2db::Action::ShowVersion);
+    EXPECT_EQ(Parse("--list-syntaxes").action, bin2db::Action::ListSyntaxes);
+}
+
+TEST(Options, SyntaxAndItsOptions) {
+    const bin2db::Options plain = Parse("").options;
+    EXPECT_EQ(plain.format.syntax, nullptr);  // the default, db
+    EXPECT_EQ(plain.format.base, orvant::Base::Hex);
+    EXPECT_FALSE(plain.format.lowerCase);
+    EXPECT_FALSE(plain.format.offsets);
+    EXPECT_FALSE(plain.label.has_value());
+
+    const bin2db::Options all = Parse("--syntax masm --base=bin --lower --offsets --label Tiles_2").options;
+    EXPECT_EQ(all.format.syntax, orvant::FindSyntax("masm"));
+    EXPECT_EQ(all.format.base, orvant::Base::Bin);
+    EXPECT_TRUE(all.format.lowerCase);
+    EXPECT_TRUE(all.format.offsets);
+    EXPECT_EQ(all.label, "Tiles_2");
+    EXPECT_EQ(Parse("--base dec").options.format.base, orvant::Base::Dec);
+    EXPECT_EQ(Parse("--base bin --base hex").options.format.base, orvant::Base::Hex);
+    for (const orvant::Syntax& syntax : orvant::Syntaxes())
+        EXPECT_EQ(Parse("--syntax " + std::string(syntax.name)).options.format.syntax, &syntax);
+
+    // One line a syntax: its name, then its assemblers.
+    const std::string list = bin2db::SyntaxListText();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n')), orvant::Syntaxes().size());
+    EXPECT_TRUE(list.starts_with("db      Z80, 8080, Game Boy:")) << list;
+    EXPECT_NE(list.find("\nmasm    x86: MASM"), std::string::npos) << list;
 }
 
 TEST(Options, UsageErrorsSayWhatIsWrong) {
@@ -74,13 +102,21 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-l 0xZZ", "length must be a decimal or 0x hexadecimal number, not '0xZZ'"},
         {"-s 18446744073709551616", "offset '18446744073709551616' is too large; the largest is 18446744073709551615"},
         {"-l 0x10000000000000000", "length '0x10000000000000000' is too large; the largest is 18446744073709551615"},
+        {"--syntax tasm", "unknown syntax 'tasm'; the syntaxes are db, ca65, acme, dasm, nasm, masm, gas, sdcc"},
+        {"--syntax", "option '--syntax' requires an argument"},
+        {"--base oct", "the base must be hex, dec or bin, not 'oct'"},
+        {"--lower=yes", "option '--lower' takes no argument"},
+        {"--label 1up", "the label must be letters, digits and _, not starting with a digit, not '1up'"},
+        {"--label a-b", "the label must be letters, digits and _, not starting with a digit, not 'a-b'"},
+        {"--label ''", "the label must be letters, digits and _, not starting with a digit, not ''"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UsageMessage(c.args), c.message) << c.args;
 }
 
 TEST(Options, HelpNamesEveryOption) {
-    for (const char* option : {"--per-line", "--output", "--skip", "--length", "--crlf", "--lf", "--help", "--version"})
+    for (const char* option : {"--per-line", "--output", "--skip", "--length", "--crlf", "--lf", "--help", "--version",
+                               "--syntax", "--base", "--lower", "--label", "--offsets", "--list-syntaxes"})
         EXPECT_NE(bin2db::HelpText().find(option), std::string_view::npos) << option;
     EXPECT_EQ(bin2db::VersionText(), "bin2db (Orvant konverter) " ORVANT_VERSION "\n");
 }
