@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvant {
 
@@ -35,6 +36,17 @@ public:
     virtual void SetLines(std::string text) = 0;
     // How the area ends a line: "\r\n" on Windows, "\n" elsewhere.
     [[nodiscard]] virtual std::string_view LineEnd() const = 0;
+};
+
+// A drop-down list to choose one item from.
+class ChoiceList {
+public:
+    virtual ~ChoiceList() = default;
+
+    // Replaces the items with `items` (UTF-8) and chooses the first.
+    virtual void SetItems(const std::vector<std::string>& items) = 0;
+    // The chosen item's index; -1 when none is chosen.
+    [[nodiscard]] virtual int Selected() const = 0;
 };
 
 // The file-open dialog.

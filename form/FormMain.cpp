@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "FormRules.h"
+#include "Syntax.h"
 #include "Utf16.h"
 
 namespace orvant {
@@ -52,9 +53,23 @@ private:
 
 }  // namespace
 
-FormMainLogic::FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, TextMemoryCost cost,
-                             std::function<void(bool)> busy)
-    : edit1_(edit1), memo1_(memo1), openDialog1_(openDialog1), cost_(cost), busy_(std::move(busy)) {}
+FormMainLogic::FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, ChoiceList& comboBox1,
+                             TextMemoryCost cost, std::function<void(bool)> busy)
+    : edit1_(edit1),
+      memo1_(memo1),
+      openDialog1_(openDialog1),
+      comboBox1_(comboBox1),
+      cost_(cost),
+      busy_(std::move(busy)) {
+    comboBox1_.SetItems(SyntaxChoices());
+}
+
+std::vector<std::string> SyntaxChoices() {
+    std::vector<std::string> items;
+    for (const Syntax& syntax : Syntaxes())
+        items.push_back(std::string(syntax.name) + " \xE2\x80\x93 " + std::string(syntax.description));  // en dash
+    return items;
+}
 
 void FormMainLogic::Button1Click() {
     // Emptied first, so that every way out of the command leaves it empty.
@@ -62,10 +77,16 @@ void FormMainLogic::Button1Click() {
     const std::int32_t bytesPerLine = StrToInt(ToUtf8(edit1_.Text()));
     if (bytesPerLine == 0)
         return;
+    // Read now, as the bytes per line are: the choice at the moment of Load.
+    const auto syntaxes = Syntaxes();
+    const int chosen = comboBox1_.Selected();
+    const LineFormat format{.syntax = chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size()
+                                          ? &syntaxes[static_cast<std::size_t>(chosen)]
+                                          : &syntaxes.front()};
     if (!openDialog1_.Execute())
         return;
     const BusyScope busy(busy_);
-    memo1_.SetLines(LoadDbText(openDialog1_.FileName(), bytesPerLine, memo1_.LineEnd(), cost_));
+    memo1_.SetLines(LoadDbText(openDialog1_.FileName(), bytesPerLine, memo1_.LineEnd(), cost_, format));
 }
 
 void FormMainLogic::Edit1Change() { FilterNumericEdit(edit1_); }

@@ -13,12 +13,13 @@ class FormMainLogic {
 public:
     // `busy` is told true before a file is read and false after it is
     // shown, for a wait cursor; it may be empty.
-    FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, TextMemoryCost cost,
-                  std::function<void(bool)> busy = {});
+    // Fills `comboBox1` with the syntaxes, the default (db) chosen.
+    FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, ChoiceList& comboBox1,
+                  TextMemoryCost cost, std::function<void(bool)> busy = {});
 
-    // The Load command: empties Memo1, reads the bytes per line from Edit1,
-    // asks for a file and shows its bytes as db lines. Throws Exception
-    // with the message to show.
+    // The Load command: empties Memo1, reads the bytes per line from Edit1
+    // and the syntax from ComboBox1, asks for a file and shows its bytes as
+    // lines of that syntax. Throws Exception with the message to show.
     void Button1Click();
 
     // The change handler of Edit1: runs the filter on it.
@@ -28,9 +29,13 @@ private:
     EditField& edit1_;
     TextArea& memo1_;
     OpenFileDialog& openDialog1_;
+    ChoiceList& comboBox1_;
     TextMemoryCost cost_;
     std::function<void(bool)> busy_;
 };
+
+// The items of the syntax list: each syntax's name and its assemblers.
+std::vector<std::string> SyntaxChoices();
 
 // Keeps `edit` to one to four decimal digits, never empty: a text too long
 // is cut to its first four characters, then other characters than 0-9 are

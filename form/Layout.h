@@ -23,10 +23,14 @@ inline constexpr char kButton1Caption[] = "Bet\xC3\xB6lt\xC3\xA9s";  // Betölt�
 inline constexpr Rect kMemo1{8, 56, 617, 257};
 inline constexpr Rect kEdit1{231, 8, 58, 21};
 inline constexpr char kEdit1Text[] = "16";
+// The syntax of the lines, on the top row to the right of Edit1.
+inline constexpr Rect kLabel2{297, 11, 52, 13};
+inline constexpr char kLabel2Caption[] = "Form\xC3\xA1tum:";  // Formátum:
+inline constexpr Rect kComboBox1{355, 8, 270, 21};
 
 // The controls that take the focus, in the order Tab moves it.
-enum class Control { Button1, Memo1, Edit1 };
-inline constexpr Control kTabOrder[] = {Control::Button1, Control::Memo1, Control::Edit1};
+enum class Control { Button1, Memo1, Edit1, ComboBox1 };
+inline constexpr Control kTabOrder[] = {Control::Button1, Control::Memo1, Control::Edit1, Control::ComboBox1};
 
 // Memo1 follows all four edges: its distance from the right and bottom
 // edges stays as designed.

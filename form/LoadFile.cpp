@@ -23,9 +23,9 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
 }
 
 std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::string_view lineEnd,
-                       const TextMemoryCost& cost) {
+                       const TextMemoryCost& cost, const LineFormat& format) {
     InputFile file(path);
-    DbLineWriter writer(bytesPerLine, lineEnd);
+    DbLineWriter writer(bytesPerLine, lineEnd, format);
 
     // The size rule comes first: a file too large for the in-memory copy
     // gets that message whatever memory is free.
@@ -34,9 +34,9 @@ std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::
         RequireMemoryFor(file.Size(), writer.TextSize(file.Size()), cost, AvailableMemory());
     }
     const std::vector<std::uint8_t> bytes = file.ReadAll();
-    const std::uint64_t chars = writer.TextSize(bytes.size());
     if (file.Size() == 0)  // only now is the size known
-        RequireMemoryFor(bytes.size(), chars, cost, AvailableMemory());
+        RequireMemoryFor(bytes.size(), writer.TextSize(bytes.size()), cost, AvailableMemory());
+    const std::uint64_t chars = writer.TextSize(bytes);
 
     std::string text;
     try {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "DbLines.h"
+
 namespace orvant {
 
 // What the text costs in memory, in bytes for each character of it.
@@ -17,20 +19,21 @@ struct TextMemoryCost {
     std::uint64_t held = 14;
 };
 
-// The db lines of the whole file at `path`, each followed by `lineEnd`, as
-// one ASCII text.
+// The lines of the whole file at `path` in `format`, each followed by
+// `lineEnd`, as one ASCII text.
 //
 // Throws, in this order of checks:
 // - "Cannot open file "PATH". REASON" when the file cannot be opened or is
 //   not a regular file;
 // - "Out of memory while expanding memory stream" when it is too large for
 //   the in-memory copy;
-// - "Out of memory" when the file and its text, as `cost` counts them, do
-//   not fit in the memory this process can still obtain;
+// - "Out of memory" when the file and its text (the most this syntax can
+//   write for its size), as `cost` counts them, do not fit in the memory
+//   this process can still obtain;
 // - "Stream read error" when it yields fewer bytes than its size.
 // A file that reports size 0 is read to its end and then checked the same way.
 std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::string_view lineEnd,
-                       const TextMemoryCost& cost = {});
+                       const TextMemoryCost& cost = {}, const LineFormat& format = {});
 
 // Throws "Out of memory" unless a file of `fileSize` bytes whose text has
 // `textSize` characters fits in `available` bytes as `cost` counts them.

@@ -1,6 +1,8 @@
 #include "FrmMain.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,13 +45,18 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     Button1 = new QPushButton(QString::fromUtf8(layout::kButton1Caption), this);
     Memo1 = new QPlainTextEdit(this);
     Edit1 = new QLineEdit(QString::fromUtf8(layout::kEdit1Text), this);
+    Label2 = new QLabel(QString::fromUtf8(layout::kLabel2Caption), this);
+    ComboBox1 = new QComboBox(this);
     OpenDialog1 = new orvant::TOpenDialog(this);
     place(Label1, layout::kLabel1);
     place(Button1, layout::kButton1);
     place(Memo1, layout::kMemo1);
     place(Edit1, layout::kEdit1);
+    place(Label2, layout::kLabel2);
+    place(ComboBox1, layout::kComboBox1);
     // Labels grow to their text, so a wider substitute font is not clipped.
-    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    for (QLabel* label : {Label1, Label2})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
     // Wrapped at the area's width, with a vertical scroll bar only; Tab
     // moves the focus, and tab characters in the text are shown.
@@ -69,12 +76,17 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
 
     edit1Field_ = std::make_unique<orvant::QtEditField>(Edit1);
     memo1Area_ = std::make_unique<orvant::QtTextArea>(Memo1);
-    logic_ = std::make_unique<orvant::FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, kTextCost, [](bool busy) {
+    comboBox1List_ = std::make_unique<orvant::QtChoiceList>(ComboBox1);
+    logic_ = std::make_unique<orvant::FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, *comboBox1List_,
+                                                     kTextCost, [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
     });
+
+    // The list opens wide enough for each syntax's assemblers.
+    ComboBox1->view()->setMinimumWidth(ComboBox1->view()->sizeHintForColumn(0) + 24);
 
     connect(Button1, &QPushButton::clicked, this, orvant::Guarded([this] { Button1Click(Button1); }));
     connect(Edit1, &QLineEdit::textChanged, this, orvant::Guarded([this] { Edit1Change(Edit1); }));
@@ -90,6 +102,8 @@ QWidget* TFormMain::Component(orvant::layout::Control control) const {
             return Memo1;
         case orvant::layout::Control::Edit1:
             return Edit1;
+        case orvant::layout::Control::ComboBox1:
+            return ComboBox1;
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "QtControls.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,6 +39,8 @@ public:
     QPlainTextEdit* Memo1;
     QLineEdit* Edit1;
     QLabel* Label1;
+    QLabel* Label2;
+    QComboBox* ComboBox1;
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
     // asks for a file and shows its bytes as db lines.
@@ -56,6 +59,7 @@ private:
 
     std::unique_ptr<orvant::QtEditField> edit1Field_;
     std::unique_ptr<orvant::QtTextArea> memo1Area_;
+    std::unique_ptr<orvant::QtChoiceList> comboBox1List_;
     std::unique_ptr<orvant::FormMainLogic> logic_;
 };
 

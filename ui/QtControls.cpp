@@ -1,5 +1,6 @@
 #include "QtControls.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -25,5 +26,14 @@ void QtTextArea::SetLines(std::string text) {
     text = {};
     memo_->setPlainText(lines);
 }
+
+void QtChoiceList::SetItems(const std::vector<std::string>& items) {
+    list_->clear();
+    for (const std::string& item : items)
+        list_->addItem(QString::fromStdString(item));
+    list_->setCurrentIndex(items.empty() ? -1 : 0);
+}
+
+int QtChoiceList::Selected() const { return list_->currentIndex(); }
 
 }  // namespace orvant

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -31,6 +32,17 @@ public:
 
 private:
     QPlainTextEdit* memo_;
+};
+
+class QtChoiceList : public ChoiceList {
+public:
+    explicit QtChoiceList(QComboBox* list) : list_(list) {}
+
+    void SetItems(const std::vector<std::string>& items) override;
+    [[nodiscard]] int Selected() const override;
+
+private:
+    QComboBox* list_;
 };
 
 }  // namespace orvant

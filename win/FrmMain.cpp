@@ -17,7 +17,7 @@ namespace {
 
 // Clear of IDOK and IDCANCEL, which the dialog keys send: the window has no
 // default button, and Esc closes nothing.
-enum ControlId { kButton1Id = 101, kMemo1Id, kEdit1Id, kLabel1Id };
+enum ControlId { kButton1Id = 101, kMemo1Id, kEdit1Id, kLabel1Id, kLabel2Id, kComboBox1Id };
 static_assert(kButton1Id > IDCANCEL && kButton1Id > IDOK);
 
 // The edit control holds its text in UTF-16 beside line data: measured
@@ -78,6 +78,8 @@ TFormMain::TFormMain() {
                         WS_EX_CLIENTEDGE, kMemo1Id);
     Edit1 = CreateChild(hwnd_, L"EDIT", ToUtf16(layout::kEdit1Text), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                         kEdit1Id);
+    Label2 = CreateChild(hwnd_, L"STATIC", ToUtf16(layout::kLabel2Caption), SS_LEFT | SS_NOPREFIX, 0, kLabel2Id);
+    ComboBox1 = CreateChild(hwnd_, L"COMBOBOX", u"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kComboBox1Id);
     // Tab follows the order of the children, as the layout gives it.
     HWND previous = HWND_TOP;
     for (const layout::Control control : layout::kTabOrder) {
@@ -94,7 +96,9 @@ TFormMain::TFormMain() {
     OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
     edit1Field_ = std::make_unique<Win32EditField>(Edit1);
     memo1Area_ = std::make_unique<Win32TextArea>(Memo1);
-    logic_ = std::make_unique<FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, kTextCost, [](bool busy) {
+    comboBox1List_ = std::make_unique<Win32ChoiceList>(ComboBox1);
+    logic_ = std::make_unique<FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, *comboBox1List_, kTextCost,
+                                             [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
     });
 
@@ -122,6 +126,8 @@ HWND TFormMain::Component(layout::Control control) const {
             return Memo1;
         case layout::Control::Edit1:
             return Edit1;
+        case layout::Control::ComboBox1:
+            return ComboBox1;
     }
     return nullptr;
 }
@@ -133,7 +139,7 @@ void TFormMain::ApplyDpi(UINT dpi) {
     const HFONT font = ::CreateFontW(-::MulDiv(layout::kFontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL,
                                      FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-    for (const HWND child : {Label1, Button1, Memo1, Edit1})
+    for (const HWND child : {Label1, Button1, Memo1, Edit1, Label2, ComboBox1})
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_)
         ::DeleteObject(font_);
@@ -142,18 +148,29 @@ void TFormMain::ApplyDpi(UINT dpi) {
     const auto place = [this](HWND child, layout::Rect r, int width) {
         ::MoveWindow(child, Scale(r.left), Scale(r.top), width, Scale(r.height), TRUE);
     };
-    // The label grows to its text, as labels size themselves, so that a
-    // wider font does not cut it off.
-    const std::u16string caption = WindowText(Label1);
-    SIZE extent{};
-    const HDC dc = ::GetDC(Label1);
-    const HGDIOBJ old = ::SelectObject(dc, font_);
-    ::GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(caption.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(Label1, dc);
-    place(Label1, layout::kLabel1, std::max(Scale(layout::kLabel1.width), static_cast<int>(extent.cx)));
+    // Labels grow to their text, as labels size themselves, so that a wider
+    // font does not cut them off.
+    const auto textWidth = [this](HWND label) {
+        const std::u16string caption = WindowText(label);
+        SIZE extent{};
+        const HDC dc = ::GetDC(label);
+        const HGDIOBJ old = ::SelectObject(dc, font_);
+        ::GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(caption.size()), &extent);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(label, dc);
+        return static_cast<int>(extent.cx);
+    };
+    place(Label1, layout::kLabel1, std::max(Scale(layout::kLabel1.width), textWidth(Label1)));
     place(Button1, layout::kButton1, Scale(layout::kButton1.width));
     place(Edit1, layout::kEdit1, Scale(layout::kEdit1.width));
+    place(Label2, layout::kLabel2, std::max(Scale(layout::kLabel2.width), textWidth(Label2)));
+    // A drop-down list's height is its list's, opened; its field is its
+    // item height and a 3-pixel border above and below.
+    ::SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                   static_cast<LPARAM>(Scale(layout::kComboBox1.height) - 6));
+    ::MoveWindow(ComboBox1, Scale(layout::kComboBox1.left), Scale(layout::kComboBox1.top),
+                 Scale(layout::kComboBox1.width), Scale(layout::kComboBox1.height * 10), TRUE);
+    ::SendMessageW(ComboBox1, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(layout::kComboBox1.width * 2)), 0);
     PlaceMemo();
 }
 

@@ -31,6 +31,8 @@ public:
     HWND Memo1 = nullptr;
     HWND Edit1 = nullptr;
     HWND Label1 = nullptr;
+    HWND Label2 = nullptr;
+    HWND ComboBox1 = nullptr;
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
     // asks for a file and shows its bytes as db lines.
@@ -67,6 +69,7 @@ private:
     HFONT font_ = nullptr;
     std::unique_ptr<Win32EditField> edit1Field_;
     std::unique_ptr<Win32TextArea> memo1Area_;
+    std::unique_ptr<Win32ChoiceList> comboBox1List_;
     std::unique_ptr<FormMainLogic> logic_;
 };
 

@@ -46,6 +46,20 @@ void Win32TextArea::SetLines(std::string text) {
     }
 }
 
+void Win32ChoiceList::SetItems(const std::vector<std::string>& items) {
+    ::SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+        const std::u16string text = ToUtf16(item);
+        ::SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+    }
+    ::SendMessageW(combo_, CB_SETCURSEL, items.empty() ? static_cast<WPARAM>(-1) : 0, 0);
+}
+
+int Win32ChoiceList::Selected() const {
+    const LRESULT chosen = ::SendMessageW(combo_, CB_GETCURSEL, 0, 0);
+    return chosen == CB_ERR ? -1 : static_cast<int>(chosen);
+}
+
 bool Win32OpenDialog::Execute() {
     // Room for long paths; a name that does not exist comes back as typed.
     std::vector<wchar_t> name(32768, L'\0');

@@ -44,6 +44,18 @@ private:
     bool outOfSpace_ = false;
 };
 
+// A drop-down list box (CBS_DROPDOWNLIST).
+class Win32ChoiceList : public ChoiceList {
+public:
+    explicit Win32ChoiceList(HWND combo) : combo_(combo) {}
+
+    void SetItems(const std::vector<std::string>& items) override;
+    [[nodiscard]] int Selected() const override;
+
+private:
+    HWND combo_;
+};
+
 // The system's file-open dialog, owned by `owner`.
 class Win32OpenDialog : public OpenFileDialog {
 public:

@@ -13,6 +13,7 @@
 #include "../support/ThrownMessage.h"
 #include "ErrorText.h"
 #include "Exception.h"
+#include "Syntax.h"
 #include "Utf16.h"
 
 namespace {
@@ -102,6 +103,20 @@ public:
     [[nodiscard]] std::string FileName() const override { return answer.value_or(""); }
 };
 
+// A drop-down list; the user's choice is `chosen`, and a choice made while
+// the dialog is open comes too late for the command that opened it.
+class FakeChoiceList : public orvant::ChoiceList {
+public:
+    std::vector<std::string> items;
+    int chosen = -1;
+
+    void SetItems(const std::vector<std::string>& newItems) override {
+        items = newItems;
+        chosen = items.empty() ? -1 : 0;
+    }
+    [[nodiscard]] int Selected() const override { return chosen; }
+};
+
 class Filter : public testing::TestWithParam<orvant::test::FilterCase> {};
 
 TEST_P(Filter, KeepsOneToFourDigits) {
@@ -151,10 +166,10 @@ protected:
     FakeEditField edit1_;
     FakeTextArea memo1_;
     FakeDialog dialog_;
+    FakeChoiceList comboBox1_;
     std::vector<bool> busy_;
-    orvant::FormMainLogic logic_{edit1_, memo1_, dialog_, orvant::TextMemoryCost{}, [this](bool busy) {
-                                     busy_.push_back(busy);
-                                 }};
+    orvant::FormMainLogic logic_{edit1_, memo1_, dialog_, comboBox1_, orvant::TextMemoryCost{},
+                                 [this](bool busy) { busy_.push_back(busy); }};
 
     // The message the command throws, or "" when it ends normally.
     std::string Click(const char* perLine) {
@@ -169,6 +184,22 @@ TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEndInOneCall) {
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $90\r\n");
     EXPECT_EQ(memo1_.calls, 1);
     EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {
+    ASSERT_EQ(comboBox1_.items.size(), orvant::Syntaxes().size());
+    EXPECT_EQ(comboBox1_.items.front(), "db \xE2\x80\x93 Z80, 8080, Game Boy: sjasmplus, Pasmo, z80asm, rgbds, WLA-DX");
+    EXPECT_EQ(comboBox1_.chosen, 0);
+    for (std::size_t i = 0; i < comboBox1_.items.size(); ++i)
+        EXPECT_TRUE(comboBox1_.items[i].starts_with(std::string(orvant::Syntaxes()[i].name) + " ")) << i;
+
+    dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    comboBox1_.chosen = static_cast<int>(orvant::FindSyntax("masm") - orvant::Syntaxes().data());
+    EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(memo1_.text, "\tDB 4Dh, 5Ah\r\n\tDB 0FFh\r\n");
+    comboBox1_.chosen = -1;  // nothing chosen: the default
+    EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $FF\r\n");
 }
 
 TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {

@@ -1,5 +1,6 @@
 // Drives the real main window on the offscreen platform.
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "Exception.h"
 #include "FrmMain.h"
 #include "Layout.h"
+#include "Syntax.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -79,6 +81,14 @@ private slots:
         QCOMPARE(form_->Memo1->geometry(), rect(layout::kMemo1));
         QCOMPARE(form_->Edit1->geometry(), rect(layout::kEdit1));
         QCOMPARE(form_->Edit1->text(), QString::fromUtf8(layout::kEdit1Text));
+        QCOMPARE(form_->Label2->pos(), rect(layout::kLabel2).topLeft());
+        QVERIFY(form_->Label2->width() >= form_->Label2->sizeHint().width());
+        QCOMPARE(form_->Label2->text(), QString::fromUtf8(layout::kLabel2Caption));
+        QCOMPARE(form_->ComboBox1->geometry(), rect(layout::kComboBox1));
+        QCOMPARE(form_->ComboBox1->count(), static_cast<int>(orvant::Syntaxes().size()));
+        QCOMPARE(form_->ComboBox1->currentIndex(), 0);
+        QVERIFY(form_->ComboBox1->currentText().startsWith(QStringLiteral("db ")));
+        QVERIFY(!form_->ComboBox1->isEditable());
         QVERIFY(form_->Edit1->maxLength() > 32767);
         QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));
         QCOMPARE(form_->font().pointSize(), layout::kFontPoints);
@@ -91,7 +101,7 @@ private slots:
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        // Tab order: Button1, Memo1, Edit1.
+        // Tab order: Button1, Memo1, Edit1, ComboBox1.
         const auto nextTabStop = [](QWidget* w) {
             do
                 w = w->nextInFocusChain();
@@ -100,7 +110,8 @@ private slots:
         };
         QCOMPARE(nextTabStop(form_->Button1), static_cast<QWidget*>(form_->Memo1));
         QCOMPARE(nextTabStop(form_->Memo1), static_cast<QWidget*>(form_->Edit1));
-        QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->Button1));
+        QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->ComboBox1));
+        QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->Button1));
     }
 
     void resizingStretchesOnlyTheTextArea() {
@@ -109,6 +120,7 @@ private slots:
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
         QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
+        QCOMPARE(form_->ComboBox1->geometry(), QRect(355, 8, 270, 21));
     }
 
     void loadShowsEachLineFollowedByALineBreak() {
@@ -142,6 +154,14 @@ private slots:
         QCOMPARE(Text().count(u'\n'), (content.size() + 3) / 4);
         QVERIFY(Text().startsWith(QStringLiteral("\t\tdb\t $") +
                                   QString::number(static_cast<uchar>(content[0]), 16).toUpper()));
+    }
+
+    void loadWritesTheSyntaxChosenInTheList() {
+        ModalWatcher watcher;
+        form_->ComboBox1->setCurrentIndex(
+            static_cast<int>(orvant::FindSyntax("ca65") - orvant::Syntaxes().data()));
+        Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
+        QCOMPARE(Text(), QStringLiteral("\t.byte $4D, $5A\n\t.byte $90\n"));
     }
 
     void aSecondLoadReplacesTheFirst() {

@@ -16,6 +16,7 @@
 #include "FrmMain.h"
 #include "Layout.h"
 #include "MessageLoop.h"
+#include "Syntax.h"
 #include "Utf16.h"
 
 namespace {
@@ -173,9 +174,18 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_EQ(Text(form_->Button1), layout::kButton1Caption);
     EXPECT_EQ(Text(form_->Edit1), layout::kEdit1Text);
     EXPECT_EQ(Text(form_->Memo1), "");
+    const RECT label2 = ChildRect(form_->Label2);
+    EXPECT_EQ(label2.left, layout::kLabel2.left);
+    EXPECT_EQ(label2.top, layout::kLabel2.top);
+    EXPECT_GE(label2.right - label2.left, layout::kLabel2.width);
+    EXPECT_EQ(Text(form_->Label2), layout::kLabel2Caption);
+    ExpectRect(form_->ComboBox1, layout::kComboBox1, "ComboBox1");
+    EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(orvant::Syntaxes().size()));
+    EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(::GetWindowLongW(form_->ComboBox1, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
 
     // The whole label shows in the font it has.
-    for (const HWND child : {form_->Label1, form_->Button1, form_->Memo1, form_->Edit1}) {
+    for (const HWND child : {form_->Label1, form_->Button1, form_->Memo1, form_->Edit1, form_->Label2, form_->ComboBox1}) {
         LOGFONTW font{};
         ASSERT_TRUE(::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font, &font));
         EXPECT_EQ(font.lfHeight, -11);
@@ -201,11 +211,12 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Memo1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
     EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Edit1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
 
-    // Tab order: Button1, Memo1, Edit1.
+    // Tab order: Button1, Memo1, Edit1, ComboBox1.
     const HWND form = form_->Handle();
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Button1, FALSE), form_->Memo1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Memo1, FALSE), form_->Edit1);
-    EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->Button1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->ComboBox1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->Button1);
 }
 
 TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
@@ -219,6 +230,7 @@ TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
     ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 12}, "Memo1");
     ExpectRect(form_->Button1, orvant::layout::kButton1, "Button1");
     ExpectRect(form_->Edit1, orvant::layout::kEdit1, "Edit1");
+    ExpectRect(form_->ComboBox1, orvant::layout::kComboBox1, "ComboBox1");
 }
 
 TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
@@ -236,6 +248,17 @@ TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
     SetField("16");
     ClickLoad();
     EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $43\r\n");
+}
+
+TEST_F(Win32Window, LoadsInTheSyntaxChosenInTheList) {
+    const auto path = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF});
+    ModalWatcher watcher;
+    watcher.answer = orvant::ToUtf16(path.string());
+    SetField("2");
+    const auto nasm = orvant::FindSyntax("nasm") - orvant::Syntaxes().data();
+    ::SendMessageW(form_->ComboBox1, CB_SETCURSEL, static_cast<WPARAM>(nasm), 0);
+    ClickLoad();
+    EXPECT_EQ(Text(form_->Memo1), "\tdb 0x4D, 0x5A\r\n\tdb 0xFF\r\n");
 }
 
 TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
@@ -306,9 +329,12 @@ const KeyCase kKeyCases[] = {
     {"EscInMemo1ClosesNothing", &TFormMain::Memo1, {"Esc"}, &TFormMain::Memo1, "ab", "", 0, 0},
     {"TabInMemo1MovesOnToEdit1", &TFormMain::Memo1, {"Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"ShiftTabInMemo1MovesBackToButton1", &TFormMain::Memo1, {"Shift+Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
-    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1, {"Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
+    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1, {"Tab", "Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "", 0,
+     0},
+    {"TabFromEdit1ReachesTheSyntaxList", &TFormMain::Edit1, {"Tab"}, &TFormMain::ComboBox1, "ab", "", 0, 0},
     {"TabFromButton1ReachesMemo1", &TFormMain::Button1, {"Tab"}, &TFormMain::Memo1, "ab", "", 0, 0},
-    {"ShiftTabFromButton1WrapsToEdit1", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"ShiftTabFromButton1WrapsToTheSyntaxList", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::ComboBox1, "ab", "", 0,
+     0},
     {"EnterInEdit1DoesNothing", &TFormMain::Edit1, {"Enter"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EscInEdit1ClosesNothing", &TFormMain::Edit1, {"Esc"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EnterInMemo1StartsANewLine", &TFormMain::Memo1, {"Enter"}, &TFormMain::Memo1, "ab\r\n", "", 0, 0},
