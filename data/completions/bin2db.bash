@@ -8,11 +8,19 @@ _bin2db() {
             COMPREPLY=($(compgen -f -- "$cur"))
             compopt -o filenames 2>/dev/null
             return ;;
-        -n|--per-line|-s|--skip|-l|--length)
-            return ;;  # a number
+        -n|--per-line|-s|--skip|-l|--length|--label)
+            return ;;  # a number or a name
+        --syntax)
+            # The program lists its own syntaxes, one a line, name first.
+            COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" --list-syntaxes 2>/dev/null | cut -d' ' -f1)" -- "$cur"))
+            return ;;
+        --base)
+            COMPREPLY=($(compgen -W 'hex dec bin' -- "$cur"))
+            return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-n --per-line -o --output -s --skip -l --length --crlf --lf -h --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '-n --per-line -o --output -s --skip -l --length --crlf --lf
+            --syntax --base --lower --label --offsets --list-syntaxes -h --help --version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
         compopt -o filenames 2>/dev/null

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Completes bin2db's command lines with the bash completion script, as bash
 # does when Tab is pressed, and checks what it offers.
-# Usage: bash-completion.sh SCRIPT
+# Usage: bash-completion.sh SCRIPT BIN2DB
+# (BIN2DB answers --list-syntaxes for the syntax names.)
 set -u
 source "$1"
+bin2db=$2
 failures=0
 complete_line() {  # complete_line WORD... : the last word is being completed
-  COMP_WORDS=("$@")
+  COMP_WORDS=("$bin2db" "${@:2}")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMPREPLY=()
   _bin2db
@@ -29,9 +31,12 @@ cd "$work" && touch game.rom gfx.bin
 
 expect "--per-line" bin2db --per-
 expect "--crlf" bin2db --cr
-expect "--length --lf" bin2db --l
+expect "--label --length --lf --list-syntaxes --lower" bin2db --l
+expect "ca65" bin2db --syntax c
+expect "dasm db" bin2db --syntax d
+expect "bin" bin2db --base b
 expect "game.rom gfx.bin" bin2db -n 8 g
 expect "gfx.bin" bin2db -o gf
 expect "" bin2db -n 1
-echo "bash completion: $((6 - failures)) passed, $failures failed"
+echo "bash completion: $((9 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
