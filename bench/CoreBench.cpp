@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -52,7 +53,31 @@ void MemcpyBound(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kInputSize));
 }
 
+// Every syntax and base at 16 bytes a line: syntax index, then base (0 hex,
+// 1 dec, 2 bin). The name says which.
+void Syntax(benchmark::State& state) {
+    const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(state.range(0))];
+    const auto base = static_cast<orvant::Base>(state.range(1));
+    state.SetLabel(std::string(syntax.name) + (base == orvant::Base::Hex   ? " hex"
+                                                : base == orvant::Base::Dec ? " dec"
+                                                                             : " bin"));
+    const auto& input = Input();
+    orvant::DbLineWriter writer(16, "\n", {.syntax = &syntax, .base = base});
+    std::vector<char> out(writer.MaxTextSize(input.size()));
+    for (auto _ : state) {
+        char* end = writer.Write(input, out.data());
+        end = writer.Finish(end);
+        benchmark::DoNotOptimize(end);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+
 BENCHMARK(Engine)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(Syntax)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1),
+                   {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyBound)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -106,12 +106,12 @@ DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, 
                                              format.lowerCase, static_cast<std::uint8_t>(b));
         if (size > 16 || size < separatorSize_ + 2)
             throw std::invalid_argument("a literal's size is out of range");
-        literalSizes_[b] = static_cast<std::uint8_t>(size);
+        literals_[b].size = static_cast<std::uint8_t>(size);
         maxLiteralSize_ = std::max(maxLiteralSize_, size);
     }
-    const bool fixed = std::all_of(literalSizes_.begin(), literalSizes_.end(),
-                                   [&](std::uint8_t size) { return size == literalSizes_[0]; });
-    literalSize_ = fixed ? literalSizes_[0] : 0;
+    const bool fixed = std::all_of(literals_.begin(), literals_.end(),
+                                   [&](const Literal& literal) { return literal.size == literals_[0].size; });
+    literalSize_ = fixed ? literals_[0].size : 0;
 }
 
 std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
@@ -142,7 +142,7 @@ std::uint64_t DbLineWriter::TextSize(std::span<const std::uint8_t> bytes) const 
         size = std::uint64_t{literalSize_} * bytes.size();
     } else {
         for (const std::uint8_t b : bytes)
-            size += literalSizes_[b];
+            size += literals_[b].size;
     }
     const std::uint64_t lines = (bytes.size() - 1) / static_cast<std::uint64_t>(perLine_) + 1;
     size += lines * (headSize_ - separatorSize_ + lineEndSize_);
@@ -185,7 +185,6 @@ namespace {
 // alias any member, so members would be read again after every store.
 struct Pieces {
     const DbLineWriter::Literal* literals;
-    const std::uint8_t* sizes;
     std::size_t fixedSize;  // 0 when literals differ in size
     std::size_t separatorSize;
 };
@@ -202,10 +201,10 @@ inline char* PutMore(char* out, const Pieces pieces, const std::uint8_t* first, 
             out += size;
         }
     } else {
-        const std::uint8_t* const sizes = pieces.sizes;
         for (; first != last; ++first) {
-            std::memcpy(out, literals[*first].text, StoreSize);
-            out += sizes[*first];
+            const DbLineWriter::Literal& literal = literals[*first];
+            std::memcpy(out, literal.text, StoreSize);
+            out += literal.size;
         }
     }
     return out;
@@ -230,7 +229,7 @@ char* DbLineWriter::WriteWide(const std::uint8_t* p, const std::uint8_t* const e
 template <std::size_t StoreSize>
 char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
     const auto perLine = static_cast<std::size_t>(perLine_);
-    const Pieces pieces{literals_.data(), literalSizes_.data(), literalSize_, separatorSize_};
+    const Pieces pieces{literals_.data(), literalSize_, separatorSize_};
     char head[sizeof head_];
     std::memcpy(head, head_, sizeof head);
     const std::size_t headSize = headSize_;
@@ -239,7 +238,7 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
         std::memcpy(at, head, sizeof head);
         at += headSize;
         std::memcpy(at, pieces.literals[first].text + pieces.separatorSize, 16);
-        return at + pieces.sizes[first] - pieces.separatorSize;
+        return at + pieces.literals[first].size - pieces.separatorSize;
     };
 
     // Complete the line left open by the previous chunk.
@@ -263,7 +262,7 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
             std::memcpy(out, head, sizeof head);
             out += headSize;
             std::memcpy(out, pieces.literals[*p].text + pieces.separatorSize, 16);
-            out += pieces.sizes[*p] - pieces.separatorSize;
+            out += pieces.literals[*p].size - pieces.separatorSize;
             out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);
             p += perLine;
             std::memcpy(out, lineEnd, sizeof lineEnd);

@@ -88,10 +88,11 @@ public:
     [[nodiscard]] std::int32_t BytesPerLine() const noexcept { return perLine_; }
 
     // A literal with the separator before it; the first of a line skips the
-    // separator. Stored in 32 bytes so that 16 can be copied from either
-    // start.
+    // separator. 16 bytes can be copied from either start, and the size
+    // sits in the same cache line.
     struct Literal {
-        char text[32];
+        char text[31];
+        std::uint8_t size;
     };
 
 private:
@@ -115,7 +116,6 @@ private:
     std::size_t maxLiteralSize_ = 0;
     std::size_t separatorSize_;
     std::array<Literal, 256> literals_{};
-    std::array<std::uint8_t, 256> literalSizes_{};
     char head_[8] = {};
     std::size_t headSize_;
     char lineEnd_[8] = {};

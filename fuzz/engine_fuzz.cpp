@@ -2,8 +2,9 @@
 // equal the independent reference's lines, and the writer must never store
 // past MaxTextSize.
 //
-// Input: 2 bytes of N (1 to 4096), 1 byte choosing the line end, 1 byte
-// seeding the chunk sizes, then the data.
+// Input: 2 bytes of N (1 to 4096); 1 byte choosing the line end (bit 0),
+// the syntax (bits 1-3), the base (bits 4-5), lower case (bit 6) and offset
+// comments (bit 7); 1 byte seeding the chunk sizes; then the data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,13 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto perLine = static_cast<std::int32_t>(((data[0] << 8) | data[1]) % 4096 + 1);
     const std::string lineEnd = (data[2] & 1) ? "\r\n" : "\n";
+    const auto syntaxes = orvant::Syntaxes();
+    const orvant::LineFormat format{.syntax = &syntaxes[((data[2] >> 1) & 7) % syntaxes.size()],
+                                    .base = static_cast<orvant::Base>(((data[2] >> 4) & 3) % 3),
+                                    .lowerCase = (data[2] & 0x40) != 0,
+                                    .offsets = (data[2] & 0x80) != 0};
     unsigned seed = data[3];
     const std::span<const std::uint8_t> bytes(data + 4, size - 4);
 
-    const std::string expected = orvant::test::ReferenceDbText(bytes, perLine, lineEnd);
+    const std::string expected = orvant::test::ReferenceText(bytes, perLine, lineEnd, format);
 
-    orvant::DbLineWriter writer(perLine, lineEnd);
-    if (writer.TextSize(bytes.size()) != expected.size())
+    orvant::DbLineWriter writer(perLine, lineEnd, format);
+    if (writer.TextSize(bytes) != expected.size() || writer.TextSize(bytes.size()) < expected.size())
         std::abort();
     std::string streamed;
     for (std::size_t at = 0; at <= bytes.size();) {

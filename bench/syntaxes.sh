@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Times bin2db in every syntax and base into a pipe, against cat of its own
+# output into the same pipe, on one 64 MiB file of random bytes. Prints a
+# table: syntax, base, bin2db's throughput, its ratio to db hex, and its time
+# against the floor (below 1 is faster than cat).
+# Usage: bench/syntaxes.sh [BIN2DB] [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin2db=$(realpath "${1:-build/cli/bin2db}")
+rounds=${2:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+head -c $((64 << 20)) /dev/urandom > "$work/in.bin"
+
+median() {  # median COMMAND: the median wall time, in seconds, into a pipe
+  local times=() start end
+  for _ in $(seq "$rounds"); do
+    start=$(date +%s%N)
+    bash -c "$1 | cat > /dev/null"
+    end=$(date +%s%N)
+    times+=("$(( (end - start) / 1000 ))")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (rounds + 1) / 2 ))p" | awk '{ printf "%.3f", $1 / 1e6 }'
+}
+
+printf '| syntax | base | MB/s | vs db hex | vs cat of its output |\n|---|---|---|---|---|\n'
+reference=""
+for syntax in $("$bin2db" --list-syntaxes | cut -d' ' -f1); do
+  for base in hex dec bin; do
+    "$bin2db" --syntax "$syntax" --base "$base" "$work/in.bin" > "$work/out.txt"
+    own=$(median "\"$bin2db\" --syntax $syntax --base $base \"$work/in.bin\"")
+    floor=$(median "cat \"$work/out.txt\"")
+    [ -z "$reference" ] && reference=$own
+    awk -v s="$syntax" -v b="$base" -v t="$own" -v r="$reference" -v f="$floor" \
+      'BEGIN { printf "| %s | %s | %.0f | %.2f | %.2f |\n", s, b, 64 * 1.048576 / t, t / r, t / f }'
+  done
+done
