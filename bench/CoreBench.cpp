@@ -24,10 +24,9 @@ const std::vector<std::uint8_t>& Input() {
     return bytes;
 }
 
-void Engine(benchmark::State& state) {
-    const auto n = static_cast<std::int32_t>(state.range(0));
+// Writes the whole input with `writer` once an iteration.
+void WriteAll(benchmark::State& state, orvant::DbLineWriter& writer) {
     const auto& input = Input();
-    orvant::DbLineWriter writer(n);
     std::vector<char> out(writer.MaxTextSize(input.size()));
     for (auto _ : state) {
         char* end = writer.Write(input, out.data());
@@ -36,6 +35,11 @@ void Engine(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+
+void Engine(benchmark::State& state) {
+    orvant::DbLineWriter writer(static_cast<std::int32_t>(state.range(0)));
+    WriteAll(state, writer);
 }
 
 // Copies as many bytes as the engine writes for the same input.
@@ -61,16 +65,8 @@ void Syntax(benchmark::State& state) {
     state.SetLabel(std::string(syntax.name) + (base == orvant::Base::Hex   ? " hex"
                                                 : base == orvant::Base::Dec ? " dec"
                                                                              : " bin"));
-    const auto& input = Input();
     orvant::DbLineWriter writer(16, "\n", {.syntax = &syntax, .base = base});
-    std::vector<char> out(writer.MaxTextSize(input.size()));
-    for (auto _ : state) {
-        char* end = writer.Write(input, out.data());
-        end = writer.Finish(end);
-        benchmark::DoNotOptimize(end);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+    WriteAll(state, writer);
 }
 
 BENCHMARK(Engine)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);

@@ -11,23 +11,28 @@ namespace orvant {
 
 enum class Base { Hex, Dec, Bin };
 
+// The fields' defaults are what most syntaxes write.
 struct Syntax {
     std::string_view name;
     std::string_view description;  // one line: the assemblers that take it
     std::string_view head;         // starts every data line
     // A literal of each base is prefix + digits + suffix. Prefixes start
     // with the space that follows the head or the separator.
-    std::string_view hexPrefix, hexSuffix;
-    bool hexLeadingZero;  // a 0 before hex digits that start with a letter
-    std::string_view decPrefix;
-    std::string_view binPrefix, binSuffix;
-    std::string_view separator;  // between two literals, before the next prefix
+    std::string_view hexPrefix = " $";
+    std::string_view hexSuffix = "";
+    bool hexLeadingZero = false;  // a 0 before hex digits that start with a letter
+    std::string_view decPrefix = " ";
+    std::string_view binPrefix = " %";
+    std::string_view binSuffix = "";
+    std::string_view separator = ",";  // between two literals, before the next prefix
     // A comment at the end of a line: open + text + close.
-    std::string_view commentOpen, commentClose;
+    std::string_view commentOpen = "\t; ";
+    std::string_view commentClose = "";
     // The label line: NAME + labelSuffix. The size symbol's line:
     // sizeOpen + NAME + "_size" + sizeEquals + the number of bytes.
-    std::string_view labelSuffix;
-    std::string_view sizeOpen, sizeEquals;
+    std::string_view labelSuffix = ":";
+    std::string_view sizeOpen = "";
+    std::string_view sizeEquals = " = ";
 };
 
 // Every syntax, the default (db) first.
