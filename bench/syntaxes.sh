@@ -12,24 +12,29 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 head -c $((64 << 20)) /dev/urandom > "$work/in.bin"
 
-median() {  # median COMMAND: the median wall time, in seconds, into a pipe
-  local times=() start end
-  for _ in $(seq "$rounds"); do
-    start=$(date +%s%N)
-    bash -c "$1 | cat > /dev/null"
-    end=$(date +%s%N)
-    times+=("$(( (end - start) / 1000 ))")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (rounds + 1) / 2 ))p" | awk '{ printf "%.3f", $1 / 1e6 }'
+once() {  # once COMMAND: the wall time of one run into a pipe, in microseconds
+  local start end
+  start=$(date +%s%N)
+  bash -c "$1 | cat > /dev/null"
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
 }
+
+middle() { sort -n | sed -n "$(( (rounds + 1) / 2 ))p" | awk '{ printf "%.3f", $1 / 1e6 }'; }
 
 printf '| syntax | base | MB/s | vs db hex | vs cat of its output |\n|---|---|---|---|---|\n'
 reference=""
 for syntax in $("$bin2db" --list-syntaxes | cut -d' ' -f1); do
   for base in hex dec bin; do
     "$bin2db" --syntax "$syntax" --base "$base" "$work/in.bin" > "$work/out.txt"
-    own=$(median "\"$bin2db\" --syntax $syntax --base $base \"$work/in.bin\"")
-    floor=$(median "cat \"$work/out.txt\"")
+    # bin2db and the floor in turn, so that the machine's drift hits both.
+    owns=() floors=()
+    for _ in $(seq "$rounds"); do
+      owns+=("$(once "\"$bin2db\" --syntax $syntax --base $base \"$work/in.bin\"")")
+      floors+=("$(once "cat \"$work/out.txt\"")")
+    done
+    own=$(printf '%s\n' "${owns[@]}" | middle)
+    floor=$(printf '%s\n' "${floors[@]}" | middle)
     [ -z "$reference" ] && reference=$own
     awk -v s="$syntax" -v b="$base" -v t="$own" -v r="$reference" -v f="$floor" \
       'BEGIN { printf "| %s | %s | %.0f | %.2f | %.2f |\n", s, b, 64 * 1.048576 / t, t / r, t / f }'
