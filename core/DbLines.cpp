@@ -27,6 +27,14 @@ constexpr std::size_t kMaxCommentSize = 64;
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 constexpr char kLowerDigits[] = "0123456789abcdef";
 
+// The hexadecimal digits of an offset comment: four at least.
+std::size_t OffsetDigits(std::uint64_t offset) {
+    std::size_t digits = 4;
+    while (digits < 16 && (offset >> (4 * digits)) != 0)
+        ++digits;
+    return digits;
+}
+
 void RequirePositive(std::int32_t bytesPerLine) {
     if (bytesPerLine < 1)
         throw std::invalid_argument("bytes per line must be at least 1, not " + std::to_string(bytesPerLine));
@@ -153,9 +161,7 @@ std::uint64_t DbLineWriter::TextSize(std::span<const std::uint8_t> bytes) const 
 }
 
 std::size_t DbLineWriter::OffsetSize(std::uint64_t offset) const noexcept {
-    std::size_t digits = 4;
-    while (digits < 16 && (offset >> (4 * digits)) != 0)
-        ++digits;
+    const std::size_t digits = OffsetDigits(offset);
     const bool zero = syntax_->hexLeadingZero && ((offset >> (4 * (digits - 1))) & 15) >= 10;
     return syntax_->commentOpen.size() + syntax_->hexPrefix.size() - 1 + (zero ? 1 : 0) + digits +
            syntax_->hexSuffix.size() + syntax_->commentClose.size();
@@ -165,9 +171,7 @@ char* DbLineWriter::PutOffset(char* out, std::uint64_t offset) const noexcept {
     // The offset as a hexadecimal literal of at least four digits; the
     // prefix's space is left out, the comment opener has its own.
     const char* digits = lowerCase_ ? kLowerDigits : kUpperDigits;
-    std::size_t count = 4;
-    while (count < 16 && (offset >> (4 * count)) != 0)
-        ++count;
+    const std::size_t count = OffsetDigits(offset);
     std::size_t at = Put(out, 0, syntax_->commentOpen);
     at = Put(out, at, syntax_->hexPrefix.substr(1));
     if (syntax_->hexLeadingZero && ((offset >> (4 * (count - 1))) & 15) >= 10)
