@@ -107,6 +107,20 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
     }
 }
 
+// Offsets past four digits take more, and MASM's a 0 before a letter.
+TEST(DbLineWriter, OffsetCommentsGrowPastFourDigits) {
+    const Bytes bytes(0xA0001, 0x5A);
+    for (const char* name : {"db", "masm", "gas"}) {
+        const LineFormat format{.syntax = Named(name), .offsets = true};
+        const std::string text = Lines(bytes, 0xA0000, format);
+        EXPECT_EQ(text, orvant::test::ReferenceText(bytes, 0xA0000, "\n", format)) << name;
+        EXPECT_EQ(DbLineWriter(0xA0000, "\n", format).TextSize(bytes), text.size()) << name;
+        EXPECT_GE(DbLineWriter(0xA0000, "\n", format).TextSize(bytes.size()), text.size()) << name;
+    }
+    const LineFormat masm{.syntax = Named("masm"), .offsets = true};
+    EXPECT_TRUE(Lines(bytes, 0xA0000, masm).ends_with("\tDB 5Ah\t; 0A0000h\n"));
+}
+
 TEST(IsIdentifier, TakesLettersDigitsAndUnderscoreNotStartingWithADigit) {
     for (const char* name : {"data", "_x", "Sprite_1", "a9"})
         EXPECT_TRUE(orvant::IsIdentifier(name)) << name;
