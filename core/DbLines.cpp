@@ -237,8 +237,9 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
     char head[sizeof head_];
     std::memcpy(head, head_, sizeof head);
     const std::size_t headSize = headSize_;
-    const auto startLine = [&](char* at, std::uint8_t first) {
-        lineStart_ = offset_;
+    // A line's head and first literal; it writes no member, so the loop
+    // keeps its locals in registers.
+    const auto putFirst = [&](char* at, std::uint8_t first) {
         std::memcpy(at, head, sizeof head);
         at += headSize;
         std::memcpy(at, pieces.literals[first].text + pieces.separatorSize, 16);
@@ -263,10 +264,7 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
         const std::size_t lineEndSize = lineEndSize_;
         const std::uint8_t* const start = p;
         while (static_cast<std::size_t>(end - p) >= perLine) {
-            std::memcpy(out, head, sizeof head);
-            out += headSize;
-            std::memcpy(out, pieces.literals[*p].text + pieces.separatorSize, 16);
-            out += pieces.literals[*p].size - pieces.separatorSize;
+            out = putFirst(out, *p);
             out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);
             p += perLine;
             std::memcpy(out, lineEnd, sizeof lineEnd);
@@ -275,7 +273,8 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
         offset_ += static_cast<std::uint64_t>(p - start);
     } else {
         while (static_cast<std::size_t>(end - p) >= perLine) {
-            out = startLine(out, *p);
+            lineStart_ = offset_;
+            out = putFirst(out, *p);
             out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);
             p += perLine;
             offset_ += perLine;
@@ -285,7 +284,8 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
     // The start of a line that the next chunk or Finish completes.
     if (p != end) {
         const auto count = static_cast<std::size_t>(end - p);
-        out = startLine(out, *p);
+        lineStart_ = offset_;
+        out = putFirst(out, *p);
         out = PutMore<StoreSize>(out, pieces, p + 1, end);
         offset_ += count;
         column_ = static_cast<std::int32_t>(count);

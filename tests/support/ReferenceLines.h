@@ -33,17 +33,6 @@ inline std::vector<std::string> ReferenceDbLines(std::span<const std::uint8_t> b
     return lines;
 }
 
-// The same lines as one text, each followed by `lineEnd`.
-inline std::string ReferenceDbText(std::span<const std::uint8_t> bytes, std::int32_t perLine,
-                                   std::string_view lineEnd = "\n") {
-    std::string text;
-    for (const std::string& line : ReferenceDbLines(bytes, perLine)) {
-        text += line;
-        text += lineEnd;
-    }
-    return text;
-}
-
 // A literal of `value` in `base` as `syntax` writes it after a separator,
 // its leading space included.
 inline std::string ReferenceLiteral(const Syntax& syntax, Base base, bool lower, std::uint8_t value) {
@@ -97,6 +86,12 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
         text += lineEnd;
     }
     return text;
+}
+
+// The default (db) lines as one text, each followed by `lineEnd`.
+inline std::string ReferenceDbText(std::span<const std::uint8_t> bytes, std::int32_t perLine,
+                                   std::string_view lineEnd = "\n") {
+    return ReferenceText(bytes, perLine, lineEnd, {});
 }
 
 }  // namespace orvant::test
