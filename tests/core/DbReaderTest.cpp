@@ -1,0 +1,229 @@
+#include "DbReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/HandWrittenLines.h"
+#include "../support/ReferenceLines.h"
+#include "DbLines.h"
+
+namespace orvant::test {
+void PrintTo(const HandWrittenLines& row, std::ostream* os) { *os << row.name; }
+}  // namespace orvant::test
+
+namespace {
+
+using orvant::DbLineReader;
+using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of `text` read in pieces of the given sizes (the last repeats),
+// or the error as "LINE:COLUMN: message".
+struct Outcome {
+    Bytes bytes;
+    std::string error;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces) {
+    DbLineReader reader;
+    Outcome outcome;
+    try {
+        std::size_t at = 0;
+        for (std::size_t i = 0; at < text.size(); ++i) {
+            const std::size_t size = std::min(text.size() - at, pieces[std::min(i, pieces.size() - 1)]);
+            const std::size_t old = outcome.bytes.size();
+            outcome.bytes.resize(old + reader.MaxBytes(size));
+            const std::uint8_t* const end = reader.Read(text.substr(at, size), outcome.bytes.data() + old);
+            outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
+            at += size;
+        }
+        const std::size_t old = outcome.bytes.size();
+        outcome.bytes.resize(old + reader.MaxBytes(0));
+        const std::uint8_t* const end = reader.Finish(outcome.bytes.data() + old);
+        outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
+    } catch (const orvant::DataLineError& e) {
+        outcome.bytes.clear();
+        outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
+    }
+    return outcome;
+}
+
+Outcome ReadWhole(std::string_view text) { return ReadInPieces(text, {text.size() + 1}); }
+
+Bytes FromHex(std::string_view hex) {
+    Bytes bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 3)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(at, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// --- Hand-written lines -----------------------------------------------------
+
+class HandWritten : public testing::TestWithParam<orvant::test::HandWrittenLines> {};
+
+TEST_P(HandWritten, GiveTheirBytesOrTheirPlaceAndReason) {
+    const auto& row = GetParam();
+    const Outcome expected{FromHex(row.bytes), std::string(row.error)};
+    EXPECT_EQ(ReadWhole(row.text), expected);
+    // Wherever the pieces end, the outcome is the same.
+    EXPECT_EQ(ReadInPieces(row.text, {1}), expected);
+    for (std::size_t cut = 1; cut < row.text.size(); ++cut)
+        ASSERT_EQ(ReadInPieces(row.text, {cut, row.text.size()}), expected) << "cut at " << cut;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HandWritten, testing::ValuesIn(orvant::test::kHandWrittenLines),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- The writer's lines, back -------------------------------------------------
+
+Bytes EveryByteAndMore() {
+    Bytes bytes(300);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return bytes;
+}
+
+// What bin2db writes for `bytes`: the label line, the data and the size line.
+std::string Written(const Bytes& bytes, std::int32_t perLine, const std::string& lineEnd,
+                    const orvant::LineFormat& format, bool label) {
+    orvant::DbLineWriter writer(perLine, lineEnd, format);
+    std::string text = label ? writer.LabelLine("font") : "";
+    writer.Append(bytes, text);
+    writer.Finish(text);
+    if (label)
+        text += writer.SizeLine("font", bytes.size());
+    return text;
+}
+
+TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
+    const Bytes all = EveryByteAndMore();
+    const std::vector<Bytes> inputs{{}, {0x4D}, Bytes(all.begin(), all.begin() + 17), all};
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const auto base : {orvant::Base::Hex, orvant::Base::Dec, orvant::Base::Bin}) {
+            for (const int options : {0, 1, 2, 3, 4, 5, 6, 7, 8, 15}) {
+                const orvant::LineFormat format{&syntax, base, (options & 1) != 0, (options & 2) != 0};
+                const std::string lineEnd = (options & 4) ? "\r\n" : "\n";
+                const bool label = (options & 8) != 0;
+                for (const std::int32_t perLine : {1, 7, 16}) {
+                    for (const Bytes& input : inputs) {
+                        const std::string text = Written(input, perLine, lineEnd, format, label);
+                        SCOPED_TRACE(text.substr(0, 200));
+                        ASSERT_EQ(ReadWhole(text), (Outcome{input, ""}));
+                        ASSERT_EQ(ReadInPieces(text, {1}), (Outcome{input, ""}));
+                        ASSERT_EQ(ReadInPieces(text, {13, 5, 64}), (Outcome{input, ""}));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(DbLineReader, ReadsTheDefaultLinesOfTheReference) {
+    const Bytes all = EveryByteAndMore();
+    for (const std::int32_t perLine : {1, 3, 16, 40}) {
+        std::string text;
+        for (const std::string& line : orvant::test::ReferenceDbLines(all, perLine))
+            text += line + "\n";
+        EXPECT_EQ(ReadWhole(text), (Outcome{all, ""}));
+    }
+}
+
+// --- Constant memory ------------------------------------------------------------
+
+// Feeds `count` copies of `repeat` between `head` and `tail`, in pieces of
+// 64 KiB, and checks what the reader keeps stays bounded.
+Outcome ReadLong(std::string_view head, std::string_view repeat, std::size_t count, std::string_view tail,
+                 std::size_t& mostKept) {
+    DbLineReader reader;
+    Outcome outcome;
+    mostKept = 0;
+    std::string piece;
+    std::vector<std::uint8_t> out;
+    const auto feed = [&](std::string_view text) {
+        out.resize(reader.MaxBytes(text.size()));
+        const std::uint8_t* const end = reader.Read(text, out.data());
+        outcome.bytes.insert(outcome.bytes.end(), out.cbegin(), out.cbegin() + (end - out.data()));
+        mostKept = std::max(mostKept, reader.MaxBytes(0));
+    };
+    try {
+        feed(head);
+        for (std::size_t i = 0; i < count; ++i) {
+            piece += repeat;
+            if (piece.size() >= (64 << 10)) {
+                feed(piece);
+                piece.clear();
+            }
+        }
+        feed(piece);
+        feed(tail);
+        out.resize(reader.MaxBytes(0));
+        const std::uint8_t* const end = reader.Finish(out.data());
+        outcome.bytes.insert(outcome.bytes.end(), out.cbegin(), out.cbegin() + (end - out.data()));
+    } catch (const orvant::DataLineError& e) {
+        outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
+    }
+    return outcome;
+}
+
+TEST(DbLineReader, KeepsLittleOfLongLinesCommentsAndTokens) {
+    constexpr std::size_t kMillion = 1'000'000;
+    std::size_t kept = 0;
+
+    // One line of a million literals.
+    Outcome outcome = ReadLong("\tdb $00", ", $4D", kMillion, "\n", kept);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.bytes.size(), kMillion + 1);
+    EXPECT_LT(kept, std::size_t{4096});
+
+    // A comment of 8 MB, and one that spans 100,000 lines.
+    outcome = ReadLong("\tdb 1 ; ", "comment ", kMillion, "\n\tdb 2", kept);
+    EXPECT_EQ(outcome.bytes, (Bytes{1, 2}));
+    EXPECT_LT(kept, std::size_t{4096});
+    outcome = ReadLong("\tdb 1 /* ", "a\n", 100'000, "*/, 2, x", kept);
+    EXPECT_EQ(outcome.error, "100001:8: cannot read \"x\" as a byte");
+    EXPECT_LT(kept, std::size_t{4096});
+
+    // A string of a million characters is read whole; spaces run on.
+    outcome = ReadLong("\tdb \"", "A", kMillion, "\", 1", kept);
+    EXPECT_EQ(outcome.bytes.size(), kMillion + 1);
+    EXPECT_LE(kept, DbLineReader::kMaxKept);
+    outcome = ReadLong("\tdb 1", " ", 10 * kMillion, ", 2", kept);
+    EXPECT_EQ(outcome.bytes, (Bytes{1, 2}));
+    EXPECT_LT(kept, std::size_t{4096});
+
+    // A token beyond the longest is refused, however it arrives.
+    outcome = ReadLong("\tdb \"", "A", DbLineReader::kMaxToken, "\"", kept);
+    EXPECT_EQ(outcome.error, "1:5: \"\"" + std::string(63, 'A') + "...\" is longer than 1048576 characters");
+    EXPECT_LE(kept, DbLineReader::kMaxKept);
+    outcome = ReadLong("\tdb $", "0", 2 * DbLineReader::kMaxToken, "1", kept);
+    EXPECT_NE(outcome.error.find("1:5: \"$000"), std::string::npos) << outcome.error;
+    EXPECT_LE(kept, DbLineReader::kMaxKept);
+
+    // A label as long as a token may be.
+    outcome = ReadLong("", "a", DbLineReader::kMaxToken, ":\n\tdb 1", kept);
+    EXPECT_EQ(outcome.bytes, (Bytes{1}));
+}
+
+TEST(DbLineReader, CountsLinesAndColumnsAcrossPieces) {
+    // A thousand lines before the error, then columns in a line cut anywhere.
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "\tdb 1, 2 ; comment\r\n";
+    text += "\tdb \"\xC3\xA9\xE2\x82\xAC\", 3,\tfont";
+    const Outcome expected = ReadWhole(text);
+    EXPECT_EQ(expected.error, "1001:14: cannot read \"font\" as a byte");
+    std::mt19937 rng(7);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::size_t> pieces;
+        for (int i = 0; i < 200; ++i)
+            pieces.push_back(rng() % 97 + 1);
+        ASSERT_EQ(ReadInPieces(text, pieces), expected);
+    }
+}
+
+}  // namespace
