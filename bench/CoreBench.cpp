@@ -1,6 +1,8 @@
 // Input throughput of the db line engine, against a memcpy of the same
-// amount of output: the engine cannot beat writing its output once.
+// amount of output: the engine cannot beat writing its output once. And the
+// reader's throughput in text read, the other way.
 #include "DbLines.h"
+#include "DbReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,8 +71,36 @@ void Syntax(benchmark::State& state) {
     WriteAll(state, writer);
 }
 
+// Reads the lines of the input back, in pieces of 256 KiB as bin2db reads
+// them; counted in characters of text. Arguments as Syntax's.
+void Reader(benchmark::State& state) {
+    const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(state.range(0))];
+    const auto base = static_cast<orvant::Base>(state.range(1));
+    state.SetLabel(std::string(syntax.name) + (base == orvant::Base::Hex   ? " hex"
+                                                : base == orvant::Base::Dec ? " dec"
+                                                                             : " bin"));
+    orvant::DbLineWriter writer(16, "\n", {.syntax = &syntax, .base = base});
+    std::string text;
+    writer.Append(Input(), text);
+    writer.Finish(text);
+    constexpr std::size_t kPiece = 256 << 10;
+    std::vector<std::uint8_t> out(kPiece + orvant::DbLineReader::kMaxKept);
+    for (auto _ : state) {
+        orvant::DbLineReader reader;
+        for (std::size_t at = 0; at < text.size(); at += kPiece)
+            benchmark::DoNotOptimize(reader.Read(std::string_view(text).substr(at, kPiece), out.data()));
+        benchmark::DoNotOptimize(reader.Finish(out.data()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 BENCHMARK(Engine)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
 BENCHMARK(Syntax)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1),
+                   {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Reader)
     ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1),
                    {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);

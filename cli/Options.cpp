@@ -10,8 +10,10 @@ namespace {
 
 constexpr std::string_view kHelp =
     "Usage: bin2db [OPTIONS] [FILE]\n"
+    "  or:  bin2db -r [-o OUTPUT] [-s OFFSET] [-l LEN] [FILE]\n"
     "Write the bytes of FILE as assembler \"db\" lines, N bytes to a line:\n"
     "\t\tdb\t $4D, $5A, $90\n"
+    "or, with -r, read such lines in any syntax and write their bytes.\n"
     "With no FILE, or when FILE is -, read standard input.\n"
     "\n"
     "  -n, --per-line N     bytes per line, 1 to 2147483647 (default 16)\n"
@@ -27,6 +29,12 @@ constexpr std::string_view kHelp =
     "                       - is standard output\n"
     "  -s, --skip OFFSET    start at byte OFFSET of the input\n"
     "  -l, --length LEN     convert at most LEN bytes\n"
+    "  -r, --reverse        read data lines and write the bytes they hold:\n"
+    "                       db defb byte .byte .byt .db !byte !by !8 dc.b,\n"
+    "                       literals $4D 0x4D 4Dh &4D 77 %01001101 0b01001101\n"
+    "                       01001101b and \"strings\"; labels, equates and\n"
+    "                       comments are skipped. -s and -l count the bytes\n"
+    "                       written\n"
 #ifdef _WIN32
     "      --crlf           end lines with CR LF (the default here)\n"
     "      --lf             end lines with LF\n"
@@ -40,6 +48,11 @@ constexpr std::string_view kHelp =
     "\n"
     "OFFSET and LEN are decimal, or hexadecimal after 0x.\n"
     "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
+
+// The options that shape the lines written, which --reverse reads in any
+// shape.
+constexpr std::string_view kLineOptions[] = {"-n",      "--per-line", "--syntax", "--base", "--lower",
+                                             "--offsets", "--label",   "--crlf",   "--lf"};
 
 enum class NumberError { None, NotANumber, TooLarge };
 
@@ -85,6 +98,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
     options.crlf = kCrlfByDefault;
     bool haveFile = false;
     bool optionsEnded = false;
+    std::string_view lineOption;  // the first option that shapes written lines
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || arg == "-" || arg.size() < 2 || arg[0] != '-') {
@@ -122,6 +136,8 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 throw UsageError{"option '" + std::string(name) + "' takes no argument"};
         };
 
+        if (lineOption.empty() && std::ranges::find(kLineOptions, name) != std::end(kLineOptions))
+            lineOption = name;
         if (name == "-n" || name == "--per-line") {
             const std::string_view text = value();
             std::uint64_t n = 0;
@@ -184,6 +200,9 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 throw UsageError{"the label must be letters, digits and _, not starting with a digit, not '" +
                                  std::string(text) + "'"};
             options.label = std::string(text);
+        } else if (name == "-r" || name == "--reverse") {
+            noValue();
+            options.reverse = true;
         } else if (name == "--list-syntaxes") {
             noValue();
             command.action = Action::ListSyntaxes;
@@ -203,6 +222,8 @@ Command ParseArguments(std::span<const std::string_view> args) {
             throw UsageError{"unknown option '" + std::string(name) + "'"};
         }
     }
+    if (options.reverse && !lineOption.empty())
+        throw UsageError{"option '" + std::string(lineOption) + "' only applies to writing lines, not to --reverse"};
     return command;
 }
 

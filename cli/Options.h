@@ -20,6 +20,9 @@ struct Options {
     std::uint64_t skip = 0;
     std::uint64_t length = UINT64_MAX;  // at most this many bytes
     bool crlf = false;                  // CR LF line ends instead of LF
+    // Read data lines and write their bytes; skip and length then count
+    // the bytes written.
+    bool reverse = false;
 };
 
 enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };

@@ -1,8 +1,8 @@
 // bin2db: writes the bytes of a file as assembler data lines, "db" lines
-// or another syntax's.
+// or another syntax's, and with --reverse reads such lines back into bytes.
 //
-// Streams in constant memory: reads large blocks, formats them with the
-// shared engine into one output buffer and writes that buffer whole.
+// Streams in constant memory both ways: reads large blocks, turns them into
+// one output buffer with the shared engine and writes that buffer whole.
 
 #include <algorithm>
 #include <csignal>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DbLines.h"
+#include "DbReader.h"
 #include "ErrorText.h"
 #include "FileHandle.h"
 #include "InputFile.h"
@@ -61,10 +62,54 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
     }
 }
 
-// Converts with each failure named after the file it concerns.
+// Reads data lines from `in` and writes their bytes onto `out`, past the
+// first options.skip of them and at most options.length. Throws ReadError,
+// WriteError and DataLineError.
+void Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+    orvant::EnlargePipe(out, 1 << 20);
+    orvant::DbLineReader reader;
+    std::vector<char> text(kInputBlock);
+    std::vector<std::uint8_t> bytes(kInputBlock + orvant::DbLineReader::kMaxKept);
+    std::uint64_t skip = options.skip;
+    std::uint64_t left = options.length;
+    const auto put = [&](const std::uint8_t* const end) {
+        const std::uint8_t* p = bytes.data();
+        const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(skip, static_cast<std::size_t>(end - p)));
+        skip -= skipped;
+        p += skipped;
+        const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(left, static_cast<std::size_t>(end - p)));
+        orvant::WriteAll(out, p, take);
+        left -= take;
+    };
+    while (left > 0) {
+        const std::size_t got = orvant::ReadSome(in, text.data(), text.size());
+        if (got == 0) {
+            put(reader.Finish(bytes.data()));
+            break;
+        }
+        put(reader.Read({text.data(), got}, bytes.data()));
+    }
+}
+
+// Where a data line error is: the file's name, or "standard input".
+std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
+    std::string place = options.input == "-" ? "standard input" : options.input;
+    place += ':';
+    place += std::to_string(e.Line());
+    place += ':';
+    place += std::to_string(e.Column());
+    return place;
+}
+
+// Converts either way, with each failure named after the file it concerns.
 void ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     try {
-        Convert(in, out, options);
+        if (options.reverse)
+            Reverse(in, out, options);
+        else
+            Convert(in, out, options);
+    } catch (const orvant::DataLineError& e) {
+        throw orvant::Exception(PlaceOf(options, e) + ": " + e.what());
     } catch (const orvant::ReadError& e) {
         if (options.input == "-")
             throw orvant::Exception("Cannot read standard input. " + orvant::SystemErrorText(e.Error()));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../support/Files.h"
+#include "../support/HandWrittenLines.h"
 #include "../support/ReferenceLines.h"
 #include "../support/TempDir.h"
 
@@ -182,7 +183,83 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
             EXPECT_EQ(r.code, 0) << command << ": " << r.err;
             EXPECT_EQ(r.out, Expected(c.expected, 16)) << command;
         }
+        // Reading lines back, the range counts the bytes written.
+        const std::string command = "BIN2DB -n 7 in.bin | BIN2DB -r " + std::string(c.args);
+        const Result r = Shell(command);
+        EXPECT_EQ(r.code, 0) << command << ": " << r.err;
+        EXPECT_EQ(r.out, std::string(c.expected.begin(), c.expected.end())) << command;
     }
+}
+
+// Every syntax, base and option there is, across the program's input
+// blocks, read back into the bytes; from a file, a pipe and into a file.
+TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
+    const Bytes bytes = Random(300000, 13);
+    Make("in.bin", bytes);
+    const std::string expected(bytes.begin(), bytes.end());
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const char* options : {"--base hex --label font --offsets", "--base dec --lower --crlf -n 1",
+                                    "--base bin --label b --crlf --offsets -n 100"}) {
+            const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + options + " in.bin";
+            Result r = Shell(forward + " | BIN2DB -r");
+            ASSERT_EQ(r.code, 0) << forward << ": " << r.err;
+            ASSERT_TRUE(r.out == expected) << forward << " gives back " << r.out.size() << " bytes";
+        }
+    }
+    Result r = Shell("BIN2DB --syntax gas --offsets -o in.inc in.bin && BIN2DB -r -o out.bin in.inc && BIN2DB -r < in.inc");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out == expected);
+    EXPECT_TRUE(ReadFile(dir_ / "out.bin") == expected);
+}
+
+// The hand-written table through the program: the bytes, or the message
+// with the file's name, line and column, and exit status 1.
+TEST_F(Bin2db, ReverseReadsTheHandWrittenLines) {
+    for (const auto& row : orvant::test::kHandWrittenLines) {
+        std::ofstream(dir_ / "row.inc", std::ios::binary) << row.text;
+        const Result r = Shell("BIN2DB -r row.inc");
+        if (row.error.empty()) {
+            const Bytes bytes = orvant::test::HexBytes(row.bytes);
+            EXPECT_EQ(r.code, 0) << row.name << ": " << r.err;
+            EXPECT_EQ(r.out, std::string(bytes.begin(), bytes.end())) << row.name;
+        } else {
+            EXPECT_EQ(r.code, 1) << row.name;
+            EXPECT_EQ(r.err, "bin2db: row.inc:" + std::string(row.error) + "\n") << row.name;
+        }
+    }
+}
+
+TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {
+    std::ofstream(dir_ / "bad.inc") << "font:\n\tdb 1, 2\n\tdb 3, #4\n";
+    const fs::path target = dir_ / "out.bin";
+    std::ofstream(target) << "old\n";
+    Result r = Shell("BIN2DB -r -o out.bin bad.inc");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: bad.inc:3:8: cannot read \"#4\" as a byte\n");
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+
+    r = Shell("BIN2DB -r < bad.inc");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: standard input:3:8: cannot read \"#4\" as a byte\n");
+
+    r = Shell("BIN2DB -r missing.inc");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: Cannot open file \"missing.inc\". No such file or directory\n");
+
+    r = Shell("BIN2DB -r --syntax nasm bad.inc");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("bin2db: option '--syntax' only applies to writing lines")) << r.err;
+}
+
+// One line of 350 MB, through pipes both ways, in little memory.
+TEST_F(Bin2db, ReverseReadsALineOfAnyLengthInConstantMemory) {
+    const Result r = Shell("head -c 67108864 /dev/zero | BIN2DB -n 2147483647 | BIN2DB -r | wc -c");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "67108864\n");
+#ifndef ORVANT_SANITIZED
+    EXPECT_LT(r.maxRssKiB, 16 * 1024) << "peak memory in KiB";
+#endif
 }
 
 TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {

@@ -56,6 +56,15 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     EXPECT_EQ(Parse("--help -n 0").action, bin2db::Action::ShowHelp);
     EXPECT_EQ(Parse("--version").action, bin2db::Action::ShowVersion);
     EXPECT_EQ(Parse("--list-syntaxes").action, bin2db::Action::ListSyntaxes);
+
+    EXPECT_FALSE(none.options.reverse);
+    const bin2db::Options reverse = Parse("-r -s 2 --length=3 -o out.bin in.inc").options;
+    EXPECT_TRUE(reverse.reverse);
+    EXPECT_EQ(reverse.skip, 2u);
+    EXPECT_EQ(reverse.length, 3u);
+    EXPECT_EQ(reverse.output, "out.bin");
+    EXPECT_EQ(reverse.input, "in.inc");
+    EXPECT_TRUE(Parse("--reverse").options.reverse);
 }
 
 TEST(Options, SyntaxAndItsOptions) {
@@ -109,6 +118,11 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"--label 1up", "the label must be letters, digits and _, not starting with a digit, not '1up'"},
         {"--label a-b", "the label must be letters, digits and _, not starting with a digit, not 'a-b'"},
         {"--label ''", "the label must be letters, digits and _, not starting with a digit, not ''"},
+        {"-r --syntax nasm", "option '--syntax' only applies to writing lines, not to --reverse"},
+        {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
+        {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
+        {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},
+        {"--reverse=yes", "option '--reverse' takes no argument"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UsageMessage(c.args), c.message) << c.args;
@@ -116,7 +130,7 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
 
 TEST(Options, HelpNamesEveryOption) {
     for (const char* option : {"--per-line", "--output", "--skip", "--length", "--crlf", "--lf", "--help", "--version",
-                               "--syntax", "--base", "--lower", "--label", "--offsets", "--list-syntaxes"})
+                               "--syntax", "--base", "--lower", "--label", "--offsets", "--list-syntaxes", "--reverse"})
         EXPECT_NE(bin2db::HelpText().find(option), std::string_view::npos) << option;
     EXPECT_EQ(bin2db::VersionText(), "bin2db (Orvant konverter) " ORVANT_VERSION "\n");
 }

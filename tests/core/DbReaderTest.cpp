@@ -55,20 +55,13 @@ Outcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& piec
 
 Outcome ReadWhole(std::string_view text) { return ReadInPieces(text, {text.size() + 1}); }
 
-Bytes FromHex(std::string_view hex) {
-    Bytes bytes;
-    for (std::size_t at = 0; at < hex.size(); at += 3)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(at, 2)), nullptr, 16)));
-    return bytes;
-}
-
 // --- Hand-written lines -----------------------------------------------------
 
 class HandWritten : public testing::TestWithParam<orvant::test::HandWrittenLines> {};
 
 TEST_P(HandWritten, GiveTheirBytesOrTheirPlaceAndReason) {
     const auto& row = GetParam();
-    const Outcome expected{FromHex(row.bytes), std::string(row.error)};
+    const Outcome expected{orvant::test::HexBytes(row.bytes), std::string(row.error)};
     EXPECT_EQ(ReadWhole(row.text), expected);
     // Wherever the pieces end, the outcome is the same.
     EXPECT_EQ(ReadInPieces(row.text, {1}), expected);

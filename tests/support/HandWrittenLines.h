@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvant::test {
 
@@ -14,6 +17,14 @@ struct HandWrittenLines {
     std::string_view bytes;  // in hexadecimal, "4D 5A"; empty for none
     std::string_view error;  // "LINE:COLUMN: message"; empty when the text is data
 };
+
+// The bytes of a row's "4D 5A".
+inline std::vector<std::uint8_t> HexBytes(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 3)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(at, 2)), nullptr, 16)));
+    return bytes;
+}
 
 inline constexpr std::array kHandWrittenLines{
     // Directives, in any case.
