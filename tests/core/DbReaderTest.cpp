@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/HandWrittenLines.h"
+#include "../support/ReadLines.h"
 #include "../support/ReferenceLines.h"
 #include "DbLines.h"
 
@@ -21,39 +22,9 @@ namespace {
 using orvant::DbLineReader;
 using Bytes = std::vector<std::uint8_t>;
 
-// The bytes of `text` read in pieces of the given sizes (the last repeats),
-// or the error as "LINE:COLUMN: message".
-struct Outcome {
-    Bytes bytes;
-    std::string error;
-    bool operator==(const Outcome&) const = default;
-};
-
-Outcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces) {
-    DbLineReader reader;
-    Outcome outcome;
-    try {
-        std::size_t at = 0;
-        for (std::size_t i = 0; at < text.size(); ++i) {
-            const std::size_t size = std::min(text.size() - at, pieces[std::min(i, pieces.size() - 1)]);
-            const std::size_t old = outcome.bytes.size();
-            outcome.bytes.resize(old + reader.MaxBytes(size));
-            const std::uint8_t* const end = reader.Read(text.substr(at, size), outcome.bytes.data() + old);
-            outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
-            at += size;
-        }
-        const std::size_t old = outcome.bytes.size();
-        outcome.bytes.resize(old + reader.MaxBytes(0));
-        const std::uint8_t* const end = reader.Finish(outcome.bytes.data() + old);
-        outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
-    } catch (const orvant::DataLineError& e) {
-        outcome.bytes.clear();
-        outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
-    }
-    return outcome;
-}
-
-Outcome ReadWhole(std::string_view text) { return ReadInPieces(text, {text.size() + 1}); }
+using Outcome = orvant::test::ReadOutcome;
+using orvant::test::ReadInPieces;
+using orvant::test::ReadWhole;
 
 // --- Hand-written lines -----------------------------------------------------
 
