@@ -2,7 +2,9 @@
 # Times bin2db against other tools that dump bytes as source text, each
 # writing into a pipe, on one 64 MiB file of random bytes. The floor is cat
 # of bin2db's own output into the same pipe. Prints medians and ratios, and
-# draws them as a bar chart in CHART (docs/bench.svg) with gnuplot.
+# draws them as a bar chart in CHART (docs/bench.svg) with gnuplot. Then
+# times the way back: bin2db -r on those db lines against xxd -r -p on the
+# same bytes as plain hex.
 # Usage: bench/compare.sh [BIN2DB] [ROUNDS] [CHART]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,3 +88,22 @@ plot "$work/chart.dat" using 2:xtic(1) linecolor rgb "#24477a", \
      "" using 0:2:(sprintf("%.2f s", \$2)) with labels offset 0,1 notitle
 GNUPLOT
 echo "chart: $chart"
+
+# Back to bytes, in the same run.
+xxd -p "$work/in.bin" > "$work/in.hex"
+back_db=()
+back_xxd=()
+for _ in $(seq "$rounds"); do
+  back_db+=("$(seconds "\"$bin2db\" -r \"$work/out.txt\"")")
+  back_xxd+=("$(seconds "xxd -r -p \"$work/in.hex\"")")
+done
+median_of() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+db_seconds=$(median_of "${back_db[@]}")
+xxd_seconds=$(median_of "${back_xxd[@]}")
+text_mb=$(echo "scale=1; $(stat -c %s "$work/out.txt") / 1000000" | bc)
+hex_mb=$(echo "scale=1; $(stat -c %s "$work/in.hex") / 1000000" | bc)
+printf '\nBack to bytes: 64 MiB, median wall time into a pipe\n'
+printf '%-16s %10s %10s %12s\n' tool "MB read" seconds "MB/s read"
+printf '%-16s %10s %10.3f %12.0f\n' "bin2db -r" "$text_mb" "$db_seconds" "$(echo "$text_mb / $db_seconds" | bc -l)"
+printf '%-16s %10s %10.3f %12.0f\n' "xxd -r -p" "$hex_mb" "$xxd_seconds" "$(echo "$hex_mb / $xxd_seconds" | bc -l)"
+printf 'bin2db -r takes %.2fx the time of xxd -r -p for the same bytes\n' "$(echo "$db_seconds / $xxd_seconds" | bc -l)"
