@@ -20,7 +20,7 @@ _bin2db() {
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-n --per-line -o --output -s --skip -l --length --crlf --lf
-            --syntax --base --lower --label --offsets --list-syntaxes -h --help --version' -- "$cur"))
+            --syntax --base --lower --label --offsets -r --reverse --list-syntaxes -h --help --version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
         compopt -o filenames 2>/dev/null

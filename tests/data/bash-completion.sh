@@ -38,5 +38,7 @@ expect "bin" bin2db --base b
 expect "game.rom gfx.bin" bin2db -n 8 g
 expect "gfx.bin" bin2db -o gf
 expect "" bin2db -n 1
-echo "bash completion: $((9 - failures)) passed, $failures failed"
+expect "--reverse" bin2db --rev
+expect "game.rom gfx.bin" bin2db -r g
+echo "bash completion: $((11 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
