@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs bin2db.exe under Wine and requires its lines to be byte for byte the
-# Linux bin2db's, with each line end and with the default (CR LF) one.
+# Linux bin2db's, with each line end and with the default (CR LF) one; and
+# the bytes it reads back from lines to be the Linux bin2db -r's, written in
+# binary (a byte 0A gains no CR).
 # Usage: compare-bin2db.sh LINUX_BIN2DB WINDOWS_BIN2DB WINE
 set -euo pipefail
 linux=$1 windows=$2 wine=$3
@@ -35,6 +37,27 @@ for f in random small empty; do
 done
 check "skip and length" -s 0x10 -l 1000 "$work/random.bin" -- --lf -s 0x10 -l 1000 "Z:$work/random.bin"
 stdin="$work/random.bin" check "standard input" -n 8 - -- -n 8 --lf -
+
+# Back to bytes, from LF and CR LF lines of every kind of literal.
+"$linux" --syntax masm --base bin --label font --offsets "$work/random.bin" > "$work/lines-lf.inc"
+"$linux" --syntax gas --lower --crlf "$work/random.bin" > "$work/lines-crlf.inc"
+for f in lines-lf lines-crlf; do
+  check "-r $f" -r "$work/$f.inc" -- -r "Z:$work/$f.inc"
+  stdin="$work/$f.inc" check "-r $f from standard input" -r -- -r
+done
+check "-r skip and length" -r -s 7 -l 0x100 "$work/lines-lf.inc" -- -r -s 7 -l 0x100 "Z:$work/lines-lf.inc"
+"$wine" "$windows" -r -o "Z:$work/back.bin" "Z:$work/lines-crlf.inc"
+checks=$((checks + 1))
+if cmp -s "$work/back.bin" "$work/random.bin"; then echo "ok: -r -o"; else echo "FAILED: -r -o"; failures=$((failures + 1)); fi
+printf 'font:\r\n\tdb 1, 2\r\n\tdb 3, #4\r\n' > "$work/bad.inc"
+checks=$((checks + 1))
+status=0
+"$wine" "$windows" -r "Z:$work/bad.inc" > /dev/null 2> "$work/err" || status=$?
+if [ "$status" -eq 1 ] && grep -q 'bad.inc:3:8: cannot read "#4" as a byte' "$work/err"; then
+  echo "ok: -r names the line and column"
+else
+  echo "FAILED: -r error (status $status)"; head -c 300 "$work/err"; failures=$((failures + 1))
+fi
 
 "$wine" "$windows" -n 4 --lf -o "Z:$work/out.inc" "Z:$work/small.bin"
 checks=$((checks + 1))
