@@ -155,8 +155,9 @@ Literal Number(const char* p, const char* end, unsigned& value) {
     if (last == 'b' && size > 1)
         return Digits(p, end - 1, 2, value);
     const Literal decimal = Digits(p, end, 10, value);
-    // 010 is 8 to some assemblers and 10 to others.
-    if (decimal != Literal::NotANumber && p[0] == '0' && size > 1)
+    // 010 is 8 to some assemblers and 10 to others, and 08 an error to
+    // some; 00 to 07 are the same to all.
+    if (decimal != Literal::NotANumber && p[0] == '0' && value > 7)
         return Literal::LeadingZero;
     return decimal;
 }

@@ -41,6 +41,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"smallest_and_largest", "\tdb 0, 255, $0, $FF, 0h, 0FFh, %0, %11111111, 0b, 1b, $00FF, 0x00ff",
                      "00 FF 00 FF 00 FF 00 FF 00 01 FF FF", ""},
     HandWrittenLines{"hex_suffix_with_b_digits", "\tdb 1bh, 0Bh, 0bbh", "1B 0B BB", ""},
+    HandWrittenLines{"leading_zeros_below_eight", "\tdb 00, 07, 007", "00 07 07", ""},
     // Spaces, labels, comments, line ends.
     HandWrittenLines{"spaces_and_tabs", "  \t db\t\t1 ,\t2 ,3\t \n\tdb  4,5", "01 02 03 04 05", ""},
     HandWrittenLines{"labels", "a: db 1\nb db 2\nc:db 3\nd:: db 4\n.e: db 5\n@f: db 6\ng\n\tdb 7\nh:\n\tdb 8\n\ti db 9",
@@ -89,6 +90,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"binary_digit_two", "\tdb %102", "", "1:5: cannot read \"%102\" as a byte"},
     HandWrittenLines{"missing_comma", "\tdb $4D $5A", "", "1:5: cannot read \"$4D $5A\" as a byte"},
     HandWrittenLines{"leading_zero", "\tdb 010", "", "1:5: \"010\" has a leading zero, which some assemblers read as octal"},
+    HandWrittenLines{"leading_zero_before_eight", "\tdb 1, 08", "", "1:8: \"08\" has a leading zero, which some assemblers read as octal"},
     HandWrittenLines{"unknown_directive", "\tnop", "", "1:2: unknown directive \"nop\""},
     HandWrittenLines{"word_directive", "\tdw $1234", "", "1:2: unknown directive \"dw\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
