@@ -4,25 +4,28 @@
 # several line lengths, on random bytes (00 and FF among them) and on an
 # empty input. With a label, the source also emits the size symbol's value
 # (high byte, low byte) after the data, so a wrong size fails too.
+# Then data written by hand for the assembler (tests/asm/hand-written/) must
+# give bin2db -r exactly the bytes the assembler makes of it.
 # Usage: roundtrip.sh BIN2DB ASSEMBLER   (ASSEMBLER: ca65 acme dasm nasm
 #        masm gas sdcc pasmo z80asm)
 set -euo pipefail
 bin2db=$1 assembler=$2
+hand_written=$(realpath "$(dirname "$0")/hand-written")
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-asm-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# The syntax each assembler reads, what comes before the lines, and the
-# directive that emits the size bytes.
+# The syntax each assembler reads, what comes before the lines, the
+# directive that emits the size bytes, and the hand-written data it takes.
 case $assembler in
-  pasmo | z80asm) syntax=db before='' emit=$'\t\tdb\t' ;;
-  ca65) syntax=ca65 before='' emit=$'\t.byte' ;;
-  acme) syntax=acme before=$'\t* = 0' emit=$'\t!byte' ;;
-  dasm) syntax=dasm before=$'\tprocessor 6502\n\torg 0' emit=$'\tdc.b' ;;
-  nasm) syntax=nasm before='' emit=$'\tdb' ;;
-  masm) syntax=masm before='' emit=$'\tDB' ;;
-  gas) syntax=gas before='' emit=$'\t.byte' ;;
-  sdcc) syntax=sdcc before=$'\t.area CODE (ABS)\n\t.org 0' emit=$'\t.db' ;;
+  pasmo | z80asm) syntax=db before='' emit=$'\t\tdb\t' hand=z80 ;;
+  ca65) syntax=ca65 before='' emit=$'\t.byte' hand=ca65 ;;
+  acme) syntax=acme before=$'\t* = 0' emit=$'\t!byte' hand=acme ;;
+  dasm) syntax=dasm before=$'\tprocessor 6502\n\torg 0' emit=$'\tdc.b' hand=dasm ;;
+  nasm) syntax=nasm before='' emit=$'\tdb' hand=nasm ;;
+  masm) syntax=masm before='' emit=$'\tDB' hand=nasm ;;
+  gas) syntax=gas before='' emit=$'\t.byte' hand=gas ;;
+  sdcc) syntax=sdcc before=$'\t.area CODE (ABS)\n\t.org 0' emit=$'\t.db' hand=sdcc ;;
   *) echo "unknown assembler $assembler" >&2; exit 2 ;;
 esac
 
@@ -84,3 +87,18 @@ for input in random empty; do
   done
 done
 echo "$assembler: $runs sources assembled back into their bytes"
+
+# Hand-written data: the assembler's bytes are the reader's.
+{
+  [ -n "$before" ] && printf '%s\n' "$before"
+  cat "$hand_written/$hand.s"
+} > source.s
+rm -f out.bin
+assemble source.s out.bin
+"$bin2db" -r "$hand_written/$hand.s" > read.bin
+if [ ! -s out.bin ] || ! cmp out.bin read.bin; then
+  echo "FAILED: bin2db -r on hand-written/$hand.s differs from $assembler's bytes"
+  xxd out.bin; xxd read.bin
+  exit 1
+fi
+echo "$assembler: hand-written/$hand.s read back as $(stat -c %s out.bin) bytes, as $assembler makes them"

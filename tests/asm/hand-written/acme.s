@@ -1,0 +1,8 @@
+; Data as people write it for ACME.
+font	!byte $4D, %01001101, 77, $ff, 0, 255 ; a comment
+	!by "A", 0
+	!8	$00,$FF , 1
+
+font_size = 3
+sprite: !byte 2
+	!BYTE 9

@@ -1,0 +1,9 @@
+/* Data as people write it for GNU as. */
+font:	.byte 0x4D, 0b01001101, 77, 0xff, 0, 255 /* a comment */
+	.BYTE 0X00,0xFF , 1
+
+	.set font_size, 3
+	.equ size2, 4
+size3 = 5
+sprite: .byte 2
+	.byte /* in between */ 7

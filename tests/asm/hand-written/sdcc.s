@@ -1,0 +1,7 @@
+; Data as people write it for SDCC's sdas.
+font:	.db 0x4D, 0b01001101, 77, 0xff, 0, 255 ; a comment
+	.byte 0x00,0xFF , 1
+
+font_size = 3
+sprite: .db 2
+	.db 0X4d
