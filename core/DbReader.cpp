@@ -242,11 +242,18 @@ void DbLineReader::Fail(const char* at, const std::string& message) const {
     throw DataLineError(line_, ColumnAt(at), message);
 }
 
+void DbLineReader::FailWord() const { throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_); }
+
+void DbLineReader::FailNoByte(const char* at) const {
+    Fail(at, "expected a byte after \"" + (afterComma_ ? std::string(",") : directive_) + "\"");
+}
+
 void DbLineReader::EndStatement(const char* at) {
     if (stage_ == Stage::Operand)
-        Fail(at, "expected a byte after \"" + (afterComma_ ? std::string(",") : directive_) + "\"");
+        FailNoByte(at);
+    // An indented word alone is an instruction or a directive, not a label.
     if (stage_ == Stage::AfterWord && indented_)
-        throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_);
+        FailWord();
 }
 
 const char* DbLineReader::ReadWord(const char* p, const char* const end, const bool last) {
@@ -257,7 +264,7 @@ const char* DbLineReader::ReadWord(const char* p, const char* const end, const b
             return p + 1;
         }
         if (stage_ == Stage::AfterWord)
-            throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_);
+            FailWord();  // "org $100": the word before is the directive
         std::string_view run;
         if (!Run(p, end, last, run))
             return p;
@@ -312,10 +319,10 @@ const char* DbLineReader::ReadWord(const char* p, const char* const end, const b
         stage_ = Stage::Rest;
         return q;
     }
-    // An indented word is the directive in question; so is the first word
-    // at the start of a line when no word follows it.
+    // Two words: an indented first one is the directive ("\tld a, 5"); one
+    // at the start of the line is a label ("font nop").
     if (stage_ == Stage::AfterWord && indented_)
-        throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_);
+        FailWord();
     Fail(p, "unknown directive " + Quoted(word));
 }
 
@@ -354,7 +361,7 @@ const char* DbLineReader::ReadOperands(const char* p, const char* const end, con
             if (q == end && !last)
                 return start;
             if (q == p && *p == ',')
-                Fail(p, "expected a byte after \"" + (afterComma_ ? std::string(",") : directive_) + "\"");
+                FailNoByte(p);
             literal = Number(p, q, value);
         }
 

@@ -85,6 +85,8 @@ private:
     // the piece ends before its message is known.
     const char* FailOperand(const char* start, const char* end, bool last, int kind);
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
+    [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
+    [[noreturn]] void FailNoByte(const char* at) const;
     [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
     void Rebase(const char* stop) noexcept;
 

@@ -93,6 +93,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"leading_zero_before_eight", "\tdb 1, 08", "", "1:8: \"08\" has a leading zero, which some assemblers read as octal"},
     HandWrittenLines{"unknown_directive", "\tnop", "", "1:2: unknown directive \"nop\""},
     HandWrittenLines{"word_directive", "\tdw $1234", "", "1:2: unknown directive \"dw\""},
+    HandWrittenLines{"instruction_with_operands", "\tld a, 5", "", "1:2: unknown directive \"ld\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
     HandWrittenLines{"instruction_after_a_label", "font: nop", "", "1:7: unknown directive \"nop\""},
