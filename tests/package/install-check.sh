@@ -22,6 +22,7 @@ files=$(dpkg -L orvant | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 check "orvant is on the PATH" test "$(command -v orvant)" = /usr/bin/orvant
 check "bin2db is on the PATH" test "$(command -v bin2db)" = /usr/bin/bin2db
 check "bin2db converts" test "$(printf 'MZ' | bin2db)" = "$(printf '\t\tdb\t $4D, $5A')"
+check "bin2db reads its lines back" test "$(printf 'MZ' | bin2db | bin2db -r)" = "MZ"
 check "bin2db names its version" sh -c 'bin2db --version | grep -q "Orvant konverter"'
 check "man bin2db works" man -w bin2db
 check "man orvant works" man -w orvant
