@@ -162,6 +162,58 @@ Literal Number(const char* p, const char* end, unsigned& value) {
     return decimal;
 }
 
+// The common literals, $4D 0x4D 4Dh 0FFh 77, each followed at once by a
+// comma, read without the general path: the same value, faster. Returns the
+// comma, or nullptr for the general path. Reads 5 characters at `p`.
+inline const char* QuickLiteral(const char* p, unsigned& value) {
+    const auto digit = [](char c) { return kDigit[static_cast<unsigned char>(c)]; };
+    if (p[0] == '$' || (p[0] == '0' && (p[1] | 0x20) == 'x')) {
+        p += p[0] == '$' ? 1 : 2;
+        const unsigned high = digit(p[0]);
+        const unsigned low = digit(p[1]);
+        if (high < 16 && low < 16 && p[2] == ',') {
+            value = high << 4 | low;
+            return p + 2;
+        }
+        if (high < 16 && p[1] == ',') {
+            value = high;
+            return p + 1;
+        }
+        return nullptr;
+    }
+    // 9h 4Dh 0FFh
+    if (digit(p[0]) < 10) {
+        const auto isH = [](char c) { return (c | 0x20) == 'h'; };
+        if (isH(p[1]) && p[2] == ',') {
+            value = digit(p[0]);
+            return p + 2;
+        }
+        if (digit(p[1]) < 16 && isH(p[2]) && p[3] == ',') {
+            value = digit(p[0]) << 4 | digit(p[1]);
+            return p + 3;
+        }
+        if (p[0] == '0' && digit(p[1]) < 16 && digit(p[2]) < 16 && isH(p[3]) && p[4] == ',') {
+            value = digit(p[1]) << 4 | digit(p[2]);
+            return p + 4;
+        }
+    }
+    // 1 to 3 decimal digits, no leading zero.
+    unsigned v = digit(p[0]);
+    if (v >= 10 || (v == 0 && p[1] != ','))
+        return nullptr;
+    for (int i = 1; i < 3 && p[i] != ','; ++i) {
+        const unsigned d = digit(p[i]);
+        if (d >= 10)
+            return nullptr;
+        v = v * 10 + d;
+    }
+    const char* const comma = p + (p[1] == ',' ? 1 : p[2] == ',' ? 2 : 3);
+    if (*comma != ',' || v > 255)
+        return nullptr;
+    value = v;
+    return comma;
+}
+
 // The message for the operand at `start`, whose literal read as `literal`
 // and was followed well or not. False when the piece ends before the
 // operand's text is known: from the start to the next comma, comment or
@@ -328,6 +380,22 @@ const char* DbLineReader::ReadWord(const char* p, const char* const end, const b
 
 const char* DbLineReader::ReadOperands(const char* p, const char* const end, const bool last, std::uint8_t*& out) {
     for (;;) {
+        // Most literals of a line: a quick form and its comma.
+        unsigned quick = 0;
+        while (end - p >= 8) {
+            const char* const comma = QuickLiteral(p, quick);
+            if (!comma)
+                break;
+            *out++ = static_cast<std::uint8_t>(quick);
+            afterComma_ = true;
+            p = comma + 1;
+            while (p != end && (Class(*p) & kSpace))
+                ++p;
+            if (p == end || (Class(*p) & kStop)) {
+                stage_ = Stage::Operand;
+                return p;
+            }
+        }
         const char* const start = p;
         const char* q = p;
         const char* text = p;  // a string's bytes, [text, q - 1)

@@ -43,6 +43,28 @@ TEST_P(HandWritten, GiveTheirBytesOrTheirPlaceAndReason) {
 INSTANTIATE_TEST_SUITE_P(Table, HandWritten, testing::ValuesIn(orvant::test::kHandWrittenLines),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Literals in the middle of a long line are read by a quicker path than at
+// the end of one: every short token must read the same on both.
+TEST(DbLineReader, ReadsALiteralTheSameWhereverItStands) {
+    constexpr std::string_view kAlphabet = "$01256789AFfhHxXb%";
+    std::vector<std::string> tokens{""};
+    for (std::size_t begin = 0, length = 1; length <= 4; ++length) {
+        const std::size_t end = tokens.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (const char c : kAlphabet)
+                tokens.push_back(tokens[i] + c);
+        begin = end;
+    }
+    for (const std::string& token : tokens) {
+        if (token.empty())
+            continue;
+        Outcome alone = ReadWhole("\tdb " + token);
+        if (alone.error.empty())
+            alone.bytes.insert(alone.bytes.end(), {1, 2, 3});
+        ASSERT_EQ(ReadWhole("\tdb " + token + ",1, 2, 3"), alone) << token;
+    }
+}
+
 // --- The writer's lines, back -------------------------------------------------
 
 Bytes EveryByteAndMore() {
