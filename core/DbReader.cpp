@@ -189,11 +189,11 @@ inline const char* QuickLiteral(const char* p, unsigned& value) {
             return p + 2;
         }
         if (digit(p[1]) < 16 && isH(p[2]) && p[3] == ',') {
-            value = digit(p[0]) << 4 | digit(p[1]);
+            value = 16u * digit(p[0]) + digit(p[1]);
             return p + 3;
         }
         if (p[0] == '0' && digit(p[1]) < 16 && digit(p[2]) < 16 && isH(p[3]) && p[4] == ',') {
-            value = digit(p[1]) << 4 | digit(p[2]);
+            value = 16u * digit(p[1]) + digit(p[2]);
             return p + 4;
         }
     }
