@@ -378,99 +378,98 @@ const char* DbLineReader::ReadWord(const char* p, const char* const end, const b
     Fail(p, "unknown directive " + Quoted(word));
 }
 
+const char* DbLineReader::ReadOperand(const char* const p, const char* const end, const bool last,
+                                      std::uint8_t*& out) {
+    const char* q = p;
+    const char* text = p;  // a string's bytes, [text, q - 1)
+    unsigned value = 0;
+    Literal literal = Literal::Byte;
+    const bool string = *p == '"' || *p == '\'';
+    if (string) {
+        const char quote = *p;
+        q = p + 1;
+        text = q;
+        bool backslash = false;
+        while (q != end && *q != quote && *q != '\n') {
+            backslash |= *q == '\\';
+            ++q;
+        }
+        if (static_cast<std::size_t>(q - p) > kMaxToken)
+            Fail(p, TooLong(p));
+        if (q == end && !last)
+            return nullptr;
+        if (q == end || *q == '\n')
+            literal = Literal::Unterminated;
+        else
+            literal = backslash ? Literal::Backslash : Literal::Byte;
+        if (q != end && *q == quote)
+            ++q;
+    } else {
+        while (q != end && !(Class(*q) & kStop))
+            ++q;
+        if (static_cast<std::size_t>(q - p) > kMaxToken)
+            Fail(p, TooLong(p));
+        if (q == end && !last)
+            return nullptr;
+        if (q == p && *p == ',')
+            FailNoByte(p);
+        literal = Number(p, q, value);
+    }
+
+    // What follows: spaces, then a comma, a comment, a line end, or the
+    // end of the text.
+    const char* r = q;
+    while (r != end && (Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
+        ++r;
+    const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
+    bool followed = true;
+    if (!manySpaces && r == end) {
+        if (!last)
+            return nullptr;
+    } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n') {
+        if (*r != '/')
+            followed = false;
+        else if (r + 1 == end && !last)
+            return nullptr;
+        else
+            followed = r + 1 != end && r[1] == '*';
+    }
+    if (literal != Literal::Byte || !followed) {
+        std::string message;
+        if (!OperandMessage(p, end, last, literal, followed, message))
+            return nullptr;
+        Fail(p, message);
+    }
+
+    if (string) {
+        const auto size = static_cast<std::size_t>(q - 1 - text);
+        std::memcpy(out, text, size);
+        out += size;
+    } else {
+        *out++ = static_cast<std::uint8_t>(value);
+    }
+    return r;
+}
+
 const char* DbLineReader::ReadOperands(const char* p, const char* const end, const bool last, std::uint8_t*& out) {
     for (;;) {
-        // Most literals of a line: a quick form and its comma.
+        // Most literals of a line are a quick form and its comma.
         unsigned quick = 0;
-        while (end - p >= 8) {
-            const char* const comma = QuickLiteral(p, quick);
-            if (!comma)
-                break;
+        const char* next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
+        if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
-            afterComma_ = true;
-            p = comma + 1;
-            while (p != end && (Class(*p) & kSpace))
-                ++p;
-            if (p == end || (Class(*p) & kStop)) {
-                stage_ = Stage::Operand;
-                return p;
+        } else {
+            next = ReadOperand(p, end, last, out);
+            if (!next)
+                return p;  // the piece ends inside the operand
+            if (next == end || *next != ',') {
+                stage_ = Stage::AfterOperand;
+                return next;
             }
         }
-        const char* const start = p;
-        const char* q = p;
-        const char* text = p;  // a string's bytes, [text, q - 1)
-        unsigned value = 0;
-        Literal literal = Literal::Byte;
-        const bool string = *p == '"' || *p == '\'';
-        if (string) {
-            const char quote = *p;
-            q = p + 1;
-            text = q;
-            bool backslash = false;
-            while (q != end && *q != quote && *q != '\n') {
-                backslash |= *q == '\\';
-                ++q;
-            }
-            if (static_cast<std::size_t>(q - p) > kMaxToken)
-                Fail(p, TooLong(p));
-            if (q == end && !last)
-                return start;
-            if (q == end || *q == '\n')
-                literal = Literal::Unterminated;
-            else
-                literal = backslash ? Literal::Backslash : Literal::Byte;
-            if (q != end && *q == quote)
-                ++q;
-        } else {
-            while (q != end && !(Class(*q) & kStop))
-                ++q;
-            if (static_cast<std::size_t>(q - p) > kMaxToken)
-                Fail(p, TooLong(p));
-            if (q == end && !last)
-                return start;
-            if (q == p && *p == ',')
-                FailNoByte(p);
-            literal = Number(p, q, value);
-        }
-
-        // What follows: spaces, then a comma, a comment, a line end, or the
-        // end of the text.
-        const char* r = q;
-        while (r != end && (Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
-            ++r;
-        const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
-        bool followed = true;
-        if (!manySpaces && r == end) {
-            if (!last)
-                return start;
-        } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n') {
-            if (*r != '/')
-                followed = false;
-            else if (r + 1 == end && !last)
-                return start;
-            else
-                followed = r + 1 != end && r[1] == '*';
-        }
-        if (literal != Literal::Byte || !followed) {
-            std::string message;
-            if (!OperandMessage(start, end, last, literal, followed, message))
-                return start;
-            Fail(start, message);
-        }
-
-        if (string) {
-            const auto size = static_cast<std::size_t>(q - 1 - text);
-            std::memcpy(out, text, size);
-            out += size;
-        } else {
-            *out++ = static_cast<std::uint8_t>(value);
-        }
-        if (manySpaces || r == end || *r != ',') {
-            stage_ = Stage::AfterOperand;
-            return r;
-        }
+        // Past the comma and its spaces, to the next operand.
         afterComma_ = true;
-        p = r + 1;
+        p = next + 1;
         while (p != end && (Class(*p) & kSpace))
             ++p;
         if (p == end || (Class(*p) & kStop)) {

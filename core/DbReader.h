@@ -77,13 +77,13 @@ private:
     const char* Parse(const char* p, const char* end, bool last, std::uint8_t*& out);
     const char* ReadWord(const char* p, const char* end, bool last);
     const char* ReadOperands(const char* p, const char* end, bool last, std::uint8_t*& out);
+    // Reads one literal or string and writes its bytes; returns what
+    // follows it and its spaces, or nullptr when the piece may cut it.
+    const char* ReadOperand(const char* p, const char* end, bool last, std::uint8_t*& out);
     const char* SkipRest(const char* p, const char* end, bool last);
     const char* SkipBlockComment(const char* p, const char* end, bool last);
     // The checks at the end of a statement, where a line ends at `at`.
     void EndStatement(const char* at);
-    // Throws the error for the operand at `start`, or returns the start when
-    // the piece ends before its message is known.
-    const char* FailOperand(const char* start, const char* end, bool last, int kind);
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
     [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
     [[noreturn]] void FailNoByte(const char* at) const;
