@@ -59,27 +59,27 @@ void MemcpyBound(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kInputSize));
 }
 
-// Every syntax and base at 16 bytes a line: syntax index, then base (0 hex,
-// 1 dec, 2 bin). The name says which.
-void Syntax(benchmark::State& state) {
+// The writer of 16-byte lines that a benchmark's arguments name: syntax
+// index, then base (0 hex, 1 dec, 2 bin). The label says which.
+orvant::DbLineWriter SyntaxWriter(benchmark::State& state) {
     const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(state.range(0))];
     const auto base = static_cast<orvant::Base>(state.range(1));
     state.SetLabel(std::string(syntax.name) + (base == orvant::Base::Hex   ? " hex"
                                                 : base == orvant::Base::Dec ? " dec"
                                                                              : " bin"));
-    orvant::DbLineWriter writer(16, "\n", {.syntax = &syntax, .base = base});
+    return orvant::DbLineWriter(16, "\n", {.syntax = &syntax, .base = base});
+}
+
+// Every syntax and base.
+void Syntax(benchmark::State& state) {
+    orvant::DbLineWriter writer = SyntaxWriter(state);
     WriteAll(state, writer);
 }
 
 // Reads the lines of the input back, in pieces of 256 KiB as bin2db reads
-// them; counted in characters of text. Arguments as Syntax's.
+// them; counted in characters of text. Arguments as SyntaxWriter's.
 void Reader(benchmark::State& state) {
-    const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(state.range(0))];
-    const auto base = static_cast<orvant::Base>(state.range(1));
-    state.SetLabel(std::string(syntax.name) + (base == orvant::Base::Hex   ? " hex"
-                                                : base == orvant::Base::Dec ? " dec"
-                                                                             : " bin"));
-    orvant::DbLineWriter writer(16, "\n", {.syntax = &syntax, .base = base});
+    orvant::DbLineWriter writer = SyntaxWriter(state);
     std::string text;
     writer.Append(Input(), text);
     writer.Finish(text);
@@ -96,14 +96,10 @@ void Reader(benchmark::State& state) {
 }
 
 BENCHMARK(Engine)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
-BENCHMARK(Syntax)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1),
-                   {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Reader)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1),
-                   {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+const std::vector<std::vector<std::int64_t>> kSyntaxesAndBases{
+    benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1), {0, 1, 2}};
+BENCHMARK(Syntax)->ArgsProduct(kSyntaxesAndBases)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reader)->ArgsProduct(kSyntaxesAndBases)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyBound)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
