@@ -14,17 +14,12 @@
 
 #include "../tests/support/ReferenceLines.h"
 #include "DbLines.h"
+#include "FuzzFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
         return 0;
-    const auto perLine = static_cast<std::int32_t>(((data[0] << 8) | data[1]) % 4096 + 1);
-    const std::string lineEnd = (data[2] & 1) ? "\r\n" : "\n";
-    const auto syntaxes = orvant::Syntaxes();
-    const orvant::LineFormat format{.syntax = &syntaxes[((data[2] >> 1) & 7) % syntaxes.size()],
-                                    .base = static_cast<orvant::Base>(((data[2] >> 4) & 3) % 3),
-                                    .lowerCase = (data[2] & 0x40) != 0,
-                                    .offsets = (data[2] & 0x80) != 0};
+    const auto [perLine, lineEnd, format] = orvant::fuzz::ChooseFormat(data, 4096);
     unsigned seed = data[3];
     const std::span<const std::uint8_t> bytes(data + 4, size - 4);
 

@@ -66,21 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const bool rows = (data[0] & 1) != 0;
-    unsigned seed = data[0] >> 1;
     orvant::test::ReadOutcome expected;
     const std::string text = rows ? Compose(data + 1, std::min<std::size_t>(size - 1, 64), expected)
                                   : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::vector<std::size_t> pieces;
-    for (std::size_t covered = 0; covered < text.size();) {
-        seed = seed * 1103515245u + 12345u;
-        pieces.push_back((seed >> 16) % 64 + 1);
-        covered += pieces.back();
-    }
-    if (pieces.empty())
-        pieces.push_back(1);
     const orvant::test::ReadOutcome whole = orvant::test::ReadWhole(text);
-    if (orvant::test::ReadInPieces(text, pieces) != whole)
+    if (orvant::test::ReadInPieces(text, orvant::test::RandomPieces(data[0] >> 1, text.size(), 64)) != whole)
         std::abort();
     if (rows && whole != expected)
         std::abort();

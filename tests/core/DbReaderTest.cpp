@@ -74,18 +74,6 @@ Bytes EveryByteAndMore() {
     return bytes;
 }
 
-// What bin2db writes for `bytes`: the label line, the data and the size line.
-std::string Written(const Bytes& bytes, std::int32_t perLine, const std::string& lineEnd,
-                    const orvant::LineFormat& format, bool label) {
-    orvant::DbLineWriter writer(perLine, lineEnd, format);
-    std::string text = label ? writer.LabelLine("font") : "";
-    writer.Append(bytes, text);
-    writer.Finish(text);
-    if (label)
-        text += writer.SizeLine("font", bytes.size());
-    return text;
-}
-
 TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
     const Bytes all = EveryByteAndMore();
     const std::vector<Bytes> inputs{{}, {0x4D}, Bytes(all.begin(), all.begin() + 17), all};
@@ -97,7 +85,8 @@ TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
                 const bool label = (options & 8) != 0;
                 for (const std::int32_t perLine : {1, 7, 16}) {
                     for (const Bytes& input : inputs) {
-                        const std::string text = Written(input, perLine, lineEnd, format, label);
+                        const std::string text =
+                            orvant::test::WriterText(input, perLine, lineEnd, format, label ? "font" : "");
                         SCOPED_TRACE(text.substr(0, 200));
                         ASSERT_EQ(ReadWhole(text), (Outcome{input, ""}));
                         ASSERT_EQ(ReadInPieces(text, {1}), (Outcome{input, ""}));

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "DbLines.h"
 #include "DbReader.h"
 
 namespace orvant::test {
@@ -45,5 +47,30 @@ inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::si
 }
 
 inline ReadOutcome ReadWhole(std::string_view text) { return ReadInPieces(text, {text.size() + 1}); }
+
+// Piece sizes from 1 to `most` that cover `size` characters, drawn from
+// `seed`; never none.
+inline std::vector<std::size_t> RandomPieces(unsigned seed, std::size_t size, std::size_t most) {
+    std::vector<std::size_t> pieces;
+    for (std::size_t covered = 0; covered < size || pieces.empty();) {
+        seed = seed * 1103515245u + 12345u;
+        pieces.push_back((seed >> 16) % most + 1);
+        covered += pieces.back();
+    }
+    return pieces;
+}
+
+// What bin2db writes for `bytes`; with a label, the label line before the
+// data and the size line after it.
+inline std::string WriterText(std::span<const std::uint8_t> bytes, std::int32_t perLine, std::string_view lineEnd,
+                              const LineFormat& format, std::string_view label = {}) {
+    DbLineWriter writer(perLine, lineEnd, format);
+    std::string text = label.empty() ? "" : writer.LabelLine(label);
+    writer.Append(bytes, text);
+    writer.Finish(text);
+    if (!label.empty())
+        text += writer.SizeLine(label, bytes.size());
+    return text;
+}
 
 }  // namespace orvant::test

@@ -1,0 +1,30 @@
+// The line format that three bytes of a fuzz input choose.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DbLines.h"
+
+namespace orvant::fuzz {
+
+struct FuzzFormat {
+    std::int32_t perLine;
+    std::string lineEnd;
+    LineFormat format;
+};
+
+// data[0..1]: N, 1 to `mostPerLine`; data[2]: the line end (bit 0), the
+// syntax (bits 1-3), the base (bits 4-5), lower case (bit 6) and offset
+// comments (bit 7).
+inline FuzzFormat ChooseFormat(const std::uint8_t* data, int mostPerLine) {
+    const auto syntaxes = Syntaxes();
+    return {static_cast<std::int32_t>(((data[0] << 8) | data[1]) % mostPerLine + 1),
+            (data[2] & 1) ? "\r\n" : "\n",
+            {.syntax = &syntaxes[((data[2] >> 1) & 7) % syntaxes.size()],
+             .base = static_cast<Base>(((data[2] >> 4) & 3) % 3),
+             .lowerCase = (data[2] & 0x40) != 0,
+             .offsets = (data[2] & 0x80) != 0}};
+}
+
+}  // namespace orvant::fuzz
