@@ -1,8 +1,8 @@
 // Input throughput of the db line engine, against a memcpy of the same
 // amount of output: the engine cannot beat writing its output once. And the
 // reader's throughput in text read, the other way.
-#include "DbLines.h"
-#include "DbReader.h"
+#include "core/DbLines.h"
+#include "core/DbReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,7 @@ void Engine(benchmark::State& state) {
 // Copies as many bytes as the engine writes for the same input.
 void MemcpyBound(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
-    const std::size_t textSize = orvant::DbLineWriter(n).TextSize(kInputSize);
+    const std::size_t textSize = orvant::DbLineWriter(n).TextSizeBound(kInputSize);
     std::vector<char> from(textSize, 'x');
     std::vector<char> to(textSize);
     for (auto _ : state) {

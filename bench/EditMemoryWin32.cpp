@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "FrmMain.h"
-#include "LoadFile.h"
-#include "MessageLoop.h"
-#include "Win32Controls.h"
+#include "win/FrmMain.h"
+#include "form/LoadFile.h"
+#include "win/MessageLoop.h"
+#include "win/Win32Controls.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <random>
 #include <string>
 
-#include "../tests/support/ModalWatcher.h"
-#include "DbLines.h"
-#include "FrmMain.h"
-#include "OpenDialog.h"
+#include "tests/support/ModalWatcher.h"
+#include "core/DbLines.h"
+#include "ui/FrmMain.h"
+#include "ui/OpenDialog.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "DbLines.h"
-#include "DbReader.h"
-#include "ErrorText.h"
-#include "FileHandle.h"
-#include "InputFile.h"
-#include "Options.h"
-#include "OutputFile.h"
-#include "Utf16.h"
+#include "core/DbLines.h"
+#include "core/DbReader.h"
+#include "sys/ErrorText.h"
+#include "sys/FileHandle.h"
+#include "sys/InputFile.h"
+#include "cli/Options.h"
+#include "sys/OutputFile.h"
+#include "text/Utf16.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
 
 // Where a data line error is: the file's name, or "standard input".
 std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
-    std::string place = options.input == "-" ? "standard input" : options.input;
+    std::string place = options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
     place += ':';
     place += std::to_string(e.Line());
     place += ':';
@@ -112,13 +112,13 @@ void ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Optio
         throw orvant::Exception(PlaceOf(options, e) + ": " + e.what());
     } catch (const orvant::ReadError& e) {
         if (options.input == "-")
-            throw orvant::Exception("Cannot read standard input. " + orvant::SystemErrorText(e.Error()));
+            throw orvant::StandardInputError(e.Error());
         throw orvant::FileError(orvant::FileAction::Read, options.input, e.Error());
     } catch (const orvant::WriteError& e) {
         if (orvant::IsBrokenPipe(e.Error()))
             throw BrokenPipe{};
         if (!options.output)
-            throw orvant::Exception("Cannot write to standard output. " + orvant::SystemErrorText(e.Error()));
+            throw orvant::StandardOutputError(e.Error());
         throw orvant::FileError(orvant::FileAction::Write, *options.output, e.Error());
     }
 }
@@ -145,7 +145,7 @@ void PrintToStandardOutput(std::string_view text) {
     } catch (const orvant::WriteError& e) {
         if (orvant::IsBrokenPipe(e.Error()))
             throw BrokenPipe{};
-        throw orvant::Exception("Cannot write to standard output. " + orvant::SystemErrorText(e.Error()));
+        throw orvant::StandardOutputError(e.Error());
     }
 }
 
@@ -182,7 +182,7 @@ int Main(const std::vector<std::string_view>& args) {
         Fail(e.what());
         return 1;
     } catch (const std::bad_alloc&) {
-        Fail("Out of memory");
+        Fail(orvant::OutOfMemory().what());
         return 1;
     }
     return 0;

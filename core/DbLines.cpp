@@ -1,10 +1,10 @@
-#include "DbLines.h"
+#include "core/DbLines.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-#include "Saturating.h"
+#include "core/Saturating.h"
 
 namespace orvant {
 namespace {
@@ -83,7 +83,7 @@ DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytes
     for (std::size_t p = 0; p < bytes.size(); p += perLine) {
         const std::span<const std::uint8_t> line = bytes.subspan(p, std::min(perLine, bytes.size() - p));
         // Where size_t has 32 bits, 5 * count wraps from 858,993,460 on.
-        const std::uint64_t size = writer.TextSize(line.size());
+        const std::uint64_t size = writer.TextSizeBound(line.size());
         if (size > std::string().max_size())
             throw std::length_error("A line of " + std::to_string(line.size()) + " bytes is too long for this system");
         std::string text(static_cast<std::size_t>(size), '\0');
@@ -132,7 +132,7 @@ std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
     return SaturatingAdd(SaturatingMul(maxLiteralSize_, inputSize), SaturatingMul(lines, perLine));
 }
 
-std::uint64_t DbLineWriter::TextSize(std::uint64_t inputSize) const noexcept {
+std::uint64_t DbLineWriter::TextSizeBound(std::uint64_t inputSize) const noexcept {
     if (inputSize == 0)
         return 0;
     const std::uint64_t lines = (inputSize - 1) / static_cast<std::uint64_t>(perLine_) + 1;
@@ -142,7 +142,7 @@ std::uint64_t DbLineWriter::TextSize(std::uint64_t inputSize) const noexcept {
     return SaturatingAdd(SaturatingMul(std::uint64_t{maxLiteralSize_}, inputSize), SaturatingMul(lines, perLine));
 }
 
-std::uint64_t DbLineWriter::TextSize(std::span<const std::uint8_t> bytes) const noexcept {
+std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) const noexcept {
     if (bytes.empty())
         return 0;
     std::uint64_t size = 0;

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Syntax.h"
+#include "core/Syntax.h"
 
 namespace orvant {
 
@@ -48,7 +48,7 @@ struct LineFormat {
 // buffer of at least MaxTextSize(n) characters takes the text of n input
 // bytes together with the Finish that may follow. Nothing is stored past the
 // end of the text written, so for a whole input written from the start a
-// buffer of exactly TextSize(bytes) characters is enough.
+// buffer of exactly ExactTextSize(bytes) characters is enough.
 class DbLineWriter {
 public:
     // Throws std::invalid_argument when bytesPerLine is below 1 or lineEnd
@@ -64,11 +64,11 @@ public:
     // followed by Finish, can produce: exact when every literal has the same
     // width and there are no offset comments (hexadecimal in every syntax
     // but masm). UINT64_MAX when that does not fit.
-    [[nodiscard]] std::uint64_t TextSize(std::uint64_t inputSize) const noexcept;
+    [[nodiscard]] std::uint64_t TextSizeBound(std::uint64_t inputSize) const noexcept;
 
     // Exactly the characters that Write of `bytes` from the start, followed
     // by Finish, produces.
-    [[nodiscard]] std::uint64_t TextSize(std::span<const std::uint8_t> bytes) const noexcept;
+    [[nodiscard]] std::uint64_t ExactTextSize(std::span<const std::uint8_t> bytes) const noexcept;
 
     // Writes the text of `bytes` at `out`; returns the end of what it wrote.
     char* Write(std::span<const std::uint8_t> bytes, char* out) noexcept;

@@ -1,4 +1,4 @@
-#include "DbReader.h"
+#include "core/DbReader.h"
 
 #include <algorithm>
 #include <array>

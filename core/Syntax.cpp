@@ -1,4 +1,4 @@
-#include "Syntax.h"
+#include "core/Syntax.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "FormMain.h"
+#include "form/FormMain.h"
 
-#include "FormRules.h"
-#include "Syntax.h"
-#include "Utf16.h"
+#include "form/FormRules.h"
+#include "core/Syntax.h"
+#include "text/Utf16.h"
 
 namespace orvant {
 namespace {

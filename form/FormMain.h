@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "Controls.h"
-#include "LoadFile.h"
+#include "form/Controls.h"
+#include "form/LoadFile.h"
 
 namespace orvant {
 

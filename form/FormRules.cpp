@@ -1,10 +1,11 @@
-#include "FormRules.h"
+#include "form/FormRules.h"
 
 #include <limits>
 #include <new>
 
-#include "Exception.h"
-#include "Utf16.h"
+#include "sys/Exception.h"
+#include "sys/Path.h"
+#include "text/Utf16.h"
 
 namespace orvant {
 namespace {
@@ -51,12 +52,7 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 std::string TitleFromProgramPath(std::string_view path) {
-#ifdef _WIN32
-    const std::size_t slash = path.find_last_of("/\\");
-#else
-    const std::size_t slash = path.rfind('/');
-#endif
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string_view name = FileNameOf(path);
     name = name.substr(0, name.find('.'));
     // Every letter that changes is in the Basic Multilingual Plane, so one
     // UTF-16 unit is one character here.
@@ -79,7 +75,7 @@ ErrorBox CurrentErrorBox(std::string_view programPath) {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        message = "Out of memory";
+        message = OutOfMemory().what();
     } catch (const std::exception& e) {  // Exception included
         message = e.what();
     } catch (...) {

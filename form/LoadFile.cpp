@@ -1,14 +1,14 @@
-#include "LoadFile.h"
+#include "form/LoadFile.h"
 
 #include <algorithm>
 #include <new>
 #include <vector>
 
-#include "AvailableMemory.h"
-#include "DbLines.h"
-#include "Exception.h"
-#include "InputFile.h"
-#include "Saturating.h"
+#include "sys/AvailableMemory.h"
+#include "core/DbLines.h"
+#include "sys/Exception.h"
+#include "sys/InputFile.h"
+#include "core/Saturating.h"
 
 namespace orvant {
 
@@ -19,7 +19,7 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
     const std::uint64_t building = SaturatingAdd(fileSize, SaturatingMul(cost.whileBuilding, textSize));
     const std::uint64_t held = SaturatingMul(cost.held, textSize);
     if (std::max(building, held) > available || textSize > std::string().max_size())
-        throw Exception("Out of memory");
+        throw OutOfMemory();
 }
 
 std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::string_view lineEnd,
@@ -31,18 +31,18 @@ std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::
     // gets that message whatever memory is free.
     if (file.Size() > 0) {
         RequireInMemorySize(file.Size());
-        RequireMemoryFor(file.Size(), writer.TextSize(file.Size()), cost, AvailableMemory());
+        RequireMemoryFor(file.Size(), writer.TextSizeBound(file.Size()), cost, AvailableMemory());
     }
     const std::vector<std::uint8_t> bytes = file.ReadAll();
     if (file.Size() == 0)  // only now is the size known
-        RequireMemoryFor(bytes.size(), writer.TextSize(bytes.size()), cost, AvailableMemory());
-    const std::uint64_t chars = writer.TextSize(bytes);
+        RequireMemoryFor(bytes.size(), writer.TextSizeBound(bytes.size()), cost, AvailableMemory());
+    const std::uint64_t chars = writer.ExactTextSize(bytes);
 
     std::string text;
     try {
         text.resize(static_cast<std::size_t>(chars));
     } catch (const std::bad_alloc&) {
-        throw Exception("Out of memory");
+        throw OutOfMemory();
     }
     writer.Finish(writer.Write(bytes, text.data()));
     return text;

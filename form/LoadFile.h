@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "DbLines.h"
+#include "core/DbLines.h"
 
 namespace orvant {
 

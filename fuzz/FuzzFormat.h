@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DbLines.h"
+#include "core/DbLines.h"
 
 namespace orvant::fuzz {
 

@@ -12,9 +12,9 @@
 #include <span>
 #include <string>
 
-#include "../tests/support/ReferenceLines.h"
-#include "DbLines.h"
-#include "FuzzFormat.h"
+#include "tests/support/ReferenceLines.h"
+#include "core/DbLines.h"
+#include "fuzz/FuzzFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string expected = orvant::test::ReferenceText(bytes, perLine, lineEnd, format);
 
     orvant::DbLineWriter writer(perLine, lineEnd, format);
-    if (writer.TextSize(bytes) != expected.size() || writer.TextSize(bytes.size()) < expected.size())
+    if (writer.ExactTextSize(bytes) != expected.size() || writer.TextSizeBound(bytes.size()) < expected.size())
         std::abort();
     std::string streamed;
     for (std::size_t at = 0; at <= bytes.size();) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/HandWrittenLines.h"
-#include "../tests/support/ReadLines.h"
+#include "tests/support/HandWrittenLines.h"
+#include "tests/support/ReadLines.h"
 
 namespace {
 

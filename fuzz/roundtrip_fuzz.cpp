@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/ReadLines.h"
-#include "FuzzFormat.h"
+#include "tests/support/ReadLines.h"
+#include "fuzz/FuzzFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)

@@ -1,4 +1,4 @@
-#include "AvailableMemory.h"
+#include "sys/AvailableMemory.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "AvailableMemory.h"
+#include "sys/AvailableMemory.h"
 
 namespace orvant {
 namespace {

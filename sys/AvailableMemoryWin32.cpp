@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AvailableMemory.h"
+#include "sys/AvailableMemory.h"
 
 namespace orvant {
 

@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "sys/ErrorText.h"
 
 namespace orvant {
 
@@ -30,6 +30,14 @@ Exception FileError(FileAction action, const std::string& name, const std::strin
 
 Exception FileError(FileAction action, const std::string& name, int error) {
     return FileError(action, name, SystemErrorText(error));
+}
+
+Exception StandardInputError(int error) {
+    return Exception("Cannot read " + std::string(kStandardInputName) + ". " + SystemErrorText(error));
+}
+
+Exception StandardOutputError(int error) {
+    return Exception("Cannot write to standard output. " + SystemErrorText(error));
 }
 
 }  // namespace orvant

@@ -3,11 +3,14 @@
 //   Cannot create file "NAME". REASON
 //   Cannot read file "NAME". REASON
 //   Cannot write file "NAME". REASON
+//   Cannot read standard input. REASON
+//   Cannot write to standard output. REASON
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "Exception.h"
+#include "sys/Exception.h"
 
 namespace orvant {
 
@@ -25,5 +28,13 @@ Exception FileError(FileAction action, const std::string& name, const std::strin
 
 // The same with the system's description of `error` as the reason.
 Exception FileError(FileAction action, const std::string& name, int error);
+
+// How messages name standard input, as a file's name is named.
+inline constexpr std::string_view kStandardInputName = "standard input";
+
+// "Cannot read standard input. REASON" and "Cannot write to standard
+// output. REASON", with the system's description of `error`.
+Exception StandardInputError(int error);
+Exception StandardOutputError(int error);
 
 }  // namespace orvant

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "ErrorText.h"
+#include "sys/ErrorText.h"
 
 namespace orvant {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ErrorText.h"
-#include "Utf16.h"
+#include "sys/ErrorText.h"
+#include "text/Utf16.h"
 
 namespace orvant {
 

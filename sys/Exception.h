@@ -11,4 +11,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The one text for an allocation that failed, wherever it is caught.
+inline Exception OutOfMemory() { return Exception("Out of memory"); }
+
 }  // namespace orvant

@@ -1,4 +1,4 @@
-#include "FileHandle.h"
+#include "sys/FileHandle.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileHandle.h"
+#include "sys/FileHandle.h"
 
 namespace orvant {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "FileHandle.h"
+#include "sys/FileHandle.h"
 
 namespace orvant {
 namespace {

@@ -1,17 +1,16 @@
-#include "InputFile.h"
+#include "sys/InputFile.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
-#include "AvailableMemory.h"
-#include "Exception.h"
+#include "sys/AvailableMemory.h"
+#include "sys/Exception.h"
 
 namespace orvant {
 namespace {
 
 Exception StreamReadError() { return Exception("Stream read error"); }
-Exception OutOfMemory() { return Exception("Out of memory"); }
 
 // Resizes `bytes`, turning an allocation failure into "Out of memory".
 void Resize(std::vector<std::uint8_t>& bytes, std::size_t size) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FileHandle.h"
+#include "sys/FileHandle.h"
 
 namespace orvant {
 

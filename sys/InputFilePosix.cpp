@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ErrorText.h"
-#include "InputFile.h"
+#include "sys/ErrorText.h"
+#include "sys/InputFile.h"
 
 namespace orvant {
 namespace {

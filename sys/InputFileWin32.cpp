@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "ErrorText.h"
-#include "InputFile.h"
-#include "Utf16.h"
+#include "sys/ErrorText.h"
+#include "sys/InputFile.h"
+#include "text/Utf16.h"
 
 namespace orvant {
 namespace {

@@ -1,6 +1,6 @@
-#include "OutputFile.h"
+#include "sys/OutputFile.h"
 
-#include "ErrorText.h"
+#include "sys/ErrorText.h"
 
 namespace orvant {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "FileHandle.h"
+#include "sys/FileHandle.h"
 
 namespace orvant {
 

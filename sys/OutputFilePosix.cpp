@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "sys/OutputFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ErrorText.h"
+#include "sys/ErrorText.h"
 
 namespace orvant {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ErrorText.h"
-#include "OutputFile.h"
-#include "Utf16.h"
+#include "sys/ErrorText.h"
+#include "sys/OutputFile.h"
+#include "text/Utf16.h"
 
 namespace orvant {
 namespace {

@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "FormRules.h"
+#include "form/FormRules.h"
 
 namespace orvant {
 namespace {

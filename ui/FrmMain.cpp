@@ -1,4 +1,4 @@
-#include "FrmMain.h"
+#include "ui/FrmMain.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "Application.h"
-#include "Layout.h"
-#include "OpenDialog.h"
+#include "ui/Application.h"
+#include "form/Layout.h"
+#include "ui/OpenDialog.h"
 
 TFormMain* FormMain = nullptr;
 

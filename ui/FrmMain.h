@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "FormMain.h"
-#include "Layout.h"
-#include "QtControls.h"
+#include "form/FormMain.h"
+#include "form/Layout.h"
+#include "ui/QtControls.h"
 
 class QComboBox;
 class QLabel;

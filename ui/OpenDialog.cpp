@@ -1,4 +1,4 @@
-#include "OpenDialog.h"
+#include "ui/OpenDialog.h"
 
 #include <QAbstractFileIconProvider>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Controls.h"
+#include "form/Controls.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 // The form logic's controls over Qt's widgets.
 #pragma once
 
-#include "Controls.h"
+#include "form/Controls.h"
 
 class QComboBox;
 class QLineEdit;

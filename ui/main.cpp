@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "Application.h"
-#include "FrmMain.h"
+#include "ui/Application.h"
+#include "ui/FrmMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

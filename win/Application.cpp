@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "win/Application.h"
 
 #include <vector>
 
-#include "FormRules.h"
-#include "Utf16.h"
+#include "form/FormRules.h"
+#include "text/Utf16.h"
 
 namespace orvant::win {
 namespace {

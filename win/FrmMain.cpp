@@ -1,13 +1,13 @@
-#include "FrmMain.h"
+#include "win/FrmMain.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "Application.h"
-#include "Exception.h"
-#include "Layout.h"
-#include "Utf16.h"
+#include "win/Application.h"
+#include "sys/Exception.h"
+#include "form/Layout.h"
+#include "text/Utf16.h"
 
 namespace orvant::win {
 

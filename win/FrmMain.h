@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "FormMain.h"
-#include "Layout.h"
-#include "Win32Controls.h"
-#include "Window.h"
+#include "form/FormMain.h"
+#include "form/Layout.h"
+#include "win/Win32Controls.h"
+#include "win/Window.h"
 
 namespace orvant::win {
 

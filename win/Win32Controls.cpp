@@ -1,11 +1,11 @@
-#include "Win32Controls.h"
+#include "win/Win32Controls.h"
 
 #include <commdlg.h>
 
 #include <vector>
 
-#include "Exception.h"
-#include "Utf16.h"
+#include "sys/Exception.h"
+#include "text/Utf16.h"
 
 namespace orvant::win {
 
@@ -42,7 +42,7 @@ void Win32TextArea::SetLines(std::string text) {
     wide = {};
     if (!taken) {
         ::SetWindowTextW(memo_, L"");
-        throw Exception("Out of memory");
+        throw OutOfMemory();
     }
 }
 

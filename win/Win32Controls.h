@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Controls.h"
-#include "Utf16.h"
+#include "form/Controls.h"
+#include "text/Utf16.h"
 
 namespace orvant::win {
 

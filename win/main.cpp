@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "Application.h"
-#include "FrmMain.h"
-#include "MessageLoop.h"
+#include "win/Application.h"
+#include "win/FrmMain.h"
+#include "win/MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     try {

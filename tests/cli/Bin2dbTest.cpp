@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "../support/Files.h"
-#include "../support/HandWrittenLines.h"
-#include "../support/ReferenceLines.h"
-#include "../support/TempDir.h"
+#include "support/Files.h"
+#include "support/HandWrittenLines.h"
+#include "support/ReferenceLines.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

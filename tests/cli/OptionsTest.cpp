@@ -1,5 +1,5 @@
 // bin2db's command line, read without running anything.
-#include "Options.h"
+#include "cli/Options.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "DbLines.h"
+#include "core/DbLines.h"
 
 #include <gtest/gtest.h>
 
-#include "../support/ReferenceLines.h"
+#include "support/ReferenceLines.h"
 
 #include <cstdio>
 #include <memory>
@@ -139,7 +139,7 @@ TEST(DbLineWriter, MatchesReferenceOnRandomInputInRandomChunks) {
             ASSERT_EQ(text, Joined(expected, "\n")) << "n=" << n << " size=" << bytes.size();
             // The whole input into a buffer of exactly the predicted size.
             DbLineWriter whole(n);
-            std::vector<char> exact(static_cast<std::size_t>(whole.TextSize(bytes.size())));
+            std::vector<char> exact(static_cast<std::size_t>(whole.TextSizeBound(bytes.size())));
             char* const end = whole.Finish(whole.Write(bytes, exact.data()));
             ASSERT_EQ(std::string(exact.data(), end), text) << "n=" << n << " size=" << bytes.size();
             ASSERT_EQ(end, exact.data() + exact.size()) << "n=" << n;
@@ -153,13 +153,13 @@ TEST(DbLineWriter, SizesStopAtTheLargestValueInsteadOfWrapping) {
     const orvant::DbLineWriter one(1, "\r\n");
     const orvant::DbLineWriter wide(9999);
     // 2^61 bytes at 5 characters or more each no longer fit 64 bits.
-    EXPECT_EQ(one.TextSize(std::uint64_t{1} << 61), UINT64_MAX);
-    EXPECT_EQ(one.TextSize(UINT64_MAX), UINT64_MAX);
-    EXPECT_EQ(wide.TextSize(UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(one.TextSizeBound(std::uint64_t{1} << 61), UINT64_MAX);
+    EXPECT_EQ(one.TextSizeBound(UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(wide.TextSizeBound(UINT64_MAX), UINT64_MAX);
     EXPECT_EQ(one.MaxTextSize(SIZE_MAX), SIZE_MAX);
     EXPECT_EQ(one.MaxTextSize(SIZE_MAX / 5), SIZE_MAX);
     // Just below the edge the exact figure still comes out.
     const std::uint64_t lines = std::uint64_t{1} << 58;
-    EXPECT_EQ(one.TextSize(lines), lines * (5 + 4 + 2));
-    EXPECT_EQ(wide.TextSize(2 * 9999), 2 * (5 * 9999 + 4 + 1));
+    EXPECT_EQ(one.TextSizeBound(lines), lines * (5 + 4 + 2));
+    EXPECT_EQ(wide.TextSizeBound(2 * 9999), 2 * (5 * 9999 + 4 + 1));
 }

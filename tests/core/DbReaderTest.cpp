@@ -1,4 +1,4 @@
-#include "DbReader.h"
+#include "core/DbReader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/HandWrittenLines.h"
-#include "../support/ReadLines.h"
-#include "../support/ReferenceLines.h"
-#include "DbLines.h"
+#include "support/HandWrittenLines.h"
+#include "support/ReadLines.h"
+#include "support/ReferenceLines.h"
+#include "core/DbLines.h"
 
 namespace orvant::test {
 void PrintTo(const HandWrittenLines& row, std::ostream* os) { *os << row.name; }

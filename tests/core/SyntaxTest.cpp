@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/ReferenceLines.h"
-#include "DbLines.h"
-#include "Syntax.h"
+#include "support/ReferenceLines.h"
+#include "core/DbLines.h"
+#include "core/Syntax.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ TEST(DbLineWriter, OffsetCommentsGrowPastFourDigits) {
         const LineFormat format{.syntax = Named(name), .offsets = true};
         const std::string text = Lines(bytes, 0xA0000, format);
         EXPECT_EQ(text, orvant::test::ReferenceText(bytes, 0xA0000, "\n", format)) << name;
-        EXPECT_EQ(DbLineWriter(0xA0000, "\n", format).TextSize(bytes), text.size()) << name;
-        EXPECT_GE(DbLineWriter(0xA0000, "\n", format).TextSize(bytes.size()), text.size()) << name;
+        EXPECT_EQ(DbLineWriter(0xA0000, "\n", format).ExactTextSize(bytes), text.size()) << name;
+        EXPECT_GE(DbLineWriter(0xA0000, "\n", format).TextSizeBound(bytes.size()), text.size()) << name;
     }
     const LineFormat masm{.syntax = Named("masm"), .offsets = true};
     EXPECT_TRUE(Lines(bytes, 0xA0000, masm).ends_with("\tDB 5Ah\t; 0A0000h\n"));
@@ -130,7 +130,7 @@ TEST(IsIdentifier, TakesLettersDigitsAndUnderscoreNotStartingWithADigit) {
 
 // Every syntax and option against the reference: streamed in random chunks,
 // each into a heap buffer of exactly MaxTextSize, and whole into one buffer
-// of exactly TextSize(bytes), and into one of MaxTextSize with Write and
+// of exactly ExactTextSize(bytes), and into one of MaxTextSize with Write and
 // Finish together. AddressSanitizer sees any store past a buffer.
 TEST(DbLineWriter, EverySyntaxAndOptionMatchesTheReferenceWithinItsPromisedSizes) {
     std::mt19937 rng(20261215);
@@ -171,11 +171,11 @@ TEST(DbLineWriter, EverySyntaxAndOptionMatchesTheReferenceWithinItsPromisedSizes
                     ASSERT_EQ(text, expected) << where;
 
                     DbLineWriter whole(n, lineEnd, format);
-                    const auto exactSize = static_cast<std::size_t>(whole.TextSize(bytes));
+                    const auto exactSize = static_cast<std::size_t>(whole.ExactTextSize(bytes));
                     ASSERT_EQ(exactSize, expected.size()) << where;
-                    ASSERT_GE(whole.TextSize(bytes.size()), expected.size()) << where;
+                    ASSERT_GE(whole.TextSizeBound(bytes.size()), expected.size()) << where;
                     if (base == Base::Hex && !syntax.hexLeadingZero && !format.offsets) {
-                        ASSERT_EQ(whole.TextSize(bytes.size()), expected.size()) << where;
+                        ASSERT_EQ(whole.TextSizeBound(bytes.size()), expected.size()) << where;
                     }
                     const auto exact = std::make_unique<char[]>(exactSize + 1);
                     char* const end = whole.Finish(whole.Write(bytes, exact.get()));

@@ -1,20 +1,20 @@
 // The form's logic against fake controls: the filter's whole table and the
 // Load command's paths, with no toolkit.
-#include "FormMain.h"
+#include "form/FormMain.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
-#include "../support/FilterCases.h"
-#include "../support/Files.h"
-#include "../support/TempDir.h"
-#include "../support/ThrownMessage.h"
-#include "ErrorText.h"
-#include "Exception.h"
-#include "Syntax.h"
-#include "Utf16.h"
+#include "support/FilterCases.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+#include "support/ThrownMessage.h"
+#include "sys/ErrorText.h"
+#include "sys/Exception.h"
+#include "core/Syntax.h"
+#include "text/Utf16.h"
 
 namespace {
 

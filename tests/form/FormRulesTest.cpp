@@ -1,6 +1,6 @@
 // The window's rules that need no window: the field's number, and the
 // title and text of error boxes.
-#include "FormRules.h"
+#include "form/FormRules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "../support/ThrownMessage.h"
-#include "Exception.h"
+#include "support/ThrownMessage.h"
+#include "sys/Exception.h"
 
 namespace {
 

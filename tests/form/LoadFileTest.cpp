@@ -1,6 +1,6 @@
 // The Load command's work below the window: open, size rules, memory
 // guard, read and format.
-#include "LoadFile.h"
+#include "form/LoadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "../support/Files.h"
-#include "../support/ReferenceLines.h"
-#include "../support/TempDir.h"
-#include "../support/ThrownMessage.h"
-#include "AvailableMemory.h"
-#include "Exception.h"
+#include "support/Files.h"
+#include "support/ReferenceLines.h"
+#include "support/TempDir.h"
+#include "support/ThrownMessage.h"
+#include "sys/AvailableMemory.h"
+#include "sys/Exception.h"
 
 namespace fs = std::filesystem;
 using orvant::test::Bytes;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "DbLines.h"
-#include "DbReader.h"
+#include "core/DbLines.h"
+#include "core/DbReader.h"
 
 namespace orvant::test {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "DbLines.h"
-#include "Syntax.h"
+#include "core/DbLines.h"
+#include "core/Syntax.h"
 
 namespace orvant::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "Exception.h"
+#include "sys/Exception.h"
 
 namespace orvant::test {
 

@@ -1,13 +1,13 @@
 // Finding the memory control group and reading what its limits leave, on
 // fixture copies of /proc files and a made-up group tree.
-#include "AvailableMemory.h"
+#include "sys/AvailableMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "../support/Files.h"
-#include "../support/TempDir.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using orvant::test::ReadFile;

@@ -1,5 +1,5 @@
 // Opening and reading input files whole, with the program's messages.
-#include "InputFile.h"
+#include "sys/InputFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../support/Files.h"
-#include "../support/TempDir.h"
-#include "../support/ThrownMessage.h"
-#include "Exception.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+#include "support/ThrownMessage.h"
+#include "sys/Exception.h"
 
 namespace {
 

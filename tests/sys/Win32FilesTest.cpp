@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/Files.h"
-#include "../support/TempDir.h"
-#include "../support/ThrownMessage.h"
-#include "ErrorText.h"
-#include "Exception.h"
-#include "FileHandle.h"
-#include "InputFile.h"
-#include "OutputFile.h"
-#include "Utf16.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+#include "support/ThrownMessage.h"
+#include "sys/ErrorText.h"
+#include "sys/Exception.h"
+#include "sys/FileHandle.h"
+#include "sys/InputFile.h"
+#include "sys/OutputFile.h"
+#include "text/Utf16.h"
 
 namespace {
 

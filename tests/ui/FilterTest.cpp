@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "../support/FilterCases.h"
-#include "../support/ModalWatcher.h"
-#include "FrmMain.h"
+#include "support/FilterCases.h"
+#include "support/ModalWatcher.h"
+#include "ui/FrmMain.h"
 
 class FilterTest : public QObject {
     Q_OBJECT

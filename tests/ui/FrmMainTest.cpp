@@ -20,12 +20,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../support/ModalWatcher.h"
-#include "Application.h"
-#include "Exception.h"
-#include "FrmMain.h"
-#include "Layout.h"
-#include "Syntax.h"
+#include "support/ModalWatcher.h"
+#include "ui/Application.h"
+#include "sys/Exception.h"
+#include "ui/FrmMain.h"
+#include "form/Layout.h"
+#include "core/Syntax.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT

@@ -8,16 +8,16 @@
 
 #include <functional>
 
-#include "../support/FilterCases.h"
-#include "../support/Files.h"
-#include "../support/TempDir.h"
-#include "Application.h"
-#include "ErrorText.h"
-#include "FrmMain.h"
-#include "Layout.h"
-#include "MessageLoop.h"
-#include "Syntax.h"
-#include "Utf16.h"
+#include "support/FilterCases.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+#include "win/Application.h"
+#include "sys/ErrorText.h"
+#include "win/FrmMain.h"
+#include "form/Layout.h"
+#include "win/MessageLoop.h"
+#include "core/Syntax.h"
+#include "text/Utf16.h"
 
 namespace {
 
