@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "Version.h"
@@ -8,51 +9,98 @@
 namespace bin2db {
 namespace {
 
-constexpr std::string_view kHelp =
+// The help's first lines, then its options from the table, then its end.
+constexpr std::string_view kHelpHead =
     "Usage: bin2db [OPTIONS] [FILE]\n"
     "  or:  bin2db -r [-o OUTPUT] [-s OFFSET] [-l LEN] [FILE]\n"
     "Write the bytes of FILE as assembler \"db\" lines, N bytes to a line:\n"
     "\t\tdb\t $4D, $5A, $90\n"
     "or, with -r, read such lines in any syntax and write their bytes.\n"
     "With no FILE, or when FILE is -, read standard input.\n"
-    "\n"
-    "  -n, --per-line N     bytes per line, 1 to 2147483647 (default 16)\n"
-    "      --syntax NAME    the assembler syntax of the lines (default db);\n"
-    "                       --list-syntaxes shows them\n"
-    "      --base BASE      hex (the default), dec or bin literals\n"
-    "      --lower          lower-case hexadecimal digits\n"
-    "      --label NAME     a label NAME before the data, and a symbol NAME_size\n"
-    "                       after it that holds the number of bytes\n"
-    "      --offsets        end each line with a comment holding the offset of\n"
-    "                       its first byte\n"
-    "  -o, --output FILE    write to FILE, replacing it only when all went well;\n"
-    "                       - is standard output\n"
-    "  -s, --skip OFFSET    start at byte OFFSET of the input\n"
-    "  -l, --length LEN     convert at most LEN bytes\n"
-    "  -r, --reverse        read data lines and write the bytes they hold:\n"
-    "                       db defb byte .byte .byt .db !byte !by !8 dc.b,\n"
-    "                       literals $4D 0x4D 4Dh &4D 77 %01001101 0b01001101\n"
-    "                       01001101b and \"strings\"; labels, equates and\n"
-    "                       comments are skipped. -s and -l count the bytes\n"
-    "                       written\n"
-#ifdef _WIN32
-    "      --crlf           end lines with CR LF (the default here)\n"
-    "      --lf             end lines with LF\n"
-#else
-    "      --crlf           end lines with CR LF\n"
-    "      --lf             end lines with LF (the default here)\n"
-#endif
-    "      --list-syntaxes  list the syntaxes, each with its assemblers, and exit\n"
-    "  -h, --help           show this help and exit\n"
-    "      --version        show the version and exit\n"
+    "\n";
+constexpr std::string_view kHelpTail =
     "\n"
     "OFFSET and LEN are decimal, or hexadecimal after 0x.\n"
     "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
+// Where the help's descriptions start.
+constexpr std::size_t kHelpColumn = 23;
 
-// The options that shape the lines written, which --reverse reads in any
-// shape.
-constexpr std::string_view kLineOptions[] = {"-n",      "--per-line", "--syntax", "--base", "--lower",
-                                             "--offsets", "--label",   "--crlf",   "--lf"};
+#ifdef _WIN32
+#define BIN2DB_CRLF_DEFAULT " (the default here)"
+#define BIN2DB_LF_DEFAULT ""
+#else
+#define BIN2DB_CRLF_DEFAULT ""
+#define BIN2DB_LF_DEFAULT " (the default here)"
+#endif
+
+// clang-format off
+constexpr std::array kOptions{
+    OptionInfo{OptionId::PerLine, 'n', "per-line", "N", ValueKind::Number, true, false,
+               "bytes per line, 1 to 2147483647 (default 16)", "bytes per line (1 to 2147483647)"},
+    OptionInfo{OptionId::Syntax, 0, "syntax", "NAME", ValueKind::Syntax, true, false,
+               "the assembler syntax of the lines (default db);\n--list-syntaxes shows them",
+               "the assembler syntax of the lines"},
+    OptionInfo{OptionId::Base, 0, "base", "BASE", ValueKind::Base, true, false,
+               "hex (the default), dec or bin literals", "the base of the literals"},
+    OptionInfo{OptionId::Lower, 0, "lower", "", ValueKind::None, true, false,
+               "lower-case hexadecimal digits", "lower-case hexadecimal digits"},
+    OptionInfo{OptionId::Label, 0, "label", "NAME", ValueKind::Name, true, false,
+               "a label NAME before the data, and a symbol NAME_size\nafter it that holds the number of bytes",
+               "a label before the data, and NAME_size after it"},
+    OptionInfo{OptionId::Offsets, 0, "offsets", "", ValueKind::None, true, false,
+               "end each line with a comment holding the offset of\nits first byte",
+               "end each line with its offset in a comment"},
+    OptionInfo{OptionId::Output, 'o', "output", "FILE", ValueKind::File, false, false,
+               "write to FILE, replacing it only when all went well;\n- is standard output", "write to FILE"},
+    OptionInfo{OptionId::Skip, 's', "skip", "OFFSET", ValueKind::Number, false, false,
+               "start at byte OFFSET of the input", "start at byte OFFSET"},
+    OptionInfo{OptionId::Length, 'l', "length", "LEN", ValueKind::Number, false, false,
+               "convert at most LEN bytes", "convert at most LEN bytes"},
+    OptionInfo{OptionId::Reverse, 'r', "reverse", "", ValueKind::None, false, false,
+               "read data lines and write the bytes they hold:\n"
+               "db defb byte .byte .byt .db !byte !by !8 dc.b,\n"
+               "literals $4D 0x4D 4Dh &4D 77 %01001101 0b01001101\n"
+               "01001101b and \"strings\"; labels, equates and\n"
+               "comments are skipped. -s and -l count the bytes\n"
+               "written",
+               "read data lines and write their bytes"},
+    OptionInfo{OptionId::Crlf, 0, "crlf", "", ValueKind::None, true, false,
+               "end lines with CR LF" BIN2DB_CRLF_DEFAULT, "end lines with CR LF"},
+    OptionInfo{OptionId::Lf, 0, "lf", "", ValueKind::None, true, false,
+               "end lines with LF" BIN2DB_LF_DEFAULT, "end lines with LF"},
+    OptionInfo{OptionId::ListSyntaxes, 0, "list-syntaxes", "", ValueKind::None, false, true,
+               "list the syntaxes, each with its assemblers, and exit", "list the syntaxes and exit"},
+    OptionInfo{OptionId::Help, 'h', "help", "", ValueKind::None, false, true,
+               "show this help and exit", "show the help and exit"},
+    OptionInfo{OptionId::Version, 0, "version", "", ValueKind::None, false, true,
+               "show the version and exit", "show the version and exit"},
+};
+// clang-format on
+
+#undef BIN2DB_CRLF_DEFAULT
+#undef BIN2DB_LF_DEFAULT
+
+// The option that `name` ("-n" or "--per-line") names; nullptr for none.
+const OptionInfo* FindOption(std::string_view name) {
+    for (const OptionInfo& option : kOptions) {
+        if (name.size() == 2 && option.shortName != 0 && name[0] == '-' && name[1] == option.shortName)
+            return &option;
+        if (name.size() > 2 && name.starts_with("--") && name.substr(2) == option.longName)
+            return &option;
+    }
+    return nullptr;
+}
+
+// "hex, dec or bin"
+std::string BaseNamesText() {
+    std::string text;
+    for (std::size_t i = 0; i < orvant::kBaseNames.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == orvant::kBaseNames.size() ? " or " : ", ";
+        text += orvant::kBaseNames[i].name;
+    }
+    return text;
+}
 
 enum class NumberError { None, NotANumber, TooLarge };
 
@@ -76,7 +124,29 @@ NumberError ParseCount(std::string_view text, bool allowHex, std::uint64_t& valu
 
 }  // namespace
 
-std::string_view HelpText() { return kHelp; }
+std::span<const OptionInfo> OptionTable() { return kOptions; }
+
+std::string HelpText() {
+    std::string text(kHelpHead);
+    for (const OptionInfo& option : kOptions) {
+        std::string head = option.shortName ? std::string("  -") + option.shortName + ", " : std::string(6, ' ');
+        head += "--";
+        head += option.longName;
+        if (!option.value.empty())
+            head += ' ' + std::string(option.value);
+        head.resize(std::max(head.size() + 2, kHelpColumn), ' ');
+        text += head;
+        // Each further line of the description starts at the same column.
+        for (const char c : option.help) {
+            text += c;
+            if (c == '\n')
+                text.append(kHelpColumn, ' ');
+        }
+        text += '\n';
+    }
+    text += kHelpTail;
+    return text;
+}
 
 std::string VersionText() { return "bin2db (Orvant konverter) " ORVANT_VERSION "\n"; }
 
@@ -131,95 +201,94 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 throw UsageError{"option '" + std::string(name) + "' requires an argument"};
             return args[++i];
         };
-        const auto noValue = [&] {
-            if (attached)
-                throw UsageError{"option '" + std::string(name) + "' takes no argument"};
-        };
 
-        if (lineOption.empty() && std::ranges::find(kLineOptions, name) != std::end(kLineOptions))
-            lineOption = name;
-        if (name == "-n" || name == "--per-line") {
-            const std::string_view text = value();
-            std::uint64_t n = 0;
-            if (ParseCount(text, false, n) != NumberError::None || n < 1 || n > INT32_MAX)
-                throw UsageError{"bytes per line must be a number from 1 to 2147483647, not '" + std::string(text) +
-                                 "'"};
-            options.perLine = static_cast<std::int32_t>(n);
-        } else if (name == "-o" || name == "--output") {
-            const std::string_view text = value();
-            if (text.empty())
-                throw UsageError{"the output file name is empty"};
-            if (text == "-")
-                options.output.reset();
-            else
-                options.output = std::string(text);
-        } else if (name == "-s" || name == "--skip" || name == "-l" || name == "--length") {
-            const std::string_view text = value();
-            const bool isSkip = name == "-s" || name == "--skip";
-            const std::string what = isSkip ? "offset" : "length";
-            std::uint64_t count = 0;
-            switch (ParseCount(text, true, count)) {
-                case NumberError::None:
-                    break;
-                case NumberError::NotANumber:
-                    throw UsageError{what + " must be a decimal or 0x hexadecimal number, not '" + std::string(text) +
-                                     "'"};
-                case NumberError::TooLarge:
-                    throw UsageError{what + " '" + std::string(text) + "' is too large; the largest is " +
-                                     std::to_string(UINT64_MAX)};
-            }
-            (isSkip ? options.skip : options.length) = count;
-        } else if (name == "--syntax") {
-            const std::string_view text = value();
-            options.format.syntax = orvant::FindSyntax(text);
-            if (!options.format.syntax) {
-                std::string names;
-                for (const orvant::Syntax& syntax : orvant::Syntaxes())
-                    names += (names.empty() ? "" : ", ") + std::string(syntax.name);
-                throw UsageError{"unknown syntax '" + std::string(text) + "'; the syntaxes are " + names};
-            }
-        } else if (name == "--base") {
-            const std::string_view text = value();
-            if (text == "hex")
-                options.format.base = orvant::Base::Hex;
-            else if (text == "dec")
-                options.format.base = orvant::Base::Dec;
-            else if (text == "bin")
-                options.format.base = orvant::Base::Bin;
-            else
-                throw UsageError{"the base must be hex, dec or bin, not '" + std::string(text) + "'"};
-        } else if (name == "--lower") {
-            noValue();
-            options.format.lowerCase = true;
-        } else if (name == "--offsets") {
-            noValue();
-            options.format.offsets = true;
-        } else if (name == "--label") {
-            const std::string_view text = value();
-            if (!orvant::IsIdentifier(text))
-                throw UsageError{"the label must be letters, digits and _, not starting with a digit, not '" +
-                                 std::string(text) + "'"};
-            options.label = std::string(text);
-        } else if (name == "-r" || name == "--reverse") {
-            noValue();
-            options.reverse = true;
-        } else if (name == "--list-syntaxes") {
-            noValue();
-            command.action = Action::ListSyntaxes;
-            return command;
-        } else if (name == "--crlf" || name == "--lf") {
-            noValue();
-            options.crlf = name == "--crlf";
-        } else if (name == "-h" || name == "--help") {
-            noValue();
-            command.action = Action::ShowHelp;
-            return command;
-        } else if (name == "--version") {
-            noValue();
-            command.action = Action::ShowVersion;
-            return command;
-        } else {
+        const OptionInfo* const option = FindOption(name);
+        if (!option)
             throw UsageError{"unknown option '" + std::string(name) + "'"};
+        if (option->value.empty() && attached)
+            throw UsageError{"option '" + std::string(name) + "' takes no argument"};
+        if (lineOption.empty() && option->shapesLines)
+            lineOption = name;
+        const std::string_view text = option->value.empty() ? std::string_view() : value();
+        switch (option->id) {
+            case OptionId::PerLine: {
+                std::uint64_t n = 0;
+                if (ParseCount(text, false, n) != NumberError::None || n < 1 || n > INT32_MAX)
+                    throw UsageError{"bytes per line must be a number from 1 to 2147483647, not '" +
+                                     std::string(text) + "'"};
+                options.perLine = static_cast<std::int32_t>(n);
+                break;
+            }
+            case OptionId::Output:
+                if (text.empty())
+                    throw UsageError{"the output file name is empty"};
+                if (text == "-")
+                    options.output.reset();
+                else
+                    options.output = std::string(text);
+                break;
+            case OptionId::Skip:
+            case OptionId::Length: {
+                const bool isSkip = option->id == OptionId::Skip;
+                const std::string what = isSkip ? "offset" : "length";
+                std::uint64_t count = 0;
+                switch (ParseCount(text, true, count)) {
+                    case NumberError::None:
+                        break;
+                    case NumberError::NotANumber:
+                        throw UsageError{what + " must be a decimal or 0x hexadecimal number, not '" +
+                                         std::string(text) + "'"};
+                    case NumberError::TooLarge:
+                        throw UsageError{what + " '" + std::string(text) + "' is too large; the largest is " +
+                                         std::to_string(UINT64_MAX)};
+                }
+                (isSkip ? options.skip : options.length) = count;
+                break;
+            }
+            case OptionId::Syntax:
+                options.format.syntax = orvant::FindSyntax(text);
+                if (!options.format.syntax) {
+                    std::string names;
+                    for (const orvant::Syntax& syntax : orvant::Syntaxes())
+                        names += (names.empty() ? "" : ", ") + std::string(syntax.name);
+                    throw UsageError{"unknown syntax '" + std::string(text) + "'; the syntaxes are " + names};
+                }
+                break;
+            case OptionId::Base: {
+                const std::optional<orvant::Base> base = orvant::FindBase(text);
+                if (!base)
+                    throw UsageError{"the base must be " + BaseNamesText() + ", not '" + std::string(text) + "'"};
+                options.format.base = *base;
+                break;
+            }
+            case OptionId::Lower:
+                options.format.lowerCase = true;
+                break;
+            case OptionId::Offsets:
+                options.format.offsets = true;
+                break;
+            case OptionId::Label:
+                if (!orvant::IsIdentifier(text))
+                    throw UsageError{"the label must be letters, digits and _, not starting with a digit, not '" +
+                                     std::string(text) + "'"};
+                options.label = std::string(text);
+                break;
+            case OptionId::Reverse:
+                options.reverse = true;
+                break;
+            case OptionId::Crlf:
+            case OptionId::Lf:
+                options.crlf = option->id == OptionId::Crlf;
+                break;
+            case OptionId::ListSyntaxes:
+                command.action = Action::ListSyntaxes;
+                return command;
+            case OptionId::Help:
+                command.action = Action::ShowHelp;
+                return command;
+            case OptionId::Version:
+                command.action = Action::ShowVersion;
+                return command;
         }
     }
     if (options.reverse && !lineOption.empty())

@@ -27,6 +27,32 @@ struct Options {
 
 enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
 
+// Every option, declared once in OptionTable(): the parser, --help, the
+// options that --reverse refuses, the shells' completions and the tests
+// all read that table.
+enum class OptionId {
+    PerLine, Syntax, Base, Lower, Label, Offsets, Output, Skip, Length,
+    Reverse, Crlf, Lf, ListSyntaxes, Help, Version,
+};
+
+// What an option's value is, for the shells' completions.
+enum class ValueKind { None, Number, File, Syntax, Base, Name };
+
+struct OptionInfo {
+    OptionId id;
+    char shortName;              // '\0' when it has none
+    std::string_view longName;   // without its "--"
+    std::string_view value;      // the value's name in --help; empty when it takes none
+    ValueKind kind;
+    bool shapesLines;            // shapes the lines written: --reverse refuses it
+    bool exits;                  // prints something and ends the run, whatever else is given
+    std::string_view help;       // --help's text; a line break starts an indented line
+    std::string_view summary;    // one short line, for the shells
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionInfo> OptionTable();
+
 struct Command {
     Action action = Action::Run;
     Options options;
@@ -48,7 +74,7 @@ inline constexpr bool kCrlfByDefault = false;
 Command ParseArguments(std::span<const std::string_view> args);
 
 // The text of --help, of --version and of --list-syntaxes.
-std::string_view HelpText();
+std::string HelpText();
 std::string VersionText();
 std::string SyntaxListText();
 

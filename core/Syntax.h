@@ -4,12 +4,33 @@
 // branch for any one syntax.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace orvant {
 
 enum class Base { Hex, Dec, Bin };
+
+// The bases by the names that options and lists show, the default first.
+struct BaseName {
+    Base base;
+    std::string_view name;
+};
+inline constexpr std::array kBaseNames{
+    BaseName{Base::Hex, "hex"},
+    BaseName{Base::Dec, "dec"},
+    BaseName{Base::Bin, "bin"},
+};
+
+// The base called `name`; none when there is none.
+constexpr std::optional<Base> FindBase(std::string_view name) {
+    for (const BaseName& entry : kBaseNames)
+        if (entry.name == name)
+            return entry.base;
+    return std::nullopt;
+}
 
 // The fields' defaults are what most syntaxes write.
 struct Syntax {

@@ -20,6 +20,7 @@
 #include "support/Files.h"
 #include "support/HandWrittenLines.h"
 #include "support/ReferenceLines.h"
+#include "support/SyntaxExamples.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -106,29 +107,50 @@ TEST_F(Bin2db, WritesTheEngineLinesForEverySizeAroundN) {
     }
 }
 
+// Each syntax's written-out example, through the program.
+TEST_F(Bin2db, WritesEverySyntaxsExampleInEveryBase) {
+    using orvant::test::kSyntaxExamples;
+    Make("in.bin", Bytes(std::begin(orvant::test::kExampleBytes), std::end(orvant::test::kExampleBytes)));
+    ASSERT_EQ(kSyntaxExamples.size(), orvant::Syntaxes().size());
+    for (const auto& example : kSyntaxExamples) {
+        const std::pair<std::string_view, std::string_view> bases[] = {
+            {orvant::kBaseNames[0].name, example.hex},
+            {orvant::kBaseNames[1].name, example.dec},
+            {orvant::kBaseNames[2].name, example.bin}};
+        for (const auto& [base, text] : bases) {
+            const std::string command = "BIN2DB -n " + std::to_string(orvant::test::kExamplePerLine) + " --label " +
+                                        std::string(orvant::test::kExampleLabel) + " --offsets --syntax " +
+                                        std::string(example.syntax) + " --base " + std::string(base) + " in.bin";
+            const Result r = Shell(command);
+            ASSERT_EQ(r.code, 0) << command << ": " << r.err;
+            EXPECT_EQ(r.out, text) << command;
+        }
+    }
+}
+
 // Every syntax streamed across the program's input blocks, with a label, a
-// size symbol that counts the bytes converted, and offset comments.
+// size symbol that counts the bytes converted, and offset comments. The
+// label and size lines are the written-out example's, renamed.
 TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
     const Bytes bytes = Random(300000, 11);
     Make("in.bin", bytes);
-    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
-        for (const char* base : {"hex", "dec", "bin"}) {
-            const orvant::LineFormat format{
-                .syntax = &syntax,
-                .base = std::string_view(base) == "hex" ? orvant::Base::Hex
-                        : std::string_view(base) == "dec" ? orvant::Base::Dec
-                                                           : orvant::Base::Bin,
-                .lowerCase = true,
-                .offsets = true};
+    for (const auto& example : orvant::test::kSyntaxExamples) {
+        const orvant::Syntax* const syntax = orvant::FindSyntax(example.syntax);
+        ASSERT_NE(syntax, nullptr);
+        const std::string_view hex = example.hex;
+        std::string labelLine(hex.substr(0, hex.find('\n') + 1));
+        labelLine.replace(0, 4, "chunk");
+        std::string sizeLine(hex.substr(hex.rfind('\n', hex.size() - 2) + 1));
+        sizeLine.replace(sizeLine.find("font_size"), 4, "chunk");
+        sizeLine.replace(sizeLine.size() - 2, 1, "200000");
+        for (const orvant::BaseName& base : orvant::kBaseNames) {
+            const orvant::LineFormat format{.syntax = syntax, .base = base.base, .lowerCase = true, .offsets = true};
             const std::string command = "BIN2DB -n 7 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
-                                        std::string(syntax.name) + " --base " + base + " in.bin";
+                                        std::string(syntax->name) + " --base " + std::string(base.name) + " in.bin";
             const Result r = Shell(command);
             ASSERT_EQ(r.code, 0) << command << ": " << r.err;
             const Bytes range(bytes.begin() + 3, bytes.begin() + 3 + 200000);
-            const std::string expected = "chunk" + std::string(syntax.labelSuffix) + "\n" +
-                                         orvant::test::ReferenceText(range, 7, "\n", format) +
-                                         std::string(syntax.sizeOpen) + "chunk_size" + std::string(syntax.sizeEquals) +
-                                         "200000\n";
+            const std::string expected = labelLine + orvant::test::ReferenceText(range, 7, "\n", format) + sizeLine;
             ASSERT_EQ(r.out, expected) << command;
         }
     }
@@ -250,6 +272,25 @@ TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {
     r = Shell("BIN2DB -r --syntax nasm bad.inc");
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.starts_with("bin2db: option '--syntax' only applies to writing lines")) << r.err;
+}
+
+// A comment that opens across the program's 256 KiB input blocks: "/" ends
+// one block and "*" starts the next. Read from a file and from a pipe,
+// whose reads may end elsewhere.
+TEST_F(Bin2db, ReverseReadsACommentOpenedAcrossInputBlocks) {
+    constexpr std::size_t kBlock = 256 * 1024;
+    std::string text = "\tdb 2\n; ";
+    const std::string_view tail = "\nfont /";
+    text.append(kBlock - text.size() - tail.size(), 'x');
+    text += tail;
+    ASSERT_EQ(text.size(), kBlock);
+    text += "* c */\n\tdb 1\n";
+    std::ofstream(dir_ / "cut.inc", std::ios::binary) << text;
+    for (const char* command : {"BIN2DB -r cut.inc", "cat cut.inc | BIN2DB -r"}) {
+        const Result r = Shell(command);
+        EXPECT_EQ(r.code, 0) << command << ": " << r.err;
+        EXPECT_EQ(r.out, "\x02\x01") << command;
+    }
 }
 
 // One line of 350 MB, through pipes both ways, in little memory.

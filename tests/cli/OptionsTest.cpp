@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +25,15 @@ bin2db::Command Parse(const std::string& line) {
     std::vector<std::string> storage;
     const auto args = Args(line, storage);
     return bin2db::ParseArguments(args);
+}
+
+// The man page's source.
+const std::string& ManPage() {
+    static const std::string text = [] {
+        std::ifstream in(BIN2DB_MAN_PAGE);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    return text;
 }
 
 std::string UsageMessage(const std::string& line) {
@@ -53,6 +65,9 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     EXPECT_FALSE(Parse("-o out -o -").options.output.has_value());
     EXPECT_EQ(Parse("-- -n").options.input, "-n");
     EXPECT_EQ(Parse("-s 18446744073709551615").options.skip, UINT64_MAX);
+    EXPECT_EQ(Parse("-s 0X10 -l 0xfF").options.skip, 16u);
+    EXPECT_EQ(Parse("-s 0X10 -l 0xfF").options.length, 255u);
+    EXPECT_EQ(Parse("-s 010").options.skip, 10u);
     EXPECT_EQ(Parse("--help -n 0").action, bin2db::Action::ShowHelp);
     EXPECT_EQ(Parse("--version").action, bin2db::Action::ShowVersion);
     EXPECT_EQ(Parse("--list-syntaxes").action, bin2db::Action::ListSyntaxes);
@@ -111,10 +126,10 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-l 0xZZ", "length must be a decimal or 0x hexadecimal number, not '0xZZ'"},
         {"-s 18446744073709551616", "offset '18446744073709551616' is too large; the largest is 18446744073709551615"},
         {"-l 0x10000000000000000", "length '0x10000000000000000' is too large; the largest is 18446744073709551615"},
-        {"--syntax tasm", "unknown syntax 'tasm'; the syntaxes are db, ca65, acme, dasm, nasm, masm, gas, sdcc"},
         {"--syntax", "option '--syntax' requires an argument"},
         {"--base oct", "the base must be hex, dec or bin, not 'oct'"},
         {"--lower=yes", "option '--lower' takes no argument"},
+        {"--label 9x", "the label must be letters, digits and _, not starting with a digit, not '9x'"},
         {"--label 1up", "the label must be letters, digits and _, not starting with a digit, not '1up'"},
         {"--label a-b", "the label must be letters, digits and _, not starting with a digit, not 'a-b'"},
         {"--label ''", "the label must be letters, digits and _, not starting with a digit, not ''"},
@@ -126,12 +141,92 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(UsageMessage(c.args), c.message) << c.args;
+
+    // The message lists every syntax, in the table's order.
+    std::string names;
+    for (const orvant::Syntax& syntax : orvant::Syntaxes())
+        names += (names.empty() ? "" : ", ") + std::string(syntax.name);
+    EXPECT_EQ(UsageMessage("--syntax tasm"), "unknown syntax 'tasm'; the syntaxes are " + names);
 }
 
-TEST(Options, HelpNamesEveryOption) {
-    for (const char* option : {"--per-line", "--output", "--skip", "--length", "--crlf", "--lf", "--help", "--version",
-                               "--syntax", "--base", "--lower", "--label", "--offsets", "--list-syntaxes", "--reverse"})
-        EXPECT_NE(bin2db::HelpText().find(option), std::string_view::npos) << option;
+// A value each kind of option takes.
+std::string SampleValue(bin2db::ValueKind kind) {
+    switch (kind) {
+        case bin2db::ValueKind::None:
+            return "";
+        case bin2db::ValueKind::Number:
+            return " 8";
+        case bin2db::ValueKind::File:
+            return " out.bin";
+        case bin2db::ValueKind::Syntax:
+            return " nasm";
+        case bin2db::ValueKind::Base:
+            return " dec";
+        case bin2db::ValueKind::Name:
+            return " font";
+    }
+    return "";
+}
+
+TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
+    // Written out, so that a row of the table that loses its mark fails.
+    const std::set<std::string> shaping{"per-line", "syntax", "base", "lower", "label", "offsets", "crlf", "lf"};
+    std::set<std::string> marked;
+    for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
+        const std::string value = SampleValue(option.kind);
+        std::vector<std::string> spellings{"--" + std::string(option.longName) + value};
+        if (option.shortName)
+            spellings.push_back(std::string{'-', option.shortName} + value);
+        for (const std::string& spelling : spellings) {
+            const std::string name = spelling.substr(0, spelling.find(' '));
+            EXPECT_EQ(UsageMessage(spelling), "accepted") << spelling;
+            if (option.shapesLines) {
+                const std::string refused = "option '" + name + "' only applies to writing lines, not to --reverse";
+                EXPECT_EQ(UsageMessage("-r " + spelling), refused) << spelling;
+                EXPECT_EQ(UsageMessage(spelling + " --reverse"), refused) << spelling;
+            } else if (!option.exits) {
+                EXPECT_EQ(UsageMessage("-r " + spelling), "accepted") << spelling;
+            }
+        }
+        if (option.shapesLines)
+            marked.insert(std::string(option.longName));
+    }
+    EXPECT_EQ(marked, shaping);
+}
+
+TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
+    // Written out: an option lost from the table, or added without a
+    // thought for --help and the man page, fails here.
+    const std::vector<std::string> expected{"per-line", "syntax", "base",    "lower", "label",
+                                            "offsets",  "output", "skip",    "length", "reverse",
+                                            "crlf",     "lf",     "list-syntaxes", "help", "version"};
+    std::vector<std::string> names;
+    std::set<char> shortNames;
+    for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
+        names.emplace_back(option.longName);
+        if (option.shortName) {
+            EXPECT_TRUE(shortNames.insert(option.shortName).second) << option.shortName;
+        }
+    }
+    EXPECT_EQ(names, expected);
+
+    const std::string help = bin2db::HelpText();
+    for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
+        std::string head = option.shortName ? std::string("  -") + option.shortName + ", --" : "      --";
+        head += option.longName;
+        EXPECT_NE(help.find("\n" + head), std::string::npos) << option.longName;
+        // The man page escapes every hyphen: \-\-per\-line.
+        std::string manName = "\\-\\-";
+        for (const char c : option.longName)
+            manName += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(ManPage().find(manName), std::string::npos) << manName;
+    }
+    // The layout of a row with a short name, a value and a second line.
+    EXPECT_NE(help.find("\n  -o, --output FILE    write to FILE, replacing it only when all went well;\n"
+                        "                       - is standard output\n"),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\n      --lower          lower-case hexadecimal digits\n"), std::string::npos) << help;
     EXPECT_EQ(bin2db::VersionText(), "bin2db (Orvant konverter) " ORVANT_VERSION "\n");
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "support/ReadLines.h"
 #include "support/ReferenceLines.h"
+#include "support/SyntaxExamples.h"
 #include "core/DbLines.h"
 #include "core/Syntax.h"
 
@@ -77,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(Table, SyntaxLines, testing::Values(
     LineCase{"masm_offsets", "masm", Base::Dec, false, true, "\tDB 77, 90, 255\t; 0000h\n\tDB 0\t; 0003h\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// Every syntax has its lines written out, and the writer and the reference
+// both give exactly those in every base.
+TEST(Syntaxes, WriteTheirExamplesInEveryBase) {
+    std::vector<std::string_view> examples;
+    for (const auto& example : orvant::test::kSyntaxExamples)
+        examples.push_back(example.syntax);
+    std::vector<std::string_view> names;
+    for (const orvant::Syntax& syntax : orvant::Syntaxes())
+        names.push_back(syntax.name);
+    EXPECT_EQ(examples, names);
+
+    const Bytes bytes(std::begin(orvant::test::kExampleBytes), std::end(orvant::test::kExampleBytes));
+    for (const auto& example : orvant::test::kSyntaxExamples) {
+        const std::pair<Base, std::string_view> bases[] = {
+            {Base::Hex, example.hex}, {Base::Dec, example.dec}, {Base::Bin, example.bin}};
+        for (const auto& [base, text] : bases) {
+            const LineFormat format{.syntax = orvant::FindSyntax(example.syntax), .base = base, .offsets = true};
+            ASSERT_NE(format.syntax, nullptr) << example.syntax;
+            const DbLineWriter writer(orvant::test::kExamplePerLine, "\n", format);
+            EXPECT_EQ(orvant::test::WriterText(bytes, orvant::test::kExamplePerLine, "\n", format,
+                                               orvant::test::kExampleLabel),
+                      text);
+            EXPECT_EQ(writer.LabelLine(orvant::test::kExampleLabel) +
+                          orvant::test::ReferenceText(bytes, orvant::test::kExamplePerLine, "\n", format) +
+                          writer.SizeLine(orvant::test::kExampleLabel, bytes.size()),
+                      text);
+        }
+    }
+}
 
 TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
     const auto syntaxes = orvant::Syntaxes();

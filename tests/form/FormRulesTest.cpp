@@ -37,7 +37,9 @@ TEST_P(StrToInt, TakesOnlyPlainDecimalDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToInt,
-                         testing::Values(NumberCase{"digits", "16", 16}, NumberCase{"leading_zeros", "007", 7},
+                         testing::Values(NumberCase{"digits", "16", 16}, NumberCase{"nine", "9", 9},
+                                         NumberCase{"nineteen", "19", 19}, NumberCase{"ninety_nine", "99", 99},
+                                         NumberCase{"colon", "1:", -1}, NumberCase{"slash", "/1", -1}, NumberCase{"leading_zeros", "007", 7},
                                          NumberCase{"zero", "0000", 0}, NumberCase{"largest", "2147483647", 2147483647},
                                          NumberCase{"too_large", "2147483648", -1},
                                          NumberCase{"far_too_large", "99999999999999999999", -1},
@@ -64,6 +66,13 @@ TEST(TitleFromProgramPath, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) 
         {"/opt/A\xCE\xA3", "A\xCE\xA3"},          // Greek is left as it is
         {"/opt/A\xC3\x97" "B", "A\xC3\x97" "b"},   // A×B: the sign is no letter and stays
         {"/opt/A\xFF\x42", "A\xEF\xBF\xBD\x62"},  // a stray byte becomes U+FFFD; B becomes b
+        // The ends of each range that changes, and the letters beside them.
+        {"/opt/AZ@[", "Az@["},
+        {"/opt/A\xC3\x80\xC3\x9E\xC3\x9F", "A\xC3\xA0\xC3\xBE\xC3\x9F"},  // ÀÞß: àþß
+        {"/opt/A\xC4\x80\xC4\xB6", "A\xC4\x81\xC4\xB7"},                   // ĀĶ: āķ
+        {"/opt/A\xC4\xB9\xC5\x81\xC5\x87", "A\xC4\xBA\xC5\x82\xC5\x88"},    // ĹŁŇ: ĺłň
+        {"/opt/A\xC5\x89\xC5\x8A\xC5\xB6", "A\xC5\x89\xC5\x8B\xC5\xB7"},    // ŉŊŶ: ŉŋŷ
+        {"/opt/A\xC5\xB8\xC5\xB9\xC5\xBD\xC5\xBF", "A\xC3\xBF\xC5\xBA\xC5\xBE\xC5\xBF"},  // ŸŹŽſ: ÿźžſ
 #ifdef _WIN32
         {"C:\\Tools\\ORVANT.EXE", "Orvant"},
 #else

@@ -55,6 +55,8 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"nothing", "", "", ""},
     HandWrittenLines{"only_comments_and_labels", "; data\nfont:\nfont_end\n", "", ""},
     HandWrittenLines{"byte_order_mark", "\xEF\xBB\xBF\tdb 1", "01", ""},
+    HandWrittenLines{"label_before_a_comment", "font /* c */\n\tdb 1", "01", ""},
+    HandWrittenLines{"label_alone_after_an_indented_line", "\tdb 1\nfont\n\tdb 2", "01 02", ""},
     // Strings.
     HandWrittenLines{"strings", "\tdb \"AB\", 0\n\t.byte 'A', \"it's\", ''", "41 42 00 41 69 74 27 73", ""},
     HandWrittenLines{"string_with_comment_characters", "\tdb \"a;b\", \"c,d\", \"/*\", ' '", "61 3B 62 63 2C 64 2F 2A 20",
@@ -65,6 +67,7 @@ inline constexpr std::array kHandWrittenLines{
                      "font_size = 10\nfont_size equ 10\nfont_size: EQU 10\n\t.set font_size, 10\n.equ x, 2\nx .set 2\nX=1\n"
                      "\tx = 1 + 2 ; c\ny equ \"/*\"\n\tdb 1",
                      "01", ""},
+    HandWrittenLines{"equate_with_an_unclosed_quote", "x = 'a\n\tdb 1, 'b'", "01 62", ""},
     // The writer's own lines, a few syntaxes.
     HandWrittenLines{"masm_lines", "font:\n\tDB 4Dh, 0FFh\t; 0000h\nfont_size EQU 2\n", "4D FF", ""},
     HandWrittenLines{"gas_lines", "font:\n\t.byte 0x4d, 0b11111111\t/* 0x0000 */\n\t.set font_size, 2\n", "4D FF", ""},
@@ -96,6 +99,9 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"instruction_with_operands", "\tld a, 5", "", "1:2: unknown directive \"ld\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
+    HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\""},
+    HandWrittenLines{"instruction_after_a_comment", "/* c */nop", "", "1:8: unknown directive \"nop\""},
+    HandWrittenLines{"column_after_a_byte_order_mark", "\xEF\xBB\xBF\tdb x", "", "1:5: cannot read \"x\" as a byte"},
     HandWrittenLines{"instruction_after_a_label", "font: nop", "", "1:7: unknown directive \"nop\""},
     HandWrittenLines{"instruction_after_a_plain_label", "font nop", "", "1:6: unknown directive \"nop\""},
     HandWrittenLines{"data_without_a_directive", "\t$4D, $5A", "", "1:2: unknown directive \"$4D\""},

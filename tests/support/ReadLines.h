@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ struct ReadOutcome {
     std::string error;
     bool operator==(const ReadOutcome&) const = default;
 };
+
+// As a failing test shows it: the bytes in hexadecimal, then the error.
+inline void PrintTo(const ReadOutcome& outcome, std::ostream* os) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    *os << "{bytes: \"";
+    for (std::size_t i = 0; i < outcome.bytes.size() && i < 64; ++i)
+        *os << (i ? " " : "") << kHex[outcome.bytes[i] >> 4] << kHex[outcome.bytes[i] & 15];
+    if (outcome.bytes.size() > 64)
+        *os << " ... (" << outcome.bytes.size() << " bytes)";
+    *os << "\", error: \"" << outcome.error << "\"}";
+}
 
 // Reads `text` in pieces of the sizes given, the last size repeating.
 inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces) {

@@ -1,0 +1,61 @@
+// Each syntax's lines written out as text: the bytes 4D FF 00 at 2 a line,
+// with the label "font", its size symbol and offset comments, in every
+// base. The writer, the reference lines and bin2db are held to these, so a
+// wrong row of the syntax table fails here and not only in an assembler.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orvant::test {
+
+struct SyntaxExample {
+    std::string_view syntax;
+    std::string_view hex;
+    std::string_view dec;
+    std::string_view bin;
+};
+
+inline constexpr std::uint8_t kExampleBytes[] = {0x4D, 0xFF, 0x00};
+inline constexpr std::int32_t kExamplePerLine = 2;
+inline constexpr std::string_view kExampleLabel = "font";
+
+// clang-format off
+inline constexpr std::array kSyntaxExamples{
+    SyntaxExample{"db",
+        "font:\n\t\tdb\t $4D, $FF\t; $0000\n\t\tdb\t $00\t; $0002\nfont_size:\tequ\t3\n",
+        "font:\n\t\tdb\t 77, 255\t; $0000\n\t\tdb\t 0\t; $0002\nfont_size:\tequ\t3\n",
+        "font:\n\t\tdb\t %01001101, %11111111\t; $0000\n\t\tdb\t %00000000\t; $0002\nfont_size:\tequ\t3\n"},
+    SyntaxExample{"ca65",
+        "font:\n\t.byte $4D, $FF\t; $0000\n\t.byte $00\t; $0002\nfont_size = 3\n",
+        "font:\n\t.byte 77, 255\t; $0000\n\t.byte 0\t; $0002\nfont_size = 3\n",
+        "font:\n\t.byte %01001101, %11111111\t; $0000\n\t.byte %00000000\t; $0002\nfont_size = 3\n"},
+    SyntaxExample{"acme",
+        "font\n\t!byte $4D, $FF\t; $0000\n\t!byte $00\t; $0002\nfont_size = 3\n",
+        "font\n\t!byte 77, 255\t; $0000\n\t!byte 0\t; $0002\nfont_size = 3\n",
+        "font\n\t!byte %01001101, %11111111\t; $0000\n\t!byte %00000000\t; $0002\nfont_size = 3\n"},
+    SyntaxExample{"dasm",
+        "font\n\tdc.b $4D, $FF\t; $0000\n\tdc.b $00\t; $0002\nfont_size = 3\n",
+        "font\n\tdc.b 77, 255\t; $0000\n\tdc.b 0\t; $0002\nfont_size = 3\n",
+        "font\n\tdc.b %01001101, %11111111\t; $0000\n\tdc.b %00000000\t; $0002\nfont_size = 3\n"},
+    SyntaxExample{"nasm",
+        "font:\n\tdb 0x4D, 0xFF\t; 0x0000\n\tdb 0x00\t; 0x0002\nfont_size equ 3\n",
+        "font:\n\tdb 77, 255\t; 0x0000\n\tdb 0\t; 0x0002\nfont_size equ 3\n",
+        "font:\n\tdb 0b01001101, 0b11111111\t; 0x0000\n\tdb 0b00000000\t; 0x0002\nfont_size equ 3\n"},
+    SyntaxExample{"masm",
+        "font:\n\tDB 4Dh, 0FFh\t; 0000h\n\tDB 00h\t; 0002h\nfont_size EQU 3\n",
+        "font:\n\tDB 77, 255\t; 0000h\n\tDB 0\t; 0002h\nfont_size EQU 3\n",
+        "font:\n\tDB 01001101b, 11111111b\t; 0000h\n\tDB 00000000b\t; 0002h\nfont_size EQU 3\n"},
+    SyntaxExample{"gas",
+        "font:\n\t.byte 0x4D, 0xFF\t/* 0x0000 */\n\t.byte 0x00\t/* 0x0002 */\n\t.set font_size, 3\n",
+        "font:\n\t.byte 77, 255\t/* 0x0000 */\n\t.byte 0\t/* 0x0002 */\n\t.set font_size, 3\n",
+        "font:\n\t.byte 0b01001101, 0b11111111\t/* 0x0000 */\n\t.byte 0b00000000\t/* 0x0002 */\n\t.set font_size, 3\n"},
+    SyntaxExample{"sdcc",
+        "font:\n\t.db 0x4D, 0xFF\t; 0x0000\n\t.db 0x00\t; 0x0002\nfont_size = 3\n",
+        "font:\n\t.db 77, 255\t; 0x0000\n\t.db 0\t; 0x0002\nfont_size = 3\n",
+        "font:\n\t.db 0b01001101, 0b11111111\t; 0x0000\n\t.db 0b00000000\t; 0x0002\nfont_size = 3\n"},
+};
+// clang-format on
+
+}  // namespace orvant::test
