@@ -20,9 +20,7 @@ constexpr std::size_t kSpill = 16;
 constexpr std::size_t kTailBytes = 16;
 // The text of kTailBytes, or of one line end, can take at most this much:
 // each a line of its own with its head, literal, offset comment and end.
-constexpr std::size_t kTailRoom = kTailBytes * (8 + 32 + 64 + 8) + 2 * kSpill;
-// The longest offset comment: open and close, and a literal of 16 digits.
-constexpr std::size_t kMaxCommentSize = 64;
+constexpr std::size_t kTailRoom = kTailBytes * (kMaxHeadSize + 2 * kMaxLiteralSize + kMaxCommentSize + 8) + 2 * kSpill;
 
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 constexpr char kLowerDigits[] = "0123456789abcdef";
@@ -112,7 +110,7 @@ DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, 
     for (std::size_t b = 0; b < 256; ++b) {
         const std::size_t size = MakeLiteral(literals_[b].text, syntax_->separator, *syntax_, format.base,
                                              format.lowerCase, static_cast<std::uint8_t>(b));
-        if (size > 16 || size < separatorSize_ + 2)
+        if (size > kMaxLiteralSize || size < separatorSize_ + 2)
             throw std::invalid_argument("a literal's size is out of range");
         literals_[b].size = static_cast<std::uint8_t>(size);
         maxLiteralSize_ = std::max(maxLiteralSize_, size);

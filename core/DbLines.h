@@ -116,7 +116,7 @@ private:
     std::size_t maxLiteralSize_ = 0;
     std::size_t separatorSize_;
     std::array<Literal, 256> literals_{};
-    char head_[8] = {};
+    char head_[kMaxHeadSize] = {};
     std::size_t headSize_;
     char lineEnd_[8] = {};
     std::size_t lineEndSize_ = 0;

@@ -1,5 +1,6 @@
 #include "core/Syntax.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvant {
@@ -45,6 +46,49 @@ constexpr std::array kSyntaxes{
            .hexPrefix = " 0x",
            .binPrefix = " 0b"},
 };
+
+// What the writer assumes of every row, checked here so that a new row
+// that breaks it does not build.
+template <typename Rule>
+constexpr bool EveryRow(Rule rule) {
+    for (const Syntax& syntax : kSyntaxes)
+        if (!rule(syntax))
+            return false;
+    return true;
+}
+
+static_assert(kSyntaxes.front().name == "db", "the default, db, comes first");
+static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty(); }),
+              "every row has a name and names its assemblers");
+static_assert(EveryRow([](const Syntax& s) {
+                  std::size_t same = 0;
+                  for (const Syntax& other : kSyntaxes)
+                      same += other.name == s.name;
+                  return same == 1;
+              }),
+              "no two rows share a name");
+static_assert(EveryRow([](const Syntax& s) { return !s.head.empty() && s.head.size() <= kMaxHeadSize; }),
+              "a line's head fits the writer's room for it");
+// Each prefix starts with the space after the head or the separator: the
+// first literal of a line and an offset comment leave the separator out.
+static_assert(EveryRow([](const Syntax& s) {
+                  return s.hexPrefix.starts_with(' ') && s.decPrefix.starts_with(' ') && s.binPrefix.starts_with(' ');
+              }),
+              "every prefix starts with a space");
+static_assert(EveryRow([](const Syntax& s) {
+                  const std::size_t hex =
+                      s.hexPrefix.size() + (s.hexLeadingZero ? 1 : 0) + 2 + s.hexSuffix.size();
+                  const std::size_t dec = s.decPrefix.size() + 3;
+                  const std::size_t bin = s.binPrefix.size() + 8 + s.binSuffix.size();
+                  return s.separator.size() + std::max({hex, dec, bin}) <= kMaxLiteralSize;
+              }),
+              "a literal with its separator fits the writer's room for it");
+static_assert(EveryRow([](const Syntax& s) {
+                  return s.commentOpen.size() + s.hexPrefix.size() + 1 + 16 + s.hexSuffix.size() +
+                             s.commentClose.size() <=
+                         kMaxCommentSize;
+              }),
+              "an offset comment of 16 digits fits the writer's room for it");
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,6 +32,12 @@ constexpr std::optional<Base> FindBase(std::string_view name) {
             return entry.base;
     return std::nullopt;
 }
+
+// The room the line writer keeps for each piece of a line; every row of
+// the table fits, as Syntax.cpp checks at compile time.
+inline constexpr std::size_t kMaxHeadSize = 8;      // a line's head
+inline constexpr std::size_t kMaxLiteralSize = 16;  // a literal with the separator before it
+inline constexpr std::size_t kMaxCommentSize = 64;  // an offset comment of 16 digits
 
 // The fields' defaults are what most syntaxes write.
 struct Syntax {

@@ -2,9 +2,9 @@
 // equal the independent reference's lines, and the writer must never store
 // past MaxTextSize.
 //
-// Input: 2 bytes of N (1 to 4096); 1 byte choosing the line end (bit 0),
-// the syntax (bits 1-3), the base (bits 4-5), lower case (bit 6) and offset
-// comments (bit 7); 1 byte seeding the chunk sizes; then the data.
+// Input: the format's bytes (fuzz/FuzzFormat.h: N up to 4096, the line end,
+// the base, the case, offset comments and the syntax); 1 byte seeding the chunk sizes; then
+// the data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,12 +16,15 @@
 #include "core/DbLines.h"
 #include "fuzz/FuzzFormat.h"
 
+// The format's bytes and this target's own.
+constexpr std::size_t kHead = orvant::fuzz::kFormatBytes + 1;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 4)
+    if (size < kHead)
         return 0;
     const auto [perLine, lineEnd, format] = orvant::fuzz::ChooseFormat(data, 4096);
-    unsigned seed = data[3];
-    const std::span<const std::uint8_t> bytes(data + 4, size - 4);
+    unsigned seed = data[kHead - 1];
+    const std::span<const std::uint8_t> bytes(data + kHead, size - kHead);
 
     const std::string expected = orvant::test::ReferenceText(bytes, perLine, lineEnd, format);
 

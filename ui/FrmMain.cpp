@@ -30,33 +30,45 @@ constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     namespace layout = orvant::layout;
-    const auto place = [](QWidget* widget, layout::Rect r) { widget->setGeometry(r.left, r.top, r.width, r.height); };
+    const QString fontName = QString::fromUtf8(layout::kFontName);
 
-    // The layout is measured in Tahoma. Where it is missing, prefer fonts of
-    // about its width, so that the label still fits beside its field.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+    // The layout is measured in its font. Where that is missing, prefer
+    // fonts of about its width, so that the labels still fit beside their
+    // fields.
+    QFont::insertSubstitutions(fontName,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
-    setFont(QFont(QString::fromUtf8(layout::kFontName), layout::kFontPoints));
+    setFont(QFont(fontName, layout::kFontPoints));
     setWindowTitle(QString::fromUtf8(layout::kCaption));
     resize(layout::kClientWidth, layout::kClientHeight);
 
-    // Created in the form's order.
-    Label1 = new QLabel(QString::fromUtf8(layout::kLabel1Caption), this);
-    Button1 = new QPushButton(QString::fromUtf8(layout::kButton1Caption), this);
-    Memo1 = new QPlainTextEdit(this);
-    Edit1 = new QLineEdit(QString::fromUtf8(layout::kEdit1Text), this);
-    Label2 = new QLabel(QString::fromUtf8(layout::kLabel2Caption), this);
-    ComboBox1 = new QComboBox(this);
+    // Created in the layout's order, each in its place.
+    for (const layout::ControlRow& row : layout::kControls) {
+        const QString caption = QString::fromUtf8(row.caption);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+            case layout::Kind::Label:
+                widget = new QLabel(caption, this);
+                break;
+            case layout::Kind::Button:
+                widget = new QPushButton(caption, this);
+                break;
+            case layout::Kind::TextArea:
+                widget = new QPlainTextEdit(caption, this);
+                break;
+            case layout::Kind::Field:
+                widget = new QLineEdit(caption, this);
+                break;
+            case layout::Kind::ChoiceList:
+                widget = new QComboBox(this);
+                break;
+        }
+        widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
+        // Labels grow to their text, so a wider substitute font is not clipped.
+        if (row.kind == layout::Kind::Label)
+            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+        Bind(row.id, widget);
+    }
     OpenDialog1 = new orvant::TOpenDialog(this);
-    place(Label1, layout::kLabel1);
-    place(Button1, layout::kButton1);
-    place(Memo1, layout::kMemo1);
-    place(Edit1, layout::kEdit1);
-    place(Label2, layout::kLabel2);
-    place(ComboBox1, layout::kComboBox1);
-    // Labels grow to their text, so a wider substitute font is not clipped.
-    for (QLabel* label : {Label1, Label2})
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
     // Wrapped at the area's width, with a vertical scroll bar only; Tab
     // moves the focus, and tab characters in the text are shown.
@@ -94,15 +106,46 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
 
 TFormMain::~TFormMain() = default;
 
-QWidget* TFormMain::Component(orvant::layout::Control control) const {
+void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
+    // A row's kind makes the widget its component's type.
+    using orvant::layout::Control;
     switch (control) {
-        case orvant::layout::Control::Button1:
+        case Control::Label1:
+            Label1 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::Button1:
+            Button1 = qobject_cast<QPushButton*>(widget);
+            break;
+        case Control::Memo1:
+            Memo1 = qobject_cast<QPlainTextEdit*>(widget);
+            break;
+        case Control::Edit1:
+            Edit1 = qobject_cast<QLineEdit*>(widget);
+            break;
+        case Control::Label2:
+            Label2 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::ComboBox1:
+            ComboBox1 = qobject_cast<QComboBox*>(widget);
+            break;
+    }
+    Q_ASSERT(Component(control) == widget);
+}
+
+QWidget* TFormMain::Component(orvant::layout::Control control) const {
+    using orvant::layout::Control;
+    switch (control) {
+        case Control::Label1:
+            return Label1;
+        case Control::Button1:
             return Button1;
-        case orvant::layout::Control::Memo1:
+        case Control::Memo1:
             return Memo1;
-        case orvant::layout::Control::Edit1:
+        case Control::Edit1:
             return Edit1;
-        case orvant::layout::Control::ComboBox1:
+        case Control::Label2:
+            return Label2;
+        case Control::ComboBox1:
             return ComboBox1;
     }
     return nullptr;

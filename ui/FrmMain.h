@@ -34,13 +34,13 @@ public:
     ~TFormMain() override;
 
     // The components, owned by the form.
-    orvant::TOpenDialog* OpenDialog1;
-    QPushButton* Button1;
-    QPlainTextEdit* Memo1;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QComboBox* ComboBox1;
+    orvant::TOpenDialog* OpenDialog1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
     // asks for a file and shows its bytes as db lines.
@@ -51,11 +51,14 @@ public:
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(QLineEdit* Edit);
 
+    // The component that a row of the layout describes.
+    [[nodiscard]] QWidget* Component(orvant::layout::Control control) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    [[nodiscard]] QWidget* Component(orvant::layout::Control control) const;
+    void Bind(orvant::layout::Control control, QWidget* widget);
 
     std::unique_ptr<orvant::QtEditField> edit1Field_;
     std::unique_ptr<orvant::QtTextArea> memo1Area_;

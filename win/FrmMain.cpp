@@ -15,10 +15,37 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// Clear of IDOK and IDCANCEL, which the dialog keys send: the window has no
+// Each control's id is this plus its row's place in the layout: clear of
+// IDOK and IDCANCEL, which the dialog keys send, for the window has no
 // default button, and Esc closes nothing.
-enum ControlId { kButton1Id = 101, kMemo1Id, kEdit1Id, kLabel1Id, kLabel2Id, kComboBox1Id };
-static_assert(kButton1Id > IDCANCEL && kButton1Id > IDOK);
+constexpr int kFirstControlId = 101;
+static_assert(kFirstControlId > IDCANCEL && kFirstControlId > IDOK);
+
+// How a row of the layout is made on this system: a window class and its
+// styles.
+struct ChildKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ChildKind KindOf(layout::Kind kind) {
+    switch (kind) {
+        case layout::Kind::Label:
+            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        case layout::Kind::Button:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case layout::Kind::TextArea:
+            // Multi-line, wrapped at the right edge (no horizontal
+            // scrolling), with a vertical scroll bar only.
+            return {L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+        case layout::Kind::Field:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case layout::Kind::ChoiceList:
+            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
 
 // The edit control holds its text in UTF-16 beside line data: measured
 // under Wine (bench/EditMemoryWin32.cpp) at 2.6 to 3.0 bytes a character
@@ -68,18 +95,13 @@ TFormMain::TFormMain() {
     if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
         throw Exception("Cannot create the main window");
 
-    // Created in the form's order.
-    Label1 = CreateChild(hwnd_, L"STATIC", ToUtf16(layout::kLabel1Caption), SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
-    Button1 =
-        CreateChild(hwnd_, L"BUTTON", ToUtf16(layout::kButton1Caption), WS_TABSTOP | BS_PUSHBUTTON, 0, kButton1Id);
-    // Multi-line, wrapped at the right edge (no horizontal scrolling), with
-    // a vertical scroll bar only.
-    Memo1 = CreateChild(hwnd_, L"EDIT", u"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                        WS_EX_CLIENTEDGE, kMemo1Id);
-    Edit1 = CreateChild(hwnd_, L"EDIT", ToUtf16(layout::kEdit1Text), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                        kEdit1Id);
-    Label2 = CreateChild(hwnd_, L"STATIC", ToUtf16(layout::kLabel2Caption), SS_LEFT | SS_NOPREFIX, 0, kLabel2Id);
-    ComboBox1 = CreateChild(hwnd_, L"COMBOBOX", u"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kComboBox1Id);
+    // Created in the layout's order; placed for the window's DPI below.
+    for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
+        const layout::ControlRow& row = layout::kControls[i];
+        const ChildKind kind = KindOf(row.kind);
+        Slot(row.id) = CreateChild(hwnd_, kind.className, ToUtf16(row.caption), kind.style, kind.exStyle,
+                                        kFirstControlId + static_cast<int>(i));
+    }
     // Tab follows the order of the children, as the layout gives it.
     HWND previous = HWND_TOP;
     for (const layout::Control control : layout::kTabOrder) {
@@ -119,17 +141,25 @@ TFormMain::~TFormMain() {
 }
 
 HWND TFormMain::Component(layout::Control control) const {
+    return const_cast<TFormMain*>(this)->Slot(control);
+}
+
+HWND& TFormMain::Slot(layout::Control control) {
     switch (control) {
+        case layout::Control::Label1:
+            return Label1;
         case layout::Control::Button1:
             return Button1;
         case layout::Control::Memo1:
             return Memo1;
         case layout::Control::Edit1:
             return Edit1;
+        case layout::Control::Label2:
+            return Label2;
         case layout::Control::ComboBox1:
             return ComboBox1;
     }
-    return nullptr;
+    return Label1;  // not reached: every control is named above
 }
 
 int TFormMain::Scale(int pixels) const { return ::MulDiv(pixels, static_cast<int>(dpi_), 96); }
@@ -138,16 +168,13 @@ void TFormMain::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
     const HFONT font = ::CreateFontW(-::MulDiv(layout::kFontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL,
                                      FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-    for (const HWND child : {Label1, Button1, Memo1, Edit1, Label2, ComboBox1})
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(ToUtf16(layout::kFontName)));
+    for (const layout::ControlRow& row : layout::kControls)
+        ::SendMessageW(Component(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_)
         ::DeleteObject(font_);
     font_ = font;
 
-    const auto place = [this](HWND child, layout::Rect r, int width) {
-        ::MoveWindow(child, Scale(r.left), Scale(r.top), width, Scale(r.height), TRUE);
-    };
     // Labels grow to their text, as labels size themselves, so that a wider
     // font does not cut them off.
     const auto textWidth = [this](HWND label) {
@@ -160,17 +187,30 @@ void TFormMain::ApplyDpi(UINT dpi) {
         ::ReleaseDC(label, dc);
         return static_cast<int>(extent.cx);
     };
-    place(Label1, layout::kLabel1, std::max(Scale(layout::kLabel1.width), textWidth(Label1)));
-    place(Button1, layout::kButton1, Scale(layout::kButton1.width));
-    place(Edit1, layout::kEdit1, Scale(layout::kEdit1.width));
-    place(Label2, layout::kLabel2, std::max(Scale(layout::kLabel2.width), textWidth(Label2)));
-    // A drop-down list's height is its list's, opened; its field is its
-    // item height and a 3-pixel border above and below.
-    ::SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   static_cast<LPARAM>(Scale(layout::kComboBox1.height) - 6));
-    ::MoveWindow(ComboBox1, Scale(layout::kComboBox1.left), Scale(layout::kComboBox1.top),
-                 Scale(layout::kComboBox1.width), Scale(layout::kComboBox1.height * 10), TRUE);
-    ::SendMessageW(ComboBox1, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(layout::kComboBox1.width * 2)), 0);
+    for (const layout::ControlRow& row : layout::kControls) {
+        const HWND child = Component(row.id);
+        const layout::Rect r = row.place;
+        switch (row.kind) {
+            case layout::Kind::Label:
+                ::MoveWindow(child, Scale(r.left), Scale(r.top), std::max(Scale(r.width), textWidth(child)),
+                             Scale(r.height), TRUE);
+                break;
+            case layout::Kind::TextArea:
+                break;  // PlaceMemo: it follows the window's edges
+            case layout::Kind::ChoiceList:
+                // A drop-down list's height is its list's, opened; its field
+                // is its item height and a 3-pixel border above and below.
+                ::SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                               static_cast<LPARAM>(Scale(r.height) - 6));
+                ::MoveWindow(child, Scale(r.left), Scale(r.top), Scale(r.width), Scale(r.height * 10), TRUE);
+                ::SendMessageW(child, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(r.width * 2)), 0);
+                break;
+            case layout::Kind::Button:
+            case layout::Kind::Field:
+                ::MoveWindow(child, Scale(r.left), Scale(r.top), Scale(r.width), Scale(r.height), TRUE);
+                break;
+        }
+    }
     PlaceMemo();
 }
 

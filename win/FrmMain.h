@@ -46,13 +46,17 @@ public:
     // The dots per inch the window is laid out for.
     [[nodiscard]] UINT Dpi() const noexcept { return dpi_; }
 
+    // The component that a row of the layout describes.
+    [[nodiscard]] HWND Component(layout::Control control) const;
+
     static const wchar_t* ClassName() { return L"TFormMain"; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     friend class Window<TFormMain>;
 
-    [[nodiscard]] HWND Component(layout::Control control) const;
+    // The member that holds the component of `control`.
+    HWND& Slot(layout::Control control);
     [[nodiscard]] int Scale(int pixels) const;
     // Memo1 in a window that is not a dialog: Tab and Esc are the loop's
     // (focus moves, nothing closes), Enter is the area's (a new line).

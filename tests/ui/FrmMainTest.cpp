@@ -71,20 +71,42 @@ private slots:
         };
         QCOMPARE(form_->windowTitle(), QString::fromUtf8(layout::kCaption));
         QCOMPARE(form_->size(), QSize(layout::kClientWidth, layout::kClientHeight));
-        QCOMPARE(form_->Label1->pos(), rect(layout::kLabel1).topLeft());
-        QCOMPARE(form_->Label1->height(), layout::kLabel1.height);
-        QVERIFY(form_->Label1->width() >= layout::kLabel1.width);
-        QVERIFY(form_->Label1->width() >= form_->Label1->sizeHint().width());  // the whole text shows
-        QCOMPARE(form_->Label1->text(), QString::fromUtf8(layout::kLabel1Caption));
-        QCOMPARE(form_->Button1->geometry(), rect(layout::kButton1));
-        QCOMPARE(form_->Button1->text(), QString::fromUtf8(layout::kButton1Caption));
-        QCOMPARE(form_->Memo1->geometry(), rect(layout::kMemo1));
-        QCOMPARE(form_->Edit1->geometry(), rect(layout::kEdit1));
-        QCOMPARE(form_->Edit1->text(), QString::fromUtf8(layout::kEdit1Text));
-        QCOMPARE(form_->Label2->pos(), rect(layout::kLabel2).topLeft());
-        QVERIFY(form_->Label2->width() >= form_->Label2->sizeHint().width());
-        QCOMPARE(form_->Label2->text(), QString::fromUtf8(layout::kLabel2Caption));
-        QCOMPARE(form_->ComboBox1->geometry(), rect(layout::kComboBox1));
+        for (const layout::ControlRow& row : layout::kControls) {
+            QWidget* const widget = form_->Component(row.id);
+            QVERIFY(widget);
+            const QRect place = rect(row.place);
+            const QString caption = QString::fromUtf8(row.caption);
+            switch (row.kind) {
+                case layout::Kind::Label: {
+                    // Labels keep their place and height, and grow to show
+                    // the whole text.
+                    const auto* label = qobject_cast<QLabel*>(widget);
+                    QVERIFY(label);
+                    QCOMPARE(label->pos(), place.topLeft());
+                    QCOMPARE(label->height(), place.height());
+                    QVERIFY(label->width() >= place.width());
+                    QVERIFY(label->width() >= label->sizeHint().width());
+                    QCOMPARE(label->text(), caption);
+                    break;
+                }
+                case layout::Kind::Button:
+                    QCOMPARE(widget->geometry(), place);
+                    QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
+                    break;
+                case layout::Kind::TextArea:
+                    QCOMPARE(widget->geometry(), place);
+                    QCOMPARE(qobject_cast<QPlainTextEdit*>(widget)->toPlainText(), caption);
+                    break;
+                case layout::Kind::Field:
+                    QCOMPARE(widget->geometry(), place);
+                    QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), caption);
+                    break;
+                case layout::Kind::ChoiceList:
+                    QCOMPARE(widget->geometry(), place);
+                    QVERIFY(qobject_cast<QComboBox*>(widget));
+                    break;
+            }
+        }
         QCOMPARE(form_->ComboBox1->count(), static_cast<int>(orvant::Syntaxes().size()));
         QCOMPARE(form_->ComboBox1->currentIndex(), 0);
         QVERIFY(form_->ComboBox1->currentText().startsWith(QStringLiteral("db ")));
@@ -101,7 +123,7 @@ private slots:
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        // Tab order: Button1, Memo1, Edit1, ComboBox1.
+        // Tab order: Button1, Memo1, Edit1, ComboBox1, as the layout says.
         const auto nextTabStop = [](QWidget* w) {
             do
                 w = w->nextInFocusChain();
@@ -112,6 +134,9 @@ private slots:
         QCOMPARE(nextTabStop(form_->Memo1), static_cast<QWidget*>(form_->Edit1));
         QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->ComboBox1));
         QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->Button1));
+        for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
+            QCOMPARE(nextTabStop(form_->Component(layout::kTabOrder[i])),
+                     form_->Component(layout::kTabOrder[(i + 1) % layout::kTabOrder.size()]));
     }
 
     void resizingStretchesOnlyTheTextArea() {

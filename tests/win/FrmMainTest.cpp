@@ -162,24 +162,27 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     const LONG style = ::GetWindowLongW(form_->Handle(), GWL_STYLE);
     EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW) << "sizeable, with system menu, minimise, maximise";
 
-    ExpectRect(form_->Button1, layout::kButton1, "Button1");
-    ExpectRect(form_->Memo1, layout::kMemo1, "Memo1");
-    ExpectRect(form_->Edit1, layout::kEdit1, "Edit1");
+    for (const layout::ControlRow& row : layout::kControls) {
+        const HWND child = form_->Component(row.id);
+        ASSERT_NE(child, nullptr);
+        const RECT r = ChildRect(child);
+        EXPECT_EQ(r.left, row.place.left) << row.caption;
+        EXPECT_EQ(r.top, row.place.top) << row.caption;
+        if (row.kind == layout::Kind::Label) {
+            // Labels keep their place and height and grow to their text.
+            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
+            EXPECT_GE(r.right - r.left, row.place.width) << row.caption;
+        } else {
+            EXPECT_EQ(r.right - r.left, row.place.width) << row.caption;
+            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
+        }
+        if (row.kind != layout::Kind::ChoiceList) {  // a list shows its chosen item
+            EXPECT_EQ(Text(child), row.caption);
+        }
+        EXPECT_EQ(::GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP ? 1 : 0, row.tab != layout::kNoTab ? 1 : 0)
+            << row.caption;
+    }
     const RECT label = ChildRect(form_->Label1);
-    EXPECT_EQ(label.left, layout::kLabel1.left);
-    EXPECT_EQ(label.top, layout::kLabel1.top);
-    EXPECT_EQ(label.bottom - label.top, layout::kLabel1.height);
-    EXPECT_GE(label.right - label.left, layout::kLabel1.width);
-    EXPECT_EQ(Text(form_->Label1), layout::kLabel1Caption);
-    EXPECT_EQ(Text(form_->Button1), layout::kButton1Caption);
-    EXPECT_EQ(Text(form_->Edit1), layout::kEdit1Text);
-    EXPECT_EQ(Text(form_->Memo1), "");
-    const RECT label2 = ChildRect(form_->Label2);
-    EXPECT_EQ(label2.left, layout::kLabel2.left);
-    EXPECT_EQ(label2.top, layout::kLabel2.top);
-    EXPECT_GE(label2.right - label2.left, layout::kLabel2.width);
-    EXPECT_EQ(Text(form_->Label2), layout::kLabel2Caption);
-    ExpectRect(form_->ComboBox1, layout::kComboBox1, "ComboBox1");
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(orvant::Syntaxes().size()));
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(::GetWindowLongW(form_->ComboBox1, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
@@ -211,8 +214,11 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Memo1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
     EXPECT_GE(static_cast<DWORD>(::SendMessageW(form_->Edit1, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
 
-    // Tab order: Button1, Memo1, Edit1, ComboBox1.
+    // Tab order: Button1, Memo1, Edit1, ComboBox1, as the layout says.
     const HWND form = form_->Handle();
+    for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
+        EXPECT_EQ(::GetNextDlgTabItem(form, form_->Component(layout::kTabOrder[i]), FALSE),
+                  form_->Component(layout::kTabOrder[(i + 1) % layout::kTabOrder.size()]));
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Button1, FALSE), form_->Memo1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Memo1, FALSE), form_->Edit1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->ComboBox1);
@@ -228,9 +234,9 @@ TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 900 + extraWidth, 600 + extraHeight, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
     ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 12}, "Memo1");
-    ExpectRect(form_->Button1, orvant::layout::kButton1, "Button1");
-    ExpectRect(form_->Edit1, orvant::layout::kEdit1, "Edit1");
-    ExpectRect(form_->ComboBox1, orvant::layout::kComboBox1, "ComboBox1");
+    ExpectRect(form_->Button1, {8, 8, 75, 25}, "Button1");
+    ExpectRect(form_->Edit1, {231, 8, 58, 21}, "Edit1");
+    ExpectRect(form_->ComboBox1, {355, 8, 270, 21}, "ComboBox1");
 }
 
 TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
