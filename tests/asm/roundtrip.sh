@@ -6,50 +6,29 @@
 # (high byte, low byte) after the data, so a wrong size fails too.
 # Then data written by hand for the assembler (tests/asm/hand-written/) must
 # give bin2db -r exactly the bytes the assembler makes of it.
-# Usage: roundtrip.sh BIN2DB ASSEMBLER   (ASSEMBLER: ca65 acme dasm nasm
-#        masm gas sdcc pasmo z80asm)
+# Usage: roundtrip.sh BIN2DB ASSEMBLER   (ASSEMBLER: a name in assemblers.tsv)
 set -euo pipefail
 bin2db=$1 assembler=$2
-hand_written=$(realpath "$(dirname "$0")/hand-written")
+here=$(realpath "$(dirname "$0")")
+hand_written=$here/hand-written
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-asm-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+# The assembler's row of the table: see assemblers.tsv for the fields.
+row=$(grep -v '^#' "$here/assemblers.tsv" | awk -F '\t' -v name="$assembler" '$1 == name' || true)
+if [ -z "$row" ]; then
+  echo "unknown assembler $assembler" >&2
+  exit 2
+fi
+IFS=$'\t' read -r _ _ _ syntax hand lengths before emit command <<< "$row"
+[ "$before" = - ] && before='' || before=$(printf '%b' "$before")
+emit=$(printf '%b' "$emit")
 cd "$work"
 
-# The syntax each assembler reads, what comes before the lines, the
-# directive that emits the size bytes, and the hand-written data it takes.
-case $assembler in
-  pasmo | z80asm) syntax=db before='' emit=$'\t\tdb\t' hand=z80 ;;
-  ca65) syntax=ca65 before='' emit=$'\t.byte' hand=ca65 ;;
-  acme) syntax=acme before=$'\t* = 0' emit=$'\t!byte' hand=acme ;;
-  dasm) syntax=dasm before=$'\tprocessor 6502\n\torg 0' emit=$'\tdc.b' hand=dasm ;;
-  nasm) syntax=nasm before='' emit=$'\tdb' hand=nasm ;;
-  masm) syntax=masm before='' emit=$'\tDB' hand=nasm ;;
-  gas) syntax=gas before='' emit=$'\t.byte' hand=gas ;;
-  sdcc) syntax=sdcc before=$'\t.area CODE (ABS)\n\t.org 0' emit=$'\t.db' hand=sdcc ;;
-  *) echo "unknown assembler $assembler" >&2; exit 2 ;;
-esac
-
 assemble() {  # assemble SOURCE OUTPUT
-  case $assembler in
-    pasmo) pasmo "$1" "$2" > /dev/null ;;
-    z80asm) z80asm -o "$2" "$1" ;;
-    ca65) ca65 -o obj.o "$1" && ld65 -t none -o "$2" obj.o ;;
-    acme) acme -f plain -o "$2" "$1" ;;
-    dasm) dasm "$1" -f3 -o"$2" > dasm.log || { cat dasm.log; return 1; } ;;
-    nasm | masm) nasm -f bin -o "$2" "$1" ;;
-    gas) as -o obj.o "$1" && objcopy -O binary -j .text obj.o "$2" ;;
-    sdcc)
-      rm -f obj.ihx
-      sdasz80 -o obj.rel "$1" && sdldz80 -i obj.ihx obj.rel > /dev/null
-      # No bytes, no hex file.
-      if [ -f obj.ihx ]; then objcopy -I ihex -O binary obj.ihx "$2"; else : > "$2"; fi ;;
-  esac
+  local src=$1 out=$2
+  eval "$command"
 }
-
-# DASM 2.20.14 crashes on a line of 512 characters or more: 40 bytes of
-# binary literals with an offset comment stay below that.
-lengths="1 7 16 255"
-[ "$assembler" = dasm ] && lengths="1 7 16 40"
 
 { printf '\000\377'; head -c 998 /dev/urandom; } > random.bin
 : > empty.bin
