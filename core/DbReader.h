@@ -10,29 +10,21 @@
 // case) with its literals and strings, or an equate (NAME = ..., NAME equ
 // ..., .set NAME, ...), which is read and skipped. Anything else is
 // refused with its place: no byte is ever guessed.
+//
+// This is the statement layer: it reads labels, directives, equates and
+// operand lists from the tokens of core/DbLexer.h, which alone knows
+// characters.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/DbLexer.h"
+
 namespace orvant {
-
-// A text that is not data lines. Line and column count from 1; a column
-// counts characters (UTF-8), a tab as one.
-class DataLineError : public std::runtime_error {
-public:
-    DataLineError(std::uint64_t line, std::uint64_t column, const std::string& message)
-        : std::runtime_error(message), line_(line), column_(column) {}
-    [[nodiscard]] std::uint64_t Line() const noexcept { return line_; }
-    [[nodiscard]] std::uint64_t Column() const noexcept { return column_; }
-
-private:
-    std::uint64_t line_;
-    std::uint64_t column_;
-};
 
 // Streams text in, bytes out, in constant memory.
 //
@@ -44,13 +36,13 @@ class DbLineReader {
 public:
     // The longest word, literal or string the reader takes; a longer one is
     // refused, so that what it keeps between pieces stays bounded.
-    static constexpr std::size_t kMaxToken = std::size_t{1} << 20;
+    static constexpr std::size_t kMaxToken = DbLexer::kMaxToken;
     // The most characters kept between pieces.
-    static constexpr std::size_t kMaxKept = kMaxToken + 1024;
+    static constexpr std::size_t kMaxKept = DbLexer::kMaxKept;
 
     // Room that Read of `textSize` characters needs at `out`, from the
     // reader's present state; Finish needs MaxBytes(0).
-    [[nodiscard]] std::size_t MaxBytes(std::size_t textSize) const noexcept { return kept_.size() + textSize; }
+    [[nodiscard]] std::size_t MaxBytes(std::size_t textSize) const noexcept { return lexer_.Kept() + textSize; }
 
     // Reads the next piece and writes the bytes of its data at `out`;
     // returns the end of what it wrote. Throws DataLineError at the first
@@ -63,49 +55,32 @@ public:
 
 private:
     enum class Stage : std::uint8_t {
-        LineStart,     // nothing but spaces yet on this line
+        LineStart,     // nothing yet on this line
+        LabelColon,    // a label whose colon is next
         AfterWord,     // one word without a colon: a label or a mistake
         AfterLabel,    // a label; a directive or the end of the line may follow
         Operand,       // a literal or a string is due
         AfterOperand,  // a comma or the end of the line is due
         Rest,          // an equate's value: skipped up to the end of the line
     };
-    enum class Skip : std::uint8_t { None, LineComment, BlockComment };
 
-    // Reads [p, end); returns where it stopped: `end`, or the start of a
-    // token that the end of the piece may cut, unless `last`.
-    const char* Parse(const char* p, const char* end, bool last, std::uint8_t*& out);
-    const char* ReadWord(const char* p, const char* end, bool last);
-    const char* ReadOperands(const char* p, const char* end, bool last, std::uint8_t*& out);
-    // Reads one literal or string and writes its bytes; returns what
-    // follows it and its spaces, or nullptr when the piece may cut it.
-    const char* ReadOperand(const char* p, const char* end, bool last, std::uint8_t*& out);
-    const char* SkipRest(const char* p, const char* end, bool last);
-    const char* SkipBlockComment(const char* p, const char* end, bool last);
-    // The checks at the end of a statement, where a line ends at `at`.
-    void EndStatement(const char* at);
-    [[noreturn]] void Fail(const char* at, const std::string& message) const;
+    // Takes the next token; false when the piece or the text is done.
+    bool Step(std::uint8_t*& out);
+    void TakeWord(const Token& word);
+    void TakeOther(const Token& other);
+    // The checks at the end of a statement.
+    void EndStatement() const;
     [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
-    [[noreturn]] void FailNoByte(const char* at) const;
-    [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
-    void Rebase(const char* stop) noexcept;
+    [[noreturn]] void FailNoByte(const Token& at) const;
 
-    std::string kept_;  // the unfinished token, and what follows it
+    DbLexer lexer_;
     Stage stage_ = Stage::LineStart;
-    Skip skip_ = Skip::None;
-    bool started_ = false;   // past a byte order mark, if any
     bool indented_ = false;  // the line's first word did not start it
     bool afterComma_ = false;
-    std::uint64_t line_ = 1;
-    // Characters of the current line before piece_, and where the line
-    // starts in the piece (nullptr when it started in an earlier one).
-    std::uint64_t column_ = 0;
-    const char* piece_ = nullptr;
-    const char* lineStart_ = nullptr;
-    std::string directive_;  // as written, for "expected a byte after"
-    std::string word_;       // AfterWord's word, for its message
+    std::array<char, 8> directive_{};  // as written, for "expected a byte after"
+    std::uint8_t directiveSize_ = 0;
+    std::string word_;  // AfterWord's word, for its message
     std::uint64_t wordLine_ = 0, wordColumn_ = 0;
-    std::uint64_t commentLine_ = 0, commentColumn_ = 0;
 };
 
 }  // namespace orvant

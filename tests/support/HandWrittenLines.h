@@ -50,6 +50,13 @@ inline constexpr std::array kHandWrittenLines{
                      "; db 9\n\tdb 1 ; 9\n\tdb 2 /* 9 */\n/* 9 */ db 3\n\tdb /* 9 */ 4 /* 9 */, /* 9 */ 5\n/* db 9\n\tdb 9 "
                      "*/ db 6\n\tdb 7;9\n\tdb 8/*9*/",
                      "01 02 03 04 05 06 07 08", ""},
+    // More spaces after a literal than the reader looks ahead.
+    HandWrittenLines{"many_spaces_then_a_comma",
+                     "\tdb 1                                                                                       "
+                     "                                                                                              "
+                     "                                                                                              "
+                     "    , 2",
+                     "01 02", ""},
     HandWrittenLines{"blank_lines_and_crlf", "\r\n\tdb 1\r\n\r\n  \t\r\n\tdb 2\r\n", "01 02", ""},
     HandWrittenLines{"no_line_end_at_the_end", "\tdb 1", "01", ""},
     HandWrittenLines{"nothing", "", "", ""},
@@ -86,6 +93,12 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"low_byte", "\t.byte <font", "", "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"string_plus_one", "\tdb \"A\"+1", "",
                      "1:5: \"\"A\"+1\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"many_spaces_then_a_symbol",
+                     "\tdb $4D                                                                                     "
+                     "                                                                                              "
+                     "                                                                                              "
+                     "      x",
+                     "", "1:287: cannot read \"x\" as a byte"},
     HandWrittenLines{"symbol", "\tdb font", "", "1:5: cannot read \"font\" as a byte"},
     HandWrittenLines{"hex_without_prefix", "\tdb 4D", "", "1:5: cannot read \"4D\" as a byte"},
     HandWrittenLines{"hex_suffix_starting_with_a_letter", "\tdb FFh", "", "1:5: cannot read \"FFh\" as a byte"},

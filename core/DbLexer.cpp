@@ -1,0 +1,656 @@
+#include "core/DbLexer.h"
+
+#include <array>
+#include <cstring>
+
+namespace orvant {
+namespace {
+
+// Character classes, one table built once.
+enum : std::uint8_t {
+    kSpace = 1,      // between tokens; CR too, so CR LF ends a line as LF does
+    kStop = 2,       // ends a literal: a space, a line end, a comma or a comment
+    kWordStart = 4,  // starts a label or a directive
+    kWordChar = 8,   // continues one
+    kLabelStart = 16,
+    kOperator = 32,  // makes an operand an expression
+};
+
+constexpr std::array<std::uint8_t, 256> kClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (const char c : std::string_view(" \t\r\v\f"))
+        table[static_cast<unsigned char>(c)] |= kSpace | kStop;
+    for (const char c : std::string_view("\n,;/"))
+        table[static_cast<unsigned char>(c)] |= kStop;
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || c == '_' || c == '.' || c == '@' || c == '?')
+            table[static_cast<std::size_t>(c)] |= kWordStart | kWordChar | kLabelStart;
+        if (digit || c == '$')
+            table[static_cast<std::size_t>(c)] |= kWordChar;
+    }
+    table['!'] |= kWordStart | kWordChar;  // acme's directives
+    for (const char c : std::string_view("+-*/()<>|^~="))
+        table[static_cast<unsigned char>(c)] |= kOperator;
+    return table;
+}();
+
+// Each character's value as a digit, 0xFF for none.
+constexpr std::array<std::uint8_t, 256> kDigit = [] {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(0xFF);
+    for (int c = 0; c < 10; ++c)
+        table[static_cast<std::size_t>('0' + c)] = static_cast<std::uint8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        table[static_cast<std::size_t>('A' + c)] = static_cast<std::uint8_t>(10 + c);
+        table[static_cast<std::size_t>('a' + c)] = static_cast<std::uint8_t>(10 + c);
+    }
+    return table;
+}();
+
+inline std::uint8_t Class(char c) { return kClass[static_cast<unsigned char>(c)]; }
+
+// Literals followed by more spaces than this are taken; what comes after
+// the spaces is checked on its own.
+constexpr std::size_t kSpaceLookahead = 256;
+// A message shows this much of a token.
+constexpr std::size_t kShown = 64;
+
+// A token as a message shows it: its first kShown characters, with
+// control characters and bytes beyond ASCII as \xHH.
+std::string Shown(std::string_view token) {
+    while (!token.empty() && (Class(token.back()) & kSpace))
+        token.remove_suffix(1);
+    std::string text;
+    for (const char c : token.substr(0, kShown)) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 0x20 && u < 0x7F) || c == '\t') {
+            text += c;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += kHex[u >> 4];
+            text += kHex[u & 15];
+        }
+    }
+    if (token.size() > kShown)
+        text += "...";
+    return text;
+}
+
+std::string TooLong(const char* start) {
+    return QuotedToken(std::string_view(start, kShown + 1)) + " is longer than " + std::to_string(DbLexer::kMaxToken) +
+           " characters";
+}
+
+enum class Literal : std::uint8_t { Byte, Over255, LeadingZero, NotANumber, Unterminated, Backslash };
+
+// The digits [p, end) in `base` into `value`; Over255 clamps the value.
+Literal Digits(const char* p, const char* end, unsigned base, unsigned& value) {
+    if (p == end)
+        return Literal::NotANumber;
+    unsigned v = 0;
+    for (; p != end; ++p) {
+        const unsigned d = kDigit[static_cast<unsigned char>(*p)];
+        if (d >= base)
+            return Literal::NotANumber;
+        v = std::min(v * base + d, 256u);
+    }
+    value = v;
+    return v > 255 ? Literal::Over255 : Literal::Byte;
+}
+
+// A number literal: $4D &4D 0x4D 4Dh 0FFh %0101 0b0101 0101b 77.
+Literal Number(const char* p, const char* end, unsigned& value) {
+    const auto size = static_cast<std::size_t>(end - p);
+    if (size == 0)
+        return Literal::NotANumber;
+    const char last = static_cast<char>(end[-1] | 0x20);
+    const bool digitFirst = p[0] >= '0' && p[0] <= '9';
+    if (last == 'h' && digitFirst)
+        return Digits(p, end - 1, 16, value);
+    if (p[0] == '$' || p[0] == '&')
+        return Digits(p + 1, end, 16, value);
+    if (p[0] == '%')
+        return Digits(p + 1, end, 2, value);
+    if (size > 2 && p[0] == '0' && (p[1] | 0x20) == 'x')
+        return Digits(p + 2, end, 16, value);
+    if (size > 2 && p[0] == '0' && (p[1] | 0x20) == 'b') {
+        if (const Literal binary = Digits(p + 2, end, 2, value); binary != Literal::NotANumber)
+            return binary;
+    }
+    if (last == 'b' && size > 1)
+        return Digits(p, end - 1, 2, value);
+    const Literal decimal = Digits(p, end, 10, value);
+    // 010 is 8 to some assemblers and 10 to others, and 08 an error to
+    // some; 00 to 07 are the same to all.
+    if (decimal != Literal::NotANumber && p[0] == '0' && value > 7)
+        return Literal::LeadingZero;
+    return decimal;
+}
+
+// The common literals, $4D 0x4D 4Dh 0FFh 77, each followed at once by a
+// comma, read without the general path: the same value, faster. Returns the
+// comma, or nullptr for the general path. Reads 5 characters at `p`.
+inline const char* QuickLiteral(const char* p, unsigned& value) {
+    const auto digit = [](char c) {
+        return kDigit[static_cast<unsigned char>(c)];
+    };
+    if (p[0] == '$' || (p[0] == '0' && (p[1] | 0x20) == 'x')) {
+        p += p[0] == '$' ? 1 : 2;
+        const unsigned high = digit(p[0]);
+        const unsigned low = digit(p[1]);
+        if (high < 16 && low < 16 && p[2] == ',') {
+            value = high << 4 | low;
+            return p + 2;
+        }
+        if (high < 16 && p[1] == ',') {
+            value = high;
+            return p + 1;
+        }
+        return nullptr;
+    }
+    // 9h 4Dh 0FFh
+    if (digit(p[0]) < 10) {
+        const auto isH = [](char c) {
+            return (c | 0x20) == 'h';
+        };
+        if (isH(p[1]) && p[2] == ',') {
+            value = digit(p[0]);
+            return p + 2;
+        }
+        if (digit(p[1]) < 16 && isH(p[2]) && p[3] == ',') {
+            value = 16u * digit(p[0]) + digit(p[1]);
+            return p + 3;
+        }
+        if (p[0] == '0' && digit(p[1]) < 16 && digit(p[2]) < 16 && isH(p[3]) && p[4] == ',') {
+            value = 16u * digit(p[1]) + digit(p[2]);
+            return p + 4;
+        }
+    }
+    // 1 to 3 decimal digits, no leading zero.
+    unsigned v = digit(p[0]);
+    if (v >= 10 || (v == 0 && p[1] != ','))
+        return nullptr;
+    for (int i = 1; i < 3 && p[i] != ','; ++i) {
+        const unsigned d = digit(p[i]);
+        if (d >= 10)
+            return nullptr;
+        v = v * 10 + d;
+    }
+    const char* const comma = p + (p[1] == ',' ? 1 : p[2] == ',' ? 2 : 3);
+    if (*comma != ',' || v > 255)
+        return nullptr;
+    value = v;
+    return comma;
+}
+
+// The message for the operand at `start`, whose literal read as `literal`
+// and was followed well or not. False when the piece ends before the
+// operand's text is known: from the start to the next comma, comment or
+// line end outside quotes, or kShown characters.
+bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed,
+                    std::string& message) {
+    const char* q = start;
+    char quote = 0;
+    bool expression = false;
+    for (; q != end && static_cast<std::size_t>(q - start) <= kShown; ++q) {
+        const char c = *q;
+        if (c == '\n')
+            break;
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
+        if (c == ',' || c == ';')
+            break;
+        if (c == '/' && q + 1 != end && q[1] == '*')
+            break;
+        if (c == '/' && q + 1 == end && !last)
+            return false;
+        if (Class(c) & kOperator)
+            expression = true;
+    }
+    if (q == end && !last && static_cast<std::size_t>(q - start) <= kShown)
+        return false;
+    const std::string_view text(start, static_cast<std::size_t>(q - start));
+    const std::string token = QuotedToken(text);
+    if (literal == Literal::Unterminated)
+        message = "the string " + Shown(text) + " is not closed on its line";
+    else if (literal == Literal::Backslash)
+        message = "the string " + Shown(text) + " holds a backslash, which assemblers read in different ways";
+    else if (expression)
+        message = token + " is an expression; only literal bytes and strings are read";
+    else if (followed && literal == Literal::Over255)
+        message = token + " is over 255, too large for a byte";
+    else if (followed && literal == Literal::LeadingZero)
+        message = token + " has a leading zero, which some assemblers read as octal";
+    else
+        message = "cannot read " + token + " as a byte";
+    return true;
+}
+
+// The characters at `p` up to a space or the end of a token, for a
+// message; false when the piece ends first.
+bool RunOf(const char* p, const char* end, bool last, std::string_view& run) {
+    const char* q = p;
+    while (q != end && static_cast<std::size_t>(q - p) <= kShown && (q == p || !(Class(*q) & kStop)))
+        ++q;
+    if (q == end && !last && static_cast<std::size_t>(q - p) <= kShown)
+        return false;
+    run = {p, static_cast<std::size_t>(q - p)};
+    return true;
+}
+
+}  // namespace
+
+std::string QuotedToken(std::string_view token) {
+    std::string text(1, '"');
+    text += Shown(token);
+    text += '"';
+    return text;
+}
+
+std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
+    const char* from = lineStart_ ? lineStart_ : piece_;
+    std::uint64_t column = lineStart_ ? 0 : column_;
+    for (; from != at; ++from)
+        column += (static_cast<unsigned char>(*from) & 0xC0) != 0x80;
+    return column + 1;
+}
+
+void DbLexer::Fail(const char* at, const std::string& message) const {
+    throw DataLineError(line_, ColumnAt(at), message);
+}
+
+void DbLexer::Begin(const char* p, const char* end, bool last) {
+    p_ = p;
+    end_ = end;
+    last_ = last;
+    piece_ = p;
+    lineStart_ = column_ == 0 ? p : nullptr;
+}
+
+void DbLexer::Rebase(const char* stop) noexcept {
+    column_ = ColumnAt(stop) - 1;
+    lineStart_ = nullptr;
+}
+
+bool DbLexer::SkipBlockComment() {
+    for (; p_ != end_; ++p_) {
+        if (*p_ == '\n') {
+            ++line_;
+            lineStart_ = p_ + 1;
+        } else if (*p_ == '*' && p_ + 1 == end_ && !last_) {
+            return false;
+        } else if (*p_ == '*' && p_ + 1 != end_ && p_[1] == '/') {
+            skip_ = Skip::None;
+            p_ += 2;
+            return true;
+        }
+    }
+    return last_;
+}
+
+bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
+    if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
+        return false;
+    return word.find('!') == std::string_view::npos;
+}
+
+inline bool DbLexer::SkipBlanks() {
+    // Most tokens follow a line break, spaces or nothing: those are passed
+    // here, comments and the piece's end by the slow path.
+    if (pending_ == Pending::LineBreak) {
+        ++p_;
+        ++line_;
+        lineStart_ = p_;
+        blank_ = false;
+        pending_ = Pending::None;
+    }
+    if (pending_ == Pending::None && skip_ == Skip::None) {
+        const char* p = p_;
+        const char* const end = end_;
+        while (p != end && (Class(*p) & kSpace))
+            ++p;
+        if (p != p_) {
+            blank_ = true;
+            p_ = p;
+        }
+        if (p != end && *p != '/')
+            return true;
+    }
+    return SkipBlanksSlowly();
+}
+
+bool DbLexer::SkipBlanksSlowly() {
+    if (pending_ == Pending::LineBreak) {
+        ++p_;
+        ++line_;
+        lineStart_ = p_;
+        blank_ = false;
+    } else if (pending_ == Pending::Comment) {
+        ++p_;
+        skip_ = Skip::LineComment;
+    }
+    pending_ = Pending::None;
+    for (;;) {
+        if (skip_ != Skip::None && !SkipComment())
+            return false;
+        if (skip_ != Skip::None)
+            return true;  // the end of the text, inside a block comment
+        const char* p = p_;
+        const char* const end = end_;
+        while (p != end && (Class(*p) & kSpace))
+            ++p;
+        if (p != p_) {
+            blank_ = true;
+            p_ = p;
+        }
+        if (p == end)
+            return last_;
+        if (*p != '/')
+            return true;
+        if (p + 1 == end)
+            return last_;  // "/" may start a comment
+        if (p[1] != '*')
+            return true;
+        skip_ = Skip::BlockComment;
+        commentLine_ = line_;
+        commentColumn_ = ColumnAt(p);
+        blank_ = true;
+        p_ = p + 2;
+    }
+}
+
+bool DbLexer::SkipComment() {
+    if (skip_ == Skip::BlockComment)
+        return SkipBlockComment();
+    // The comment and the line break that ends it.
+    const void* const lineEnd = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
+    if (!lineEnd) {
+        p_ = end_;
+        return last_;
+    }
+    p_ = static_cast<const char*>(lineEnd) + 1;
+    ++line_;
+    lineStart_ = p_;
+    blank_ = false;
+    skip_ = Skip::None;
+    return true;
+}
+
+void DbLexer::FailOpenComment() const {
+    throw DataLineError(commentLine_, commentColumn_, "the comment \"/*\" is not closed");
+}
+
+inline bool DbLexer::AtStatementEnd(Token& token) {
+    if (p_ == end_) {
+        if (skip_ == Skip::BlockComment)
+            FailOpenComment();
+        token.kind = TokenKind::End;
+        token.at = p_;
+        return true;
+    }
+    if (*p_ != '\n' && *p_ != ';')
+        return false;
+    // The line break, or the comment and its line break, are passed over
+    // before the next token, so that the line end's place is still known.
+    pending_ = *p_ == '\n' ? Pending::LineBreak : Pending::Comment;
+    token.kind = TokenKind::LineEnd;
+    token.at = p_;
+    return true;
+}
+
+Token DbLexer::OtherAt(const char* p, bool wordStart) const {
+    std::string_view run;
+    if (!RunOf(p, end_, last_, run))
+        return {TokenKind::NeedMore, p};
+    Token token{TokenKind::Other, p, run};
+    token.wordStart = wordStart;
+    return token;
+}
+
+inline Token DbLexer::WordAt(const char* p) {
+    const char* q = p + 1;
+    while (q != end_ && (Class(*q) & kWordChar))
+        ++q;
+    if (static_cast<std::size_t>(q - p) > kMaxToken)
+        Fail(p, TooLong(p));
+    if (q == end_ && !last_)
+        return {TokenKind::NeedMore, p};
+    const char next = q == end_ ? '\n' : *q;
+    if (!(Class(next) & kStop) && next != ':' && next != '=')
+        return OtherAt(p, true);
+    Token token{TokenKind::Word, p, std::string_view(p, static_cast<std::size_t>(q - p)), next};
+    token.indented = blank_;
+    // And the spaces after it: the operands after a directive then start
+    // at their first literal.
+    while (q != end_ && (Class(*q) & kSpace))
+        ++q;
+    p_ = q;
+    return token;
+}
+
+bool DbLexer::SkipRest() {
+    // Up to the line end or a comment; a quoted ";" or "/*" is no comment.
+    const char* p = p_;
+    while (p != end_ && *p != '\n' && *p != ';' && *p != '/') {
+        if (*p == '"' || *p == '\'') {
+            const char quote = *p;
+            const char* q = p + 1;
+            while (q != end_ && *q != quote && *q != '\n' && static_cast<std::size_t>(q - p) <= kMaxToken)
+                ++q;
+            if (q == end_ && !last_) {
+                p_ = p;
+                return false;
+            }
+            // A quote that is not closed on its line is a character.
+            p = q != end_ && *q == quote ? q + 1 : p + 1;
+            continue;
+        }
+        ++p;
+    }
+    p_ = p;
+    if (p != end_ && *p == '/') {
+        if (p + 1 == end_ && !last_)
+            return false;
+        if (p + 1 == end_ || p[1] != '*')
+            ++p_;  // a division: the value goes on
+    }
+    return true;
+}
+
+Token DbLexer::Next(Expect expect) {
+    if (!started_) {
+        // A byte order mark at the start of the text is no character.
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        const std::string_view head(p_, std::min<std::size_t>(static_cast<std::size_t>(end_ - p_), 3));
+        if (head.size() < 3 && !last_ && kBom.starts_with(head))
+            return {TokenKind::NeedMore, p_};
+        if (head == kBom) {
+            p_ += 3;
+            lineStart_ = p_;
+        }
+        started_ = true;
+    }
+    for (;;) {
+        if (!SkipBlanks())
+            return {TokenKind::NeedMore, p_};
+        Token token{TokenKind::NeedMore, p_};
+        if (AtStatementEnd(token))
+            return token;
+        const char* const p = p_;
+        switch (expect) {
+            case Expect::Statement:
+                return (Class(*p) & kWordStart) ? WordAt(p) : OtherAt(p, false);
+            case Expect::Colon:
+                // ":" or "::"
+                if (p + 1 == end_ && !last_)
+                    return token;
+                p_ += 1 + (p + 1 != end_ && p[1] == ':');
+                return {TokenKind::Colon, p};
+            case Expect::Separator:
+                if (*p != ',')
+                    return OtherAt(p, false);
+                ++p_;
+                return {TokenKind::Comma, p};
+            case Expect::Rest:
+                if (!SkipRest())
+                    return token;
+                break;  // then spaces, a comment or the line end
+        }
+    }
+}
+
+DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
+    const char* q = p;
+    const char* text = p;  // a string's bytes, [text, q - 1)
+    unsigned value = 0;
+    Literal literal = Literal::Byte;
+    const bool string = *p == '"' || *p == '\'';
+    if (string) {
+        const char quote = *p;
+        q = p + 1;
+        text = q;
+        bool backslash = false;
+        while (q != end_ && *q != quote && *q != '\n') {
+            backslash |= *q == '\\';
+            ++q;
+        }
+        if (static_cast<std::size_t>(q - p) > kMaxToken)
+            Fail(p, TooLong(p));
+        if (q == end_ && !last_)
+            return {nullptr, out};
+        if (q == end_ || *q == '\n')
+            literal = Literal::Unterminated;
+        else
+            literal = backslash ? Literal::Backslash : Literal::Byte;
+        if (q != end_ && *q == quote)
+            ++q;
+    } else {
+        while (q != end_ && !(Class(*q) & kStop))
+            ++q;
+        if (static_cast<std::size_t>(q - p) > kMaxToken)
+            Fail(p, TooLong(p));
+        if (q == end_ && !last_)
+            return {nullptr, out};
+        literal = Number(p, q, value);
+    }
+
+    // What follows: spaces, then a comma, a comment, a line end, or the
+    // end of the text.
+    const char* r = q;
+    while (r != end_ && (Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
+        ++r;
+    const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
+    bool followed = true;
+    if (!manySpaces && r == end_) {
+        if (!last_)
+            return {nullptr, out};
+    } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n') {
+        if (*r != '/')
+            followed = false;
+        else if (r + 1 == end_ && !last_)
+            return {nullptr, out};
+        else
+            followed = r + 1 != end_ && r[1] == '*';
+    }
+    if (literal != Literal::Byte || !followed) {
+        std::string message;
+        if (!OperandMessage(p, end_, last_, literal, followed, message))
+            return {nullptr, out};
+        Fail(p, message);
+    }
+
+    if (string) {
+        const auto size = static_cast<std::size_t>(q - 1 - text);
+        std::memcpy(out, text, size);
+        out += size;
+    } else {
+        *out++ = static_cast<std::uint8_t>(value);
+    }
+    return {r, out};
+}
+
+bool DbLexer::ListEnds(Token& token) {
+    if (!SkipBlanks() || AtStatementEnd(token)) {
+        token.at = p_;
+        return true;
+    }
+    if (*p_ != ',')
+        return false;
+    token.kind = TokenKind::Comma;
+    token.at = p_;
+    return true;
+}
+
+Token DbLexer::Operands(std::uint8_t*& bytes) {
+    // The hot loop works on locals: a byte store may alias any member, and
+    // members would be read again after every store.
+    std::uint8_t* out = bytes;
+    const char* const end = end_;
+    Token token{TokenKind::NeedMore, p_};
+    token.operandDue = true;
+    bool comma = false;
+    const char* p = p_;
+    // Spaces and comments before the first operand (a piece may start
+    // inside a comment), or what ends the list where an operand is due.
+    if (skip_ != Skip::None || p == end || (Class(*p) & kStop)) {
+        if (ListEnds(token)) {
+            bytes = out;
+            return token;
+        }
+        p = p_;
+    }
+    for (;;) {
+        // Most literals of a line are a quick form and its comma.
+        unsigned quick = 0;
+        const char* next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
+        if (next) {
+            *out++ = static_cast<std::uint8_t>(quick);
+        } else {
+            const Taken read = Operand(p, out);
+            out = read.out;
+            next = read.next;
+            if (!next) {
+                p_ = p;  // the piece ends inside the operand
+                token.at = p;
+                break;
+            }
+            if (next == end || *next != ',') {
+                // The list is complete: a line end, the end of the text, or
+                // what the statement layer reads after it. (After many
+                // spaces, the piece may end with more to come.)
+                p_ = next;
+                token.operandDue = false;
+                token.kind = TokenKind::ListEnd;
+                token.at = next;
+                if (next != end || last_)
+                    AtStatementEnd(token);
+                break;
+            }
+        }
+        // Past the comma and its spaces, to the next operand.
+        comma = true;
+        p = next + 1;
+        while (p != end && (Class(*p) & kSpace))
+            ++p;
+        if (p == end || (Class(*p) & kStop)) {
+            p_ = p;
+            if (ListEnds(token))
+                break;
+            p = p_;
+        }
+    }
+    token.afterComma = comma;
+    bytes = out;
+    return token;
+}
+
+}  // namespace orvant
