@@ -112,6 +112,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"instruction_with_operands", "\tld a, 5", "", "1:2: unknown directive \"ld\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
+    HandWrittenLines{"equals_sign_at_the_start", "= 5", "", "1:1: unknown directive \"=\""},
     HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\""},
     HandWrittenLines{"instruction_after_a_comment", "/* c */nop", "", "1:8: unknown directive \"nop\""},
     HandWrittenLines{"column_after_a_byte_order_mark", "\xEF\xBB\xBF\tdb x", "", "1:5: cannot read \"x\" as a byte"},
