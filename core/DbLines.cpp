@@ -113,6 +113,8 @@ DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, 
         if (size > kMaxLiteralSize || size < separatorSize_ + 2)
             throw std::invalid_argument("a literal's size is out of range");
         literals_[b].size = static_cast<std::uint8_t>(size);
+        sizes_[b] = literals_[b].size;
+        std::memcpy(narrow_[b].text, literals_[b].text, sizeof narrow_[b].text);
         maxLiteralSize_ = std::max(maxLiteralSize_, size);
     }
     const bool fixed = std::all_of(literals_.begin(), literals_.end(),
@@ -185,8 +187,10 @@ namespace {
 
 // The hot loop's view of the writer, in locals: stores through char* may
 // alias any member, so members would be read again after every store.
+template <typename Entry>
 struct Pieces {
-    const DbLineWriter::Literal* literals;
+    const Entry* entries;
+    const std::uint8_t* sizes;
     std::size_t fixedSize;  // 0 when literals differ in size
     std::size_t separatorSize;
 };
@@ -194,19 +198,28 @@ struct Pieces {
 // The literals of bytes [first, last), each after a separator. StoreSize
 // bytes are stored for each; the next overwrites what it spills.
 // Pieces is taken by value: a reference could alias the stores.
-template <std::size_t StoreSize>
-inline char* PutMore(char* out, const Pieces pieces, const std::uint8_t* first, const std::uint8_t* last) noexcept {
-    const DbLineWriter::Literal* const literals = pieces.literals;
-    if (const std::size_t size = pieces.fixedSize; size > 0) {
+template <std::size_t StoreSize, typename Entry>
+inline char* PutMore(char* out, const Pieces<Entry> pieces, const std::uint8_t* first,
+                     const std::uint8_t* last) noexcept {
+    const Entry* const entries = pieces.entries;
+    const auto fixed = [&](const std::size_t size) {
         for (; first != last; ++first) {
-            std::memcpy(out, literals[*first].text, StoreSize);
+            std::memcpy(out, entries[*first].text, StoreSize);
             out += size;
         }
+    };
+    // The common sizes as constants, which the compiler unrolls: ", $4D"
+    // and ", 0x4D".
+    if (pieces.fixedSize == 5) {
+        fixed(5);
+    } else if (pieces.fixedSize == 6) {
+        fixed(6);
+    } else if (pieces.fixedSize > 0) {
+        fixed(pieces.fixedSize);
     } else {
         for (; first != last; ++first) {
-            const DbLineWriter::Literal& literal = literals[*first];
-            std::memcpy(out, literal.text, StoreSize);
-            out += literal.size;
+            std::memcpy(out, entries[*first].text, StoreSize);
+            out += pieces.sizes[*first];
         }
     }
     return out;
@@ -224,14 +237,18 @@ char* DbLineWriter::EndLine(char* out) noexcept {
 
 char* DbLineWriter::WriteWide(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
     // Literals of up to 8 characters (hexadecimal and decimal in every
-    // syntax) take one 8-byte store each, the rest one of 16.
-    return maxLiteralSize_ <= 8 ? WriteLines<8>(p, end, out) : WriteLines<16>(p, end, out);
+    // syntax) take one 8-byte store each, from the narrow table; the rest
+    // one of 16.
+    static_assert(sizeof(NarrowLiteral) == 8);
+    return maxLiteralSize_ <= sizeof(NarrowLiteral) ? WriteLines<NarrowLiteral, 8>(narrow_.data(), p, end, out)
+                                                    : WriteLines<Literal, 16>(literals_.data(), p, end, out);
 }
 
-template <std::size_t StoreSize>
-char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
+template <typename Entry, std::size_t StoreSize>
+char* DbLineWriter::WriteLines(const Entry* const entries, const std::uint8_t* p, const std::uint8_t* const end,
+                               char* out) noexcept {
     const auto perLine = static_cast<std::size_t>(perLine_);
-    const Pieces pieces{literals_.data(), literalSize_, separatorSize_};
+    const Pieces<Entry> pieces{entries, sizes_.data(), literalSize_, separatorSize_};
     char head[sizeof head_];
     std::memcpy(head, head_, sizeof head);
     const std::size_t headSize = headSize_;
@@ -240,8 +257,9 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
     const auto putFirst = [&](char* at, std::uint8_t first) {
         std::memcpy(at, head, sizeof head);
         at += headSize;
-        std::memcpy(at, pieces.literals[first].text + pieces.separatorSize, 16);
-        return at + pieces.literals[first].size - pieces.separatorSize;
+        std::memcpy(at, pieces.entries[first].text + pieces.separatorSize, StoreSize);
+        const std::size_t size = pieces.fixedSize ? pieces.fixedSize : pieces.sizes[first];
+        return at + size - pieces.separatorSize;
     };
 
     // Complete the line left open by the previous chunk.
@@ -261,6 +279,14 @@ char* DbLineWriter::WriteLines(const std::uint8_t* p, const std::uint8_t* const 
         std::memcpy(lineEnd, lineEnd_, sizeof lineEnd);
         const std::size_t lineEndSize = lineEndSize_;
         const std::uint8_t* const start = p;
+        if (perLine == 1) {
+            // A literal a line: nothing between the head and the end.
+            for (; p != end; ++p) {
+                out = putFirst(out, *p);
+                std::memcpy(out, lineEnd, sizeof lineEnd);
+                out += lineEndSize;
+            }
+        }
         while (static_cast<std::size_t>(end - p) >= perLine) {
             out = putFirst(out, *p);
             out = PutMore<StoreSize>(out, pieces, p + 1, p + perLine);

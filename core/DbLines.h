@@ -95,12 +95,19 @@ public:
         std::uint8_t size;
     };
 
+    // The same literals where every one, with its separator, fits 8 bytes
+    // (hexadecimal and decimal in every syntax): four times as many to a
+    // cache line.
+    struct NarrowLiteral {
+        char text[8];
+    };
+
 private:
     // Write without the exact tail: stores may reach kSpill bytes past the
     // end of the text.
     char* WriteWide(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
-    template <std::size_t StoreSize>
-    char* WriteLines(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    template <typename Entry, std::size_t StoreSize>
+    char* WriteLines(const Entry* entries, const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
     char* EndLine(char* out) noexcept;
     char* PutOffset(char* out, std::uint64_t offset) const noexcept;
     [[nodiscard]] std::size_t OffsetSize(std::uint64_t offset) const noexcept;
@@ -116,6 +123,10 @@ private:
     std::size_t maxLiteralSize_ = 0;
     std::size_t separatorSize_;
     std::array<Literal, 256> literals_{};
+    // One entry more than there are bytes: the first literal of a line is
+    // copied from past its separator, 8 bytes that may reach the next one.
+    std::array<NarrowLiteral, 257> narrow_{};
+    std::array<std::uint8_t, 256> sizes_{};
     char head_[kMaxHeadSize] = {};
     std::size_t headSize_;
     char lineEnd_[8] = {};
