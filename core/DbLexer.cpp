@@ -1,5 +1,6 @@
 #include "core/DbLexer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -50,6 +51,49 @@ constexpr std::array<std::uint8_t, 256> kDigit = [] {
 }();
 
 inline std::uint8_t Class(char c) { return kClass[static_cast<unsigned char>(c)]; }
+
+// The keywords, each packed into an integer in lower case, one byte a
+// character: a word is looked up with a few integer comparisons.
+struct KeywordName {
+    std::string_view name;
+    Keyword keyword;
+};
+constexpr KeywordName kKeywords[] = {
+    {"db", Keyword::Byte},     {"defb", Keyword::Byte}, {"byte", Keyword::Byte},  {".byte", Keyword::Byte},
+    {".byt", Keyword::Byte},   {".db", Keyword::Byte},  {"!byte", Keyword::Byte}, {"!by", Keyword::Byte},
+    {"!8", Keyword::Byte},     {"dc.b", Keyword::Byte}, {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
+    {".set", Keyword::DotEqu},
+};
+
+constexpr std::uint64_t Packed(std::string_view word) {
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] + 32) : word[i];
+        packed |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * i);
+    }
+    return packed;
+}
+
+constexpr auto kPackedKeywords = [] {
+    std::array<std::uint64_t, std::size(kKeywords)> packed{};
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = Packed(kKeywords[i].name);
+    return packed;
+}();
+static_assert(std::all_of(std::begin(kKeywords), std::end(kKeywords),
+                          [](const KeywordName& k) { return !k.name.empty() && k.name.size() <= kMaxKeywordSize; }),
+              "a keyword packs into 8 bytes");
+
+// The keyword `word` is; words hold no NUL, so packing keeps them apart.
+Keyword KeywordOf(std::string_view word) {
+    if (word.size() > kMaxKeywordSize)
+        return Keyword::None;
+    const std::uint64_t packed = Packed(word);
+    for (std::size_t i = 0; i < kPackedKeywords.size(); ++i)
+        if (kPackedKeywords[i] == packed)
+            return kKeywords[i].keyword;
+    return Keyword::None;
+}
 
 // Literals followed by more spaces than this are taken; what comes after
 // the spaces is checked on its own.
@@ -429,6 +473,7 @@ inline Token DbLexer::WordAt(const char* p) {
         return OtherAt(p, true);
     Token token{TokenKind::Word, p, std::string_view(p, static_cast<std::size_t>(q - p)), next};
     token.indented = blank_;
+    token.keyword = KeywordOf(token.text);
     // And the spaces after it: the operands after a directive then start
     // at their first literal.
     while (q != end_ && (Class(*q) & kSpace))

@@ -50,15 +50,25 @@ enum class TokenKind : std::uint8_t {
     ListEnd,  // Operands: the last operand is followed by something other than a comma or a line end
 };
 
+// The words the reader knows, in any case; none is longer than this.
+inline constexpr std::size_t kMaxKeywordSize = 8;
+enum class Keyword : std::uint8_t {
+    None,
+    Byte,    // a byte directive: db defb byte .byte .byt .db !byte !by !8 dc.b
+    Equ,     // equ, after a name
+    DotEqu,  // .equ and .set: after a name, or before one at the start of a line
+};
+
 struct Token {
     TokenKind kind;
-    const char* at;              // where it starts; valid until the next piece
-    std::string_view text = {};  // Word: the word; Other: its characters up to a space or a stop
-    char next = 0;               // Word: the character after it (a line end at the end of the text)
-    bool wordStart = false;      // Other: it starts as a word does, and goes on with what no word holds
-    bool indented = false;       // Word: something (a space, a comment) precedes it on its line
-    bool afterComma = false;     // Operands: a comma was read
-    bool operandDue = false;     // Operands: the list ends where an operand is due
+    const char* at;                   // where it starts; valid until the next piece
+    std::string_view text = {};       // Word: the word; Other: its characters up to a space or a stop
+    char next = 0;                    // Word: the character after it (a line end at the end of the text)
+    Keyword keyword = Keyword::None;  // Word: the keyword it is
+    bool wordStart = false;           // Other: it starts as a word does, and goes on with what no word holds
+    bool indented = false;            // Word: something (a space, a comment) precedes it on its line
+    bool afterComma = false;          // Operands: a comma was read
+    bool operandDue = false;          // Operands: the list ends where an operand is due
 };
 
 // A token as messages show it, in double quotes: its first 64 characters,

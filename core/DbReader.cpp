@@ -3,29 +3,7 @@
 #include <algorithm>
 
 namespace orvant {
-namespace {
-
-constexpr std::string_view kDirectives[] = {"db", "defb", "byte", ".byte", ".byt", ".db", "!byte", "!by", "!8", "dc.b"};
-static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
-                          [](std::string_view d) { return d.size() <= 8; }),
-              "the reader keeps a directive of 8 characters at most");
-// Equates that start a line (.set NAME, VALUE) and that follow a label.
-constexpr std::string_view kLineEquates[] = {".set", ".equ"};
-constexpr std::string_view kLabelEquates[] = {"equ", ".equ", ".set"};
-
-// `word` is `lower` in any case.
-bool SameWord(std::string_view word, std::string_view lower) {
-    return word.size() == lower.size() && std::equal(word.begin(), word.end(), lower.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a + 32) : a) == b;
-           });
-}
-
-template <std::size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&list)[N]) {
-    return std::any_of(std::begin(list), std::end(list), [&](std::string_view w) { return SameWord(word, w); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void DbLineReader::FailWord() const { throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_); }
 
@@ -42,7 +20,7 @@ void DbLineReader::EndStatement() const {
 
 void DbLineReader::TakeWord(const Token& token) {
     const std::string_view word = token.text;
-    if (IsOneOf(word, kDirectives)) {
+    if (token.keyword == Keyword::Byte) {
         // Kept as written; every directive fits.
         directiveSize_ = static_cast<std::uint8_t>(std::min(word.size(), directive_.size()));
         std::copy_n(word.data(), directiveSize_, directive_.data());
@@ -56,7 +34,7 @@ void DbLineReader::TakeWord(const Token& token) {
             stage_ = Stage::LabelColon;
             return;
         }
-        if (IsOneOf(word, kLineEquates)) {
+        if (token.keyword == Keyword::DotEqu) {  // .set NAME, VALUE
             stage_ = Stage::Rest;
             return;
         }
@@ -71,7 +49,7 @@ void DbLineReader::TakeWord(const Token& token) {
             stage_ = Stage::AfterWord;
             return;
         }
-    } else if (IsOneOf(word, kLabelEquates)) {
+    } else if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu) {
         stage_ = Stage::Rest;
         return;
     }

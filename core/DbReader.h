@@ -77,7 +77,7 @@ private:
     Stage stage_ = Stage::LineStart;
     bool indented_ = false;  // the line's first word did not start it
     bool afterComma_ = false;
-    std::array<char, 8> directive_{};  // as written, for "expected a byte after"
+    std::array<char, kMaxKeywordSize> directive_{};  // as written, for "expected a byte after"
     std::uint8_t directiveSize_ = 0;
     std::string word_;  // AfterWord's word, for its message
     std::uint64_t wordLine_ = 0, wordColumn_ = 0;
