@@ -230,6 +230,29 @@ inline const char* QuickLiteral(const char* p, unsigned& value) {
     return comma;
 }
 
+// Binary literals of eight digits, %01001101 0b01001101 01001101b, each
+// followed at once by a comma: the writer's binary lines, on the same quick
+// path. Returns the comma, or nullptr for the general path. Reads 12
+// characters at `p`.
+inline const char* QuickBinary(const char* p, unsigned& value) {
+    const bool prefixed = p[0] == '%' || (p[0] == '0' && (p[1] | 0x20) == 'b');
+    const char* digits = prefixed ? p + (p[0] == '%' ? 1 : 2) : p;
+    unsigned v = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto bit = static_cast<unsigned>(digits[i] - '0');
+        if (bit > 1)
+            return nullptr;
+        v = v << 1 | bit;
+    }
+    const char* after = digits + 8;
+    if (!prefixed && (*after++ | 0x20) != 'b')
+        return nullptr;
+    if (*after != ',')
+        return nullptr;
+    value = v;
+    return after;
+}
+
 // The message for the operand at `start`, whose literal read as `literal`
 // and was followed well or not. False when the piece ends before the
 // operand's text is known: from the start to the next comma, comment or
@@ -349,15 +372,18 @@ bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
 
 inline bool DbLexer::SkipBlanks() {
     // Most tokens follow a line break, spaces or nothing: those are passed
-    // here, comments and the piece's end by the slow path.
-    if (pending_ == Pending::LineBreak) {
+    // here, comments and the piece's end by the slow path. (`pending` is
+    // not read back from the member just stored: a load that a narrower
+    // store has to feed stalls.)
+    Pending pending = pending_;
+    if (pending == Pending::LineBreak) {
         ++p_;
         ++line_;
         lineStart_ = p_;
         blank_ = false;
-        pending_ = Pending::None;
+        pending_ = pending = Pending::None;
     }
-    if (pending_ == Pending::None && skip_ == Skip::None) {
+    if (pending == Pending::None && skip_ == Skip::None) {
         const char* p = p_;
         const char* const end = end_;
         while (p != end && (Class(*p) & kSpace))
@@ -657,6 +683,8 @@ Token DbLexer::Operands(std::uint8_t*& bytes) {
         // Most literals of a line are a quick form and its comma.
         unsigned quick = 0;
         const char* next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
+        if (!next && end - p >= 12)
+            next = QuickBinary(p, quick);
         if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
         } else {

@@ -55,6 +55,11 @@ TEST(DbLineReader, ReadsALiteralTheSameWhereverItStands) {
                 tokens.push_back(tokens[i] + c);
         begin = end;
     }
+    // Binary literals of eight digits have a quick path of their own.
+    for (const char* binary : {"%01001101", "0b01001101", "0B11111111", "01001101b", "00000000B", "%0100110",
+                               "%010011011", "0b0100110b", "%01001101b", "01001102b", "0b01001101b", "%0100110x",
+                               "01001101", "00000001"})
+        tokens.emplace_back(binary);
     for (const std::string& token : tokens) {
         if (token.empty())
             continue;
