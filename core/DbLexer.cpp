@@ -370,6 +370,24 @@ bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     return word.find('!') == std::string_view::npos;
 }
 
+inline void DbLexer::PassLineBreak() {
+    ++p_;
+    ++line_;
+    lineStart_ = p_;
+    blank_ = false;
+}
+
+inline void DbLexer::PassSpaces() {
+    const char* p = p_;
+    const char* const end = end_;
+    while (p != end && (Class(*p) & kSpace))
+        ++p;
+    if (p != p_) {
+        blank_ = true;
+        p_ = p;
+    }
+}
+
 inline bool DbLexer::SkipBlanks() {
     // Most tokens follow a line break, spaces or nothing: those are passed
     // here, comments and the piece's end by the slow path. (`pending` is
@@ -377,22 +395,12 @@ inline bool DbLexer::SkipBlanks() {
     // store has to feed stalls.)
     Pending pending = pending_;
     if (pending == Pending::LineBreak) {
-        ++p_;
-        ++line_;
-        lineStart_ = p_;
-        blank_ = false;
+        PassLineBreak();
         pending_ = pending = Pending::None;
     }
     if (pending == Pending::None && skip_ == Skip::None) {
-        const char* p = p_;
-        const char* const end = end_;
-        while (p != end && (Class(*p) & kSpace))
-            ++p;
-        if (p != p_) {
-            blank_ = true;
-            p_ = p;
-        }
-        if (p != end && *p != '/')
+        PassSpaces();
+        if (p_ != end_ && *p_ != '/')
             return true;
     }
     return SkipBlanksSlowly();
@@ -400,10 +408,7 @@ inline bool DbLexer::SkipBlanks() {
 
 bool DbLexer::SkipBlanksSlowly() {
     if (pending_ == Pending::LineBreak) {
-        ++p_;
-        ++line_;
-        lineStart_ = p_;
-        blank_ = false;
+        PassLineBreak();
     } else if (pending_ == Pending::Comment) {
         ++p_;
         skip_ = Skip::LineComment;
@@ -414,14 +419,9 @@ bool DbLexer::SkipBlanksSlowly() {
             return false;
         if (skip_ != Skip::None)
             return true;  // the end of the text, inside a block comment
-        const char* p = p_;
+        PassSpaces();
+        const char* const p = p_;
         const char* const end = end_;
-        while (p != end && (Class(*p) & kSpace))
-            ++p;
-        if (p != p_) {
-            blank_ = true;
-            p_ = p;
-        }
         if (p == end)
             return last_;
         if (*p != '/')

@@ -134,6 +134,8 @@ private:
     // False when the piece ends among them (at p_, or at a cut "/" or "*").
     bool SkipBlanks();
     bool SkipBlanksSlowly();
+    void PassLineBreak();  // the line break a LineEnd left: the next line begins
+    void PassSpaces();
     // Passes over the comment being skipped; false when the piece ends in
     // it. At the end of the text a block comment stays open.
     bool SkipComment();
