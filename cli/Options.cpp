@@ -269,7 +269,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 break;
             case OptionId::Label:
                 if (!orvant::IsIdentifier(text))
-                    throw UsageError{"the label must be letters, digits and _, not starting with a digit, not '" +
+                    throw UsageError{"the label must be ASCII letters, digits and _, not starting with a digit, not '" +
                                      std::string(text) + "'"};
                 options.label = std::string(text);
                 break;

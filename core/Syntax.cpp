@@ -58,6 +58,10 @@ constexpr bool EveryRow(Rule rule) {
 }
 
 static_assert(kSyntaxes.front().name == "db", "the default, db, comes first");
+static_assert(EveryRow([](const Syntax& s) {
+                  return std::ranges::none_of(s.name, [](char c) { return c >= 'A' && c <= 'Z'; });
+              }),
+              "names are lower case, so that they are found in any case");
 static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty(); }),
               "every row has a name and names its assemblers");
 static_assert(EveryRow([](const Syntax& s) {
@@ -95,8 +99,10 @@ static_assert(EveryRow([](const Syntax& s) {
 std::span<const Syntax> Syntaxes() { return kSyntaxes; }
 
 const Syntax* FindSyntax(std::string_view name) {
+    // Names are lower case; a name is found in any case ("CA65").
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     for (const Syntax& syntax : kSyntaxes)
-        if (syntax.name == name)
+        if (std::ranges::equal(syntax.name, name, {}, {}, lower))
             return &syntax;
     return nullptr;
 }

@@ -66,10 +66,10 @@ struct Syntax {
 // Every syntax, the default (db) first.
 std::span<const Syntax> Syntaxes();
 
-// The syntax called `name`; nullptr when there is none.
+// The syntax called `name`, in any case; nullptr when there is none.
 const Syntax* FindSyntax(std::string_view name);
 
-// True when `name` can be a label: letters, digits and "_", not empty and
+// True when `name` can be a label: ASCII letters, digits and "_", not empty and
 // not starting with a digit.
 bool IsIdentifier(std::string_view name);
 

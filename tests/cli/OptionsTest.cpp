@@ -100,6 +100,10 @@ TEST(Options, SyntaxAndItsOptions) {
     EXPECT_EQ(Parse("--base bin --base hex").options.format.base, orvant::Base::Hex);
     for (const orvant::Syntax& syntax : orvant::Syntaxes())
         EXPECT_EQ(Parse("--syntax " + std::string(syntax.name)).options.format.syntax, &syntax);
+    // Names in any case.
+    EXPECT_EQ(Parse("--syntax CA65").options.format.syntax, orvant::FindSyntax("ca65"));
+    EXPECT_EQ(Parse("--syntax=Masm").options.format.syntax, orvant::FindSyntax("masm"));
+    EXPECT_TRUE(UsageMessage("--syntax CA6").starts_with("unknown syntax 'CA6'; the syntaxes are db, "));
 
     // One line a syntax: its name, then its assemblers.
     const std::string list = bin2db::SyntaxListText();
@@ -129,10 +133,11 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"--syntax", "option '--syntax' requires an argument"},
         {"--base oct", "the base must be hex, dec or bin, not 'oct'"},
         {"--lower=yes", "option '--lower' takes no argument"},
-        {"--label 9x", "the label must be letters, digits and _, not starting with a digit, not '9x'"},
-        {"--label 1up", "the label must be letters, digits and _, not starting with a digit, not '1up'"},
-        {"--label a-b", "the label must be letters, digits and _, not starting with a digit, not 'a-b'"},
-        {"--label ''", "the label must be letters, digits and _, not starting with a digit, not ''"},
+        {"--label 9x", "the label must be ASCII letters, digits and _, not starting with a digit, not '9x'"},
+        {"--label 1up", "the label must be ASCII letters, digits and _, not starting with a digit, not '1up'"},
+        {"--label a-b", "the label must be ASCII letters, digits and _, not starting with a digit, not 'a-b'"},
+        {"--label \xC3\xA9", "the label must be ASCII letters, digits and _, not starting with a digit, not '\xC3\xA9'"},
+        {"--label ''", "the label must be ASCII letters, digits and _, not starting with a digit, not ''"},
         {"-r --syntax nasm", "option '--syntax' only applies to writing lines, not to --reverse"},
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},

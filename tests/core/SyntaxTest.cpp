@@ -119,6 +119,10 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
         EXPECT_FALSE(s.description.empty()) << s.name;
     }
     EXPECT_EQ(orvant::FindSyntax("tasm"), nullptr);
+    EXPECT_EQ(orvant::FindSyntax("CA65"), orvant::FindSyntax("ca65"));
+    EXPECT_EQ(orvant::FindSyntax("Db"), &syntaxes.front());
+    EXPECT_EQ(orvant::FindSyntax("ca6"), nullptr);
+    EXPECT_EQ(orvant::FindSyntax("ca655"), nullptr);
 
     struct Case {
         const char* syntax;
