@@ -407,13 +407,12 @@ inline bool DbLexer::SkipBlanks() {
 }
 
 bool DbLexer::SkipBlanksSlowly() {
-    if (pending_ == Pending::LineBreak) {
-        PassLineBreak();
-    } else if (pending_ == Pending::Comment) {
+    // SkipBlanks has passed a pending line break; a comment may be pending.
+    if (pending_ == Pending::Comment) {
         ++p_;
         skip_ = Skip::LineComment;
+        pending_ = Pending::None;
     }
-    pending_ = Pending::None;
     for (;;) {
         if (skip_ != Skip::None && !SkipComment())
             return false;
@@ -447,10 +446,8 @@ bool DbLexer::SkipComment() {
         p_ = end_;
         return last_;
     }
-    p_ = static_cast<const char*>(lineEnd) + 1;
-    ++line_;
-    lineStart_ = p_;
-    blank_ = false;
+    p_ = static_cast<const char*>(lineEnd);
+    PassLineBreak();
     skip_ = Skip::None;
     return true;
 }

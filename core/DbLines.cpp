@@ -112,14 +112,12 @@ DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, 
                                              format.lowerCase, static_cast<std::uint8_t>(b));
         if (size > kMaxLiteralSize || size < separatorSize_ + 2)
             throw std::invalid_argument("a literal's size is out of range");
-        literals_[b].size = static_cast<std::uint8_t>(size);
-        sizes_[b] = literals_[b].size;
+        sizes_[b] = static_cast<std::uint8_t>(size);
         std::memcpy(narrow_[b].text, literals_[b].text, sizeof narrow_[b].text);
         maxLiteralSize_ = std::max(maxLiteralSize_, size);
     }
-    const bool fixed = std::all_of(literals_.begin(), literals_.end(),
-                                   [&](const Literal& literal) { return literal.size == literals_[0].size; });
-    literalSize_ = fixed ? literals_[0].size : 0;
+    const bool fixed = std::all_of(sizes_.begin(), sizes_.end(), [&](std::uint8_t size) { return size == sizes_[0]; });
+    literalSize_ = fixed ? sizes_[0] : 0;
 }
 
 std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
@@ -150,7 +148,7 @@ std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) c
         size = std::uint64_t{literalSize_} * bytes.size();
     } else {
         for (const std::uint8_t b : bytes)
-            size += literals_[b].size;
+            size += sizes_[b];
     }
     const std::uint64_t lines = (bytes.size() - 1) / static_cast<std::uint64_t>(perLine_) + 1;
     size += lines * (headSize_ - separatorSize_ + lineEndSize_);

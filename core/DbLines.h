@@ -88,11 +88,10 @@ public:
     [[nodiscard]] std::int32_t BytesPerLine() const noexcept { return perLine_; }
 
     // A literal with the separator before it; the first of a line skips the
-    // separator. 16 bytes can be copied from either start, and the size
-    // sits in the same cache line.
+    // separator. 16 bytes can be copied from either start. Its size is in
+    // sizes_.
     struct Literal {
-        char text[31];
-        std::uint8_t size;
+        char text[32];
     };
 
     // The same literals where every one, with its separator, fits 8 bytes
@@ -126,7 +125,7 @@ private:
     // One entry more than there are bytes: the first literal of a line is
     // copied from past its separator, 8 bytes that may reach the next one.
     std::array<NarrowLiteral, 257> narrow_{};
-    std::array<std::uint8_t, 256> sizes_{};
+    std::array<std::uint8_t, 256> sizes_{};  // each literal's, with its separator
     char head_[kMaxHeadSize] = {};
     std::size_t headSize_;
     char lineEnd_[8] = {};

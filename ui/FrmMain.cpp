@@ -107,7 +107,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
 TFormMain::~TFormMain() = default;
 
 void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
-    // A row's kind makes the widget its component's type.
+    // A row's kind makes the widget its component's type; the named member
+    // holds it, as does the table that Component reads.
     using orvant::layout::Control;
     switch (control) {
         case Control::Label1:
@@ -129,26 +130,11 @@ void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
             ComboBox1 = qobject_cast<QComboBox*>(widget);
             break;
     }
-    Q_ASSERT(Component(control) == widget);
+    components_[static_cast<std::size_t>(control)] = widget;
 }
 
 QWidget* TFormMain::Component(orvant::layout::Control control) const {
-    using orvant::layout::Control;
-    switch (control) {
-        case Control::Label1:
-            return Label1;
-        case Control::Button1:
-            return Button1;
-        case Control::Memo1:
-            return Memo1;
-        case Control::Edit1:
-            return Edit1;
-        case Control::Label2:
-            return Label2;
-        case Control::ComboBox1:
-            return ComboBox1;
-    }
-    return nullptr;
+    return components_[static_cast<std::size_t>(control)];
 }
 
 void TFormMain::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 #include "form/FormMain.h"
@@ -60,6 +61,8 @@ protected:
 private:
     void Bind(orvant::layout::Control control, QWidget* widget);
 
+    // The components, by their Control.
+    std::array<QWidget*, orvant::layout::kControls.size()> components_{};
     std::unique_ptr<orvant::QtEditField> edit1Field_;
     std::unique_ptr<orvant::QtTextArea> memo1Area_;
     std::unique_ptr<orvant::QtChoiceList> comboBox1List_;
