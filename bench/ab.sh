@@ -13,7 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 old=$1 new=${2:-} filter=${3:-Engine/} rounds=${4:-7}
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-ab-XXXXXX")
-trap 'git worktree remove --force "$work/old" 2> /dev/null; git worktree remove --force "$work/new" 2> /dev/null; rm -rf "$work"' EXIT
+cleanup() {  # a worktree that was never made is no error here
+  git worktree remove --force "$work/old" 2> /dev/null || true
+  git worktree remove --force "$work/new" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 build() {  # build SOURCE_DIR BUILD_DIR
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANT_GUI=OFF -DBUILD_TESTING=OFF \
