@@ -59,10 +59,10 @@ constexpr std::array kOptions{
     OptionInfo{OptionId::Reverse, 'r', "reverse", "", ValueKind::None, false, false,
                "read data lines and write the bytes they hold:\n"
                "db defb byte .byte .byt .db !byte !by !8 dc.b,\n"
-               "literals $4D 0x4D 4Dh &4D 77 %01001101 0b01001101\n"
-               "01001101b and \"strings\"; labels, equates and\n"
-               "comments are skipped. -s and -l count the bytes\n"
-               "written",
+               "literals $4D 0x4D 4Dh &4D 77 -3 %01001101\n"
+               "0b01001101 01001101b #0x4D and \"strings\"; labels,\n"
+               "equates and comments are skipped. -s and -l count\n"
+               "the bytes written",
                "read data lines and write their bytes"},
     OptionInfo{OptionId::Crlf, 0, "crlf", "", ValueKind::None, true, false,
                "end lines with CR LF" BIN2DB_CRLF_DEFAULT, "end lines with CR LF"},
@@ -268,9 +268,6 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 options.format.offsets = true;
                 break;
             case OptionId::Label:
-                if (!orvant::IsIdentifier(text))
-                    throw UsageError{"the label must be ASCII letters, digits and _, not starting with a digit, not '" +
-                                     std::string(text) + "'"};
                 options.label = std::string(text);
                 break;
             case OptionId::Reverse:
@@ -293,6 +290,14 @@ Command ParseArguments(std::span<const std::string_view> args) {
     }
     if (options.reverse && !lineOption.empty())
         throw UsageError{"option '" + std::string(lineOption) + "' only applies to writing lines, not to --reverse"};
+    // What the syntax's assemblers take, known once every option is read.
+    const orvant::Syntax& syntax = options.format.syntax ? *options.format.syntax : orvant::Syntaxes().front();
+    if (options.label) {
+        if (std::string error = orvant::LabelError(syntax, *options.label); !error.empty())
+            throw UsageError{std::move(error)};
+    }
+    if (std::string error = orvant::PerLineError(options.format, options.perLine); !error.empty())
+        throw UsageError{std::move(error)};
     return command;
 }
 

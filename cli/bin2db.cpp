@@ -63,17 +63,21 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
 }
 
 // Reads data lines from `in` and writes their bytes onto `out`, past the
-// first options.skip of them and at most options.length. Throws ReadError,
-// WriteError and DataLineError.
-void Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+// first options.skip of them and at most options.length. Returns false when
+// there was text but no data in it. Throws ReadError, WriteError and
+// DataLineError.
+bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
     orvant::DbLineReader reader;
     std::vector<char> text(kInputBlock);
     std::vector<std::uint8_t> bytes(kInputBlock + orvant::DbLineReader::kMaxKept);
     std::uint64_t skip = options.skip;
     std::uint64_t left = options.length;
+    bool textSeen = false;
+    bool dataSeen = false;
     const auto put = [&](const std::uint8_t* const end) {
         const std::uint8_t* p = bytes.data();
+        dataSeen |= end != p;
         const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(skip, static_cast<std::size_t>(end - p)));
         skip -= skipped;
         p += skipped;
@@ -87,8 +91,10 @@ void Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
             put(reader.Finish(bytes.data()));
             break;
         }
+        textSeen = true;
         put(reader.Read({text.data(), got}, bytes.data()));
     }
+    return dataSeen || !textSeen;
 }
 
 // Where a data line error is: the file's name, or "standard input".
@@ -102,12 +108,13 @@ std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
 }
 
 // Converts either way, with each failure named after the file it concerns.
-void ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+// Returns false when lines were read and held no data.
+bool ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     try {
         if (options.reverse)
-            Reverse(in, out, options);
-        else
-            Convert(in, out, options);
+            return Reverse(in, out, options);
+        Convert(in, out, options);
+        return true;
     } catch (const orvant::DataLineError& e) {
         throw orvant::Exception(PlaceOf(options, e) + ": " + e.what());
     } catch (const orvant::ReadError& e) {
@@ -130,13 +137,20 @@ void Run(const Options& options) {
         opened = orvant::OpenStream(options.input);
         in = opened.Get();
     }
+    bool found = true;
     if (!options.output) {
-        ConvertNamed(in, orvant::StandardOutput(), options);
-        return;
+        found = ConvertNamed(in, orvant::StandardOutput(), options);
+    } else {
+        orvant::OutputFile output(*options.output);
+        found = ConvertNamed(in, output.Handle(), options);
+        output.Commit();
     }
-    orvant::OutputFile output(*options.output);
-    ConvertNamed(in, output.Handle(), options);
-    output.Commit();
+    // Words without data, such as code or only equates: not an error, but
+    // an empty result the user should know about.
+    if (!found) {
+        const std::string name = options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
+        std::fprintf(stderr, "bin2db: %s: no data found\n", name.c_str());
+    }
 }
 
 void PrintToStandardOutput(std::string_view text) {

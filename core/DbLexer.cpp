@@ -31,6 +31,10 @@ constexpr std::array<std::uint8_t, 256> kClass = [] {
         if (digit || c == '$')
             table[static_cast<std::size_t>(c)] |= kWordChar;
     }
+    // UTF-8 letters of labels in the author's language; IsLabel checks
+    // that they are UTF-8.
+    for (int c = 0x80; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] |= kWordStart | kWordChar | kLabelStart;
     table['!'] |= kWordStart | kWordChar;  // acme's directives
     for (const char c : std::string_view("+-*/()<>|^~="))
         table[static_cast<unsigned char>(c)] |= kOperator;
@@ -62,7 +66,7 @@ constexpr KeywordName kKeywords[] = {
     {"db", Keyword::Byte},     {"defb", Keyword::Byte}, {"byte", Keyword::Byte},  {".byte", Keyword::Byte},
     {".byt", Keyword::Byte},   {".db", Keyword::Byte},  {"!byte", Keyword::Byte}, {"!by", Keyword::Byte},
     {"!8", Keyword::Byte},     {"dc.b", Keyword::Byte}, {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
-    {".set", Keyword::DotEqu},
+    {".set", Keyword::DotEqu}, {"def", Keyword::Def},
 };
 
 constexpr std::uint64_t Packed(std::string_view word) {
@@ -84,7 +88,9 @@ static_assert(std::all_of(std::begin(kKeywords), std::end(kKeywords),
                           [](const KeywordName& k) { return !k.name.empty() && k.name.size() <= kMaxKeywordSize; }),
               "a keyword packs into 8 bytes");
 
-// The keyword `word` is; words hold no NUL, so packing keeps them apart.
+}  // namespace
+
+// Words hold no NUL, so packing keeps them apart.
 Keyword KeywordOf(std::string_view word) {
     if (word.size() > kMaxKeywordSize)
         return Keyword::None;
@@ -94,6 +100,8 @@ Keyword KeywordOf(std::string_view word) {
             return kKeywords[i].keyword;
     return Keyword::None;
 }
+
+namespace {
 
 // Literals followed by more spaces than this are taken; what comes after
 // the spaces is checked on its own.
@@ -128,7 +136,47 @@ std::string TooLong(const char* start) {
            " characters";
 }
 
-enum class Literal : std::uint8_t { Byte, Over255, LeadingZero, NotANumber, Unterminated, Backslash };
+std::string Hex(unsigned char byte) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 15];
+}
+
+// The size of the UTF-8 sequence of one character beyond ASCII at `p`; 0
+// when it is not one (or the text ends inside it).
+constexpr std::size_t Utf8Need(unsigned char lead) {
+    return lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+std::size_t Utf8Size(const char* p, const char* end) {
+    const auto u = static_cast<unsigned char>(*p);
+    const std::size_t size = Utf8Need(u);
+    if (size == 0 || static_cast<std::size_t>(end - p) < size)
+        return 0;
+    for (std::size_t i = 1; i < size; ++i)
+        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
+            return 0;
+    const auto second = static_cast<unsigned char>(p[1]);
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if ((u == 0xE0 && second < 0xA0) || (u == 0xED && second > 0x9F) || (u == 0xF0 && second < 0x90) ||
+        (u == 0xF4 && second > 0x8F))
+        return 0;
+    return size;
+}
+
+enum class Literal : std::uint8_t {
+    Byte,
+    Over255,
+    Below128,  // a negative decimal below -128
+    LeadingZero,
+    HashDecimal,  // "#30": decimal to some assemblers, hexadecimal to others
+    NotANumber,
+    Unterminated,
+    Backslash,
+};
+
+bool AllDecimal(const char* p, const char* end) {
+    return p != end && std::all_of(p, end, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The digits [p, end) in `base` into `value`; Over255 clamps the value.
 Literal Digits(const char* p, const char* end, unsigned base, unsigned& value) {
@@ -145,8 +193,32 @@ Literal Digits(const char* p, const char* end, unsigned base, unsigned& value) {
     return v > 255 ? Literal::Over255 : Literal::Byte;
 }
 
-// A number literal: $4D &4D 0x4D 4Dh 0FFh %0101 0b0101 0101b 77.
+Literal UnsignedNumber(const char* p, const char* end, unsigned& value);
+
+// A number literal: $4D &4D 0x4D 4Dh 0FFh %0101 0b0101 0101b 77; -1 to
+// -128 as their two's complement, as most assemblers store them; and a
+// literal with its base after "#", as SDCC writes data (#0x4D).
 Literal Number(const char* p, const char* end, unsigned& value) {
+    if (p != end && *p == '-' && AllDecimal(p + 1, end)) {
+        const Literal magnitude = UnsignedNumber(p + 1, end, value);
+        if (magnitude != Literal::Byte)
+            return magnitude == Literal::Over255 ? Literal::Below128 : magnitude;
+        if (value > 128)
+            return Literal::Below128;
+        value = (256 - value) & 0xFF;
+        return Literal::Byte;
+    }
+    if (p != end && *p == '#') {
+        const Literal literal = UnsignedNumber(p + 1, end, value);
+        // 0 to 9 are the same in either base.
+        if (literal == Literal::Byte && AllDecimal(p + 1, end) && value > 9)
+            return Literal::HashDecimal;
+        return literal;
+    }
+    return UnsignedNumber(p, end, value);
+}
+
+Literal UnsignedNumber(const char* p, const char* end, unsigned& value) {
     const auto size = static_cast<std::size_t>(end - p);
     if (size == 0)
         return Literal::NotANumber;
@@ -276,7 +348,7 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
         }
         if (c == ',' || c == ';')
             break;
-        if (c == '/' && q + 1 != end && q[1] == '*')
+        if (c == '/' && q + 1 != end && (q[1] == '*' || q[1] == '/'))
             break;
         if (c == '/' && q + 1 == end && !last)
             return false;
@@ -291,12 +363,18 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
         message = "the string " + Shown(text) + " is not closed on its line";
     else if (literal == Literal::Backslash)
         message = "the string " + Shown(text) + " holds a backslash, which assemblers read in different ways";
-    else if (expression)
-        message = token + " is an expression; only literal bytes and strings are read";
     else if (followed && literal == Literal::Over255)
         message = token + " is over 255, too large for a byte";
     else if (followed && literal == Literal::LeadingZero)
         message = token + " has a leading zero, which some assemblers read as octal";
+    else if (literal == Literal::Below128)
+        message = token + " is below -128, too small for a byte";
+    else if (literal == Literal::HashDecimal)
+        message = token +
+                  " is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a number "
+                  "with its base is read (#0x1E, #$1E, #%00011110)";
+    else if (expression)
+        message = token + " is an expression; only literal bytes and strings are read";
     else
         message = "cannot read " + token + " as a byte";
     return true;
@@ -332,6 +410,23 @@ std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
 }
 
 void DbLexer::Fail(const char* at, const std::string& message) const {
+    // A file that is not text fails at its first bytes: say that, and where,
+    // rather than show them as a directive.
+    const char* const stop = at + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(kShown), end_ - at);
+    for (const char* p = at; p < stop && *p != '\n';) {
+        const auto u = static_cast<unsigned char>(*p);
+        std::string why;
+        if (u == 0)
+            why = "it holds a NUL byte";
+        else if ((u < 0x20 && !(Class(*p) & kSpace)) || u == 0x7F)
+            why = "it holds the control character " + Hex(u);
+        else if (u >= 0x80 && Utf8Size(p, end_) == 0 &&
+                 (last_ || Utf8Need(u) == 0 || static_cast<std::size_t>(end_ - p) >= Utf8Need(u)))
+            why = "it holds the byte " + Hex(u) + ", which is not UTF-8";
+        if (!why.empty())
+            throw DataLineError(line_, ColumnAt(p), "the input does not look like text: " + why);
+        p += u >= 0x80 ? std::max<std::size_t>(Utf8Size(p, end_), 1) : 1;
+    }
     throw DataLineError(line_, ColumnAt(at), message);
 }
 
@@ -367,7 +462,21 @@ bool DbLexer::SkipBlockComment() {
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
         return false;
-    return word.find('!') == std::string_view::npos;
+    if (word.find('!') != std::string_view::npos)
+        return false;
+    // Letters beyond ASCII in UTF-8 ("tbl_блоки"), and no other bytes.
+    const char* const end = word.data() + word.size();
+    for (const char* p = word.data(); p != end;) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+            continue;
+        }
+        const std::size_t size = Utf8Size(p, end);
+        if (size == 0)
+            return false;
+        p += size;
+    }
+    return true;
 }
 
 inline void DbLexer::PassLineBreak() {
@@ -409,6 +518,8 @@ inline bool DbLexer::SkipBlanks() {
 bool DbLexer::SkipBlanksSlowly() {
     // SkipBlanks has passed a pending line break; a comment may be pending.
     if (pending_ == Pending::Comment) {
+        if (afterStatement_ && !CheckSeparator())
+            return false;
         ++p_;
         skip_ = Skip::LineComment;
         pending_ = Pending::None;
@@ -452,6 +563,32 @@ bool DbLexer::SkipComment() {
     return true;
 }
 
+bool DbLexer::CheckSeparator() {
+    // GNU as on x86, ARM and RISC-V reads ";" as a statement separator:
+    // ".byte 1; .byte 2" is two bytes there, and one byte and a comment to
+    // other assemblers. A directive right after the ";" is refused rather
+    // than dropped; words after it are taken as a comment.
+    const char* p = p_ + 1;
+    while (p != end_ && (*p == ' ' || *p == '\t') && static_cast<std::size_t>(p - p_) <= kShown)
+        ++p;
+    if (static_cast<std::size_t>(p - p_) > kShown) {
+        afterStatement_ = false;
+        return true;
+    }
+    if (p == end_ || (*p == '.' && p + 1 == end_))
+        return last_ ? (afterStatement_ = false, true) : false;
+    afterStatement_ = false;
+    if (*p != '.' || !(Class(p[1]) & kWordStart) || p[1] == '.' || static_cast<unsigned char>(p[1]) >= 0x80)
+        return true;
+    std::string_view directive;
+    if (!RunOf(p, end_, last_, directive)) {
+        afterStatement_ = true;
+        return false;
+    }
+    Fail(p_, "\";\" starts a comment here, but GNU as reads it as a statement separator and " + QuotedToken(directive) +
+                 " after it as a statement: put each statement on a line of its own");
+}
+
 void DbLexer::FailOpenComment() const {
     throw DataLineError(commentLine_, commentColumn_, "the comment \"/*\" is not closed");
 }
@@ -464,7 +601,8 @@ inline bool DbLexer::AtStatementEnd(Token& token) {
         token.at = p_;
         return true;
     }
-    if (*p_ != '\n' && *p_ != ';')
+    // SkipBlanks has made sure that a "/" is not the piece's last character.
+    if (*p_ != '\n' && *p_ != ';' && !(*p_ == '/' && p_ + 1 != end_ && p_[1] == '/'))
         return false;
     // The line break, or the comment and its line break, are passed over
     // before the next token, so that the line end's place is still known.
@@ -528,7 +666,7 @@ bool DbLexer::SkipRest() {
     if (p != end_ && *p == '/') {
         if (p + 1 == end_ && !last_)
             return false;
-        if (p + 1 == end_ || p[1] != '*')
+        if (p + 1 == end_ || (p[1] != '*' && p[1] != '/'))
             ++p_;  // a division: the value goes on
     }
     return true;
@@ -627,7 +765,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
         else if (r + 1 == end_ && !last_)
             return {nullptr, out};
         else
-            followed = r + 1 != end_ && r[1] == '*';
+            followed = r + 1 != end_ && (r[1] == '*' || r[1] == '/');
     }
     if (literal != Literal::Byte || !followed) {
         std::string message;

@@ -57,7 +57,11 @@ enum class Keyword : std::uint8_t {
     Byte,    // a byte directive: db defb byte .byte .byt .db !byte !by !8 dc.b
     Equ,     // equ, after a name
     DotEqu,  // .equ and .set: after a name, or before one at the start of a line
+    Def,     // def, before NAME EQU VALUE or NAME = VALUE
 };
+
+// The keyword `word` is, in any case.
+Keyword KeywordOf(std::string_view word);
 
 struct Token {
     TokenKind kind;
@@ -108,12 +112,17 @@ public:
     // read. Throws DataLineError at an operand that is no byte.
     Token Operands(std::uint8_t*& out);
 
-    // Whether a word can name a label: it starts with a letter or one of
-    // _ . @ ? and holds no !. Without a colon it may not start with a dot:
-    // that is a directive.
+    // Whether a word can name a label: it starts with a letter (ASCII, or
+    // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
+    // it may not start with a dot: that is a directive.
     static bool IsLabel(std::string_view word, bool colon) noexcept;
 
-    // Where `at` is, in the current line; and the message there.
+    // Tells the lexer that the line end just taken ends a statement: a ";"
+    // there is checked for what GNU as would read as the next statement.
+    void AfterStatement() noexcept { afterStatement_ = true; }
+
+    // Where `at` is, in the current line; and the message there. A message
+    // at bytes that are not text says so instead.
     [[nodiscard]] std::uint64_t Line() const noexcept { return line_; }
     [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
@@ -143,6 +152,9 @@ private:
     // At the end of the text, or at a line end: the token for it.
     bool AtStatementEnd(Token& token);
     [[noreturn]] void FailOpenComment() const;
+    // At a pending ";" after a statement: refuses a directive after it;
+    // false when the piece ends before that is known.
+    bool CheckSeparator();
     // The characters at `p` up to a space or a stop, as an Other token, or
     // NeedMore when the piece may cut them.
     Token OtherAt(const char* p, bool wordStart) const;
@@ -171,6 +183,7 @@ private:
     Skip skip_ = Skip::None;
     Pending pending_ = Pending::None;
     bool blank_ = false;  // a space or a comment since the line began
+    bool afterStatement_ = false;  // the pending comment follows a statement
     std::uint64_t line_ = 1;
     // Characters of the current line before piece_, and where the line
     // starts in the piece (nullptr when it started in an earlier one).

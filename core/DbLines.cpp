@@ -158,6 +158,33 @@ std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) c
     return size;
 }
 
+std::uint64_t DbLineWriter::LongestLineSize() const noexcept {
+    return headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(perLine_) +
+           (offsets_ ? OffsetSize(UINT64_MAX) : 0);
+}
+
+std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine) {
+    const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
+    const std::string name(syntax.name);
+    if (syntax.evenPerLine && bytesPerLine % 2 != 0)
+        return "the " + name + " syntax takes an even number of bytes per line, not " + std::to_string(bytesPerLine) +
+               ": its assemblers pad a line of an odd number of bytes with a zero byte";
+    if (syntax.maxLineSize == 0)
+        return {};
+    const DbLineWriter writer(bytesPerLine, "\n", format);
+    if (writer.LongestLineSize() <= syntax.maxLineSize)
+        return {};
+    // Lines grow by the same width with each byte: the most that fit.
+    const DbLineWriter one(1, "\n", format);
+    const std::uint64_t width =
+        (writer.LongestLineSize() - one.LongestLineSize()) / static_cast<std::uint64_t>(bytesPerLine - 1);
+    const std::uint64_t most =
+        one.LongestLineSize() > syntax.maxLineSize ? 0 : 1 + (syntax.maxLineSize - one.LongestLineSize()) / width;
+    return "the " + name + " syntax's assemblers read lines of at most " + std::to_string(syntax.maxLineSize) +
+           " characters: take at most " + std::to_string(most) + " bytes per line in this form, not " +
+           std::to_string(bytesPerLine);
+}
+
 std::size_t DbLineWriter::OffsetSize(std::uint64_t offset) const noexcept {
     const std::size_t digits = OffsetDigits(offset);
     const bool zero = syntax_->hexLeadingZero && ((offset >> (4 * (digits - 1))) & 15) >= 10;

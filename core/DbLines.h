@@ -41,6 +41,11 @@ struct LineFormat {
     bool offsets = false;
 };
 
+// Why lines of `format` cannot hold `bytesPerLine` (1 or more) bytes: the
+// syntax's assemblers need an even number, or do not read lines that long.
+// Empty when they can.
+std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine);
+
 // Streams lines as one text, each line followed by `lineEnd`.
 //
 // Feed the input in chunks of any size with Write, then call Finish once to
@@ -86,6 +91,10 @@ public:
     [[nodiscard]] std::string SizeLine(std::string_view name, std::uint64_t size) const;
 
     [[nodiscard]] std::int32_t BytesPerLine() const noexcept { return perLine_; }
+
+    // The most characters that a line, without its end, can hold: a full
+    // line of the widest literals, with the widest offset comment.
+    [[nodiscard]] std::uint64_t LongestLineSize() const noexcept;
 
     // A literal with the separator before it; the first of a line skips the
     // separator. 16 bytes can be copied from either start. Its size is in

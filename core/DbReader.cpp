@@ -16,10 +16,21 @@ void DbLineReader::EndStatement() const {
     // An indented word alone is an instruction or a directive, not a label.
     if (stage_ == Stage::AfterWord && indented_)
         FailWord();
+    if (stage_ == Stage::DefName || stage_ == Stage::DefEquals)
+        throw DataLineError(wordLine_, wordColumn_, "expected NAME EQU VALUE after " + word_);
 }
 
 void DbLineReader::TakeWord(const Token& token) {
     const std::string_view word = token.text;
+    // def NAME EQU VALUE: a constant. ("def db 1" is data after a label.)
+    if (stage_ == Stage::DefName && token.keyword != Keyword::Byte && DbLexer::IsLabel(word, false)) {
+        stage_ = Stage::DefEquals;
+        return;
+    }
+    if (stage_ == Stage::DefEquals && token.keyword == Keyword::Equ) {
+        stage_ = Stage::Rest;
+        return;
+    }
     if (token.keyword == Keyword::Byte) {
         // Kept as written; every directive fits.
         directiveSize_ = static_cast<std::uint8_t>(std::min(word.size(), directive_.size()));
@@ -36,6 +47,13 @@ void DbLineReader::TakeWord(const Token& token) {
         }
         if (token.keyword == Keyword::DotEqu) {  // .set NAME, VALUE
             stage_ = Stage::Rest;
+            return;
+        }
+        if (token.keyword == Keyword::Def) {
+            word_ = QuotedToken(word);
+            wordLine_ = lexer_.Line();
+            wordColumn_ = lexer_.ColumnAt(token.at);
+            stage_ = Stage::DefName;
             return;
         }
         if (DbLexer::IsLabel(word, false)) {
@@ -64,7 +82,7 @@ void DbLineReader::TakeOther(const Token& token) {
     if (stage_ == Stage::AfterOperand)
         lexer_.Fail(token.at, "cannot read " + QuotedToken(token.text) + " as a byte");
     if (!token.wordStart) {
-        if (token.text.front() == '=' && stage_ != Stage::LineStart) {
+        if (token.text.front() == '=' && stage_ != Stage::LineStart && stage_ != Stage::DefName) {
             stage_ = Stage::Rest;  // NAME = VALUE
             return;
         }
@@ -87,6 +105,7 @@ bool DbLineReader::Step(std::uint8_t*& out) {
                 stage_ = Stage::AfterOperand;
                 return true;
             case TokenKind::LineEnd:
+                lexer_.AfterStatement();
                 stage_ = Stage::LineStart;
                 return true;
             default:
@@ -110,6 +129,8 @@ bool DbLineReader::Step(std::uint8_t*& out) {
             return false;
         case TokenKind::LineEnd:
             EndStatement();
+            if (stage_ != Stage::LineStart)
+                lexer_.AfterStatement();
             stage_ = Stage::LineStart;
             return true;
         case TokenKind::Word:

@@ -62,6 +62,8 @@ private:
         Operand,       // a literal or a string is due
         AfterOperand,  // a comma or the end of the line is due
         Rest,          // an equate's value: skipped up to the end of the line
+        DefName,       // the name after "def"
+        DefEquals,     // "equ" or "=" after "def NAME"
     };
 
     // Takes the next token; false when the piece or the text is done.

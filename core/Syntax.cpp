@@ -1,26 +1,49 @@
 #include "core/Syntax.h"
 
+#include "core/DbLexer.h"
+#include "core/ReservedNames.h"
+
 #include <algorithm>
 #include <array>
 
 namespace orvant {
 namespace {
 
-// Each row is checked by a real assembler in tests/asm/.
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// The assemblers of each row that Debian packages take its lines in the
+// tests (tests/asm/); the forms of the others come from their manuals.
 constexpr std::array kSyntaxes{
     Syntax{.name = "db",
-           .description = "Z80, 8080, Game Boy: sjasmplus, Pasmo, z80asm, rgbds, WLA-DX",
+           .description = "Z80, 8080: Pasmo, z80asm, sjasmplus (at most 128 bytes a line)",
            .head = "\t\tdb\t",
-           .sizeEquals = ":\tequ\t"},
-    Syntax{.name = "ca65", .description = "6502: ca65, 64tass, xa", .head = "\t.byte"},
-    Syntax{.name = "acme", .description = "6502: ACME", .head = "\t!byte", .labelSuffix = ""},
-    Syntax{.name = "dasm", .description = "6502 and others: DASM", .head = "\tdc.b", .labelSuffix = ""},
+           .sizeEquals = ":\tequ\t",
+           .reserved = kZ80Reserved},
+    Syntax{.name = "ca65",
+           .description = "6502: ca65, 64tass, xa (at most 128 bytes a line)",
+           .head = "\t.byte",
+           .reserved = k6502Reserved,
+           .reservedPrefix = "__"},
+    Syntax{.name = "acme",
+           .description = "6502: ACME",
+           .head = "\t!byte",
+           .labelSuffix = "",
+           .reserved = k6502Mnemonics},
+    // DASM 2.20 crashes on longer lines.
+    Syntax{.name = "dasm",
+           .description = "6502 and others: DASM (lines of at most 511 characters)",
+           .head = "\tdc.b",
+           .labelSuffix = "",
+           .maxLineSize = 511},
+    // Binary as 01001101b: YASM does not read 0b01001101.
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
            .head = "\tdb",
            .hexPrefix = " 0x",
-           .binPrefix = " 0b",
-           .sizeEquals = " equ "},
+           .binPrefix = " ",
+           .binSuffix = "b",
+           .sizeEquals = " equ ",
+           .reserved = kX86Reserved},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .head = "\tDB",
@@ -29,7 +52,8 @@ constexpr std::array kSyntaxes{
            .hexLeadingZero = true,
            .binPrefix = " ",
            .binSuffix = "b",
-           .sizeEquals = " EQU "},
+           .sizeEquals = " EQU ",
+           .reserved = kX86Reserved},
     // The line comment character of GNU as differs by target; /* */ does not.
     Syntax{.name = "gas",
            .description = "GNU as on every target",
@@ -41,10 +65,26 @@ constexpr std::array kSyntaxes{
            .sizeOpen = "\t.set ",
            .sizeEquals = ", "},
     Syntax{.name = "sdcc",
-           .description = "SDCC's sdas family, AVR assemblers",
+           .description = "SDCC's sdas family, WLA-DX",
            .head = "\t.db",
            .hexPrefix = " 0x",
            .binPrefix = " 0b"},
+    // AVR program memory holds words: an odd line gains a zero byte.
+    Syntax{.name = "avr",
+           .description = "AVR: avra, Microchip's AVR assembler (an even number of bytes a line)",
+           .head = "\t.db",
+           .hexPrefix = " 0x",
+           .binPrefix = " 0b",
+           .sizeOpen = "\t.equ ",
+           .sizeEquals = " = ",
+           .evenPerLine = true,
+           .reserved = kAvrReserved},
+    Syntax{.name = "rgbds",
+           .description = "Game Boy: RGBDS",
+           .head = "\tdb",
+           .sizeOpen = "DEF ",
+           .sizeEquals = " EQU ",
+           .reserved = kRgbdsReserved},
 };
 
 // What the writer assumes of every row, checked here so that a new row
@@ -71,6 +111,13 @@ static_assert(EveryRow([](const Syntax& s) {
                   return same == 1;
               }),
               "no two rows share a name");
+static_assert(EveryRow([](const Syntax& s) {
+                  return s.reserved.empty() || (s.reserved.front() == ' ' && s.reserved.back() == ' ' &&
+                                                std::ranges::none_of(s.reserved, [](char c) {
+                                                    return c >= 'A' && c <= 'Z';
+                                                }));
+              }),
+              "reserved names are lower case, each between spaces, so that they are found in any case");
 static_assert(EveryRow([](const Syntax& s) { return !s.head.empty() && s.head.size() <= kMaxHeadSize; }),
               "a line's head fits the writer's room for it");
 // Each prefix starts with the space after the head or the separator: the
@@ -100,11 +147,39 @@ std::span<const Syntax> Syntaxes() { return kSyntaxes; }
 
 const Syntax* FindSyntax(std::string_view name) {
     // Names are lower case; a name is found in any case ("CA65").
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     for (const Syntax& syntax : kSyntaxes)
-        if (std::ranges::equal(syntax.name, name, {}, {}, lower))
+        if (std::ranges::equal(syntax.name, name, {}, {}, AsciiLower))
             return &syntax;
     return nullptr;
+}
+
+namespace {
+
+// True when the space-separated, lower-case `list` holds `name` in any case.
+bool Lists(std::string_view list, std::string_view name) {
+    for (std::size_t at = list.find(' '); at != std::string_view::npos && at + 1 < list.size();) {
+        const std::size_t end = list.find(' ', at + 1);
+        const std::string_view word = list.substr(at + 1, end - at - 1);
+        if (std::ranges::equal(word, name, {}, {}, AsciiLower))
+            return true;
+        at = end;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string LabelError(const Syntax& syntax, std::string_view name) {
+    if (!IsIdentifier(name))
+        return "the label must be ASCII letters, digits and _, not starting with a digit, not '" + std::string(name) +
+               "'";
+    if (Lists(syntax.reserved, name) ||
+        (!syntax.reservedPrefix.empty() && name.starts_with(syntax.reservedPrefix)))
+        return "the label cannot be '" + std::string(name) + "': the assemblers of the " + std::string(syntax.name) +
+               " syntax reserve that name";
+    if (const Keyword keyword = KeywordOf(name); keyword == Keyword::Byte || keyword == Keyword::Def)
+        return "the label cannot be '" + std::string(name) + "': reading the lines back takes it for a directive";
+    return {};
 }
 
 bool IsIdentifier(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvant {
@@ -61,6 +62,17 @@ struct Syntax {
     std::string_view labelSuffix = ":";
     std::string_view sizeOpen = "";
     std::string_view sizeEquals = " = ";
+    // What the assemblers take. An assembler that pads each line of an odd
+    // number of bytes with a zero byte needs an even number on every line
+    // but the last.
+    bool evenPerLine = false;
+    // The longest line, without its end, that the assemblers read; 0 when
+    // they take any.
+    std::size_t maxLineSize = 0;
+    // The names the assemblers reserve, that a label cannot have: lower
+    // case (the assemblers take them in any case), separated by spaces.
+    std::string_view reserved = "";
+    std::string_view reservedPrefix = "";  // and every name that starts with it
 };
 
 // Every syntax, the default (db) first.
@@ -72,5 +84,9 @@ const Syntax* FindSyntax(std::string_view name);
 // True when `name` can be a label: ASCII letters, digits and "_", not empty and
 // not starting with a digit.
 bool IsIdentifier(std::string_view name);
+
+// Why `name` cannot label data in `syntax`: not an identifier, or a name
+// that its assemblers or the reader of lines reserve. Empty when it can.
+std::string LabelError(const Syntax& syntax, std::string_view name);
 
 }  // namespace orvant

@@ -1,7 +1,9 @@
 #include "form/FormMain.h"
 
 #include "form/FormRules.h"
+#include "core/DbLines.h"
 #include "core/Syntax.h"
+#include "sys/Exception.h"
 #include "text/Utf16.h"
 
 namespace orvant {
@@ -83,6 +85,8 @@ void FormMainLogic::Button1Click() {
     const LineFormat format{.syntax = chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size()
                                           ? &syntaxes[static_cast<std::size_t>(chosen)]
                                           : &syntaxes.front()};
+    if (std::string error = PerLineError(format, bytesPerLine); !error.empty())
+        throw Exception(error);
     if (!openDialog1_.Execute())
         return;
     const BusyScope busy(busy_);

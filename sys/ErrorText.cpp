@@ -32,6 +32,11 @@ Exception FileError(FileAction action, const std::string& name, int error) {
     return FileError(action, name, SystemErrorText(error));
 }
 
+Exception TempFileError(const std::string& name, const std::string& folder, int error) {
+    return Exception("Cannot replace file \"" + name + "\": no temporary file can be made in the folder \"" + folder +
+                     "\". " + SystemErrorText(error));
+}
+
 Exception StandardInputError(int error) {
     return Exception("Cannot read " + std::string(kStandardInputName) + ". " + SystemErrorText(error));
 }

@@ -3,6 +3,7 @@
 //   Cannot create file "NAME". REASON
 //   Cannot read file "NAME". REASON
 //   Cannot write file "NAME". REASON
+//   Cannot replace file "NAME": no temporary file can be made in the folder "FOLDER". REASON
 //   Cannot read standard input. REASON
 //   Cannot write to standard output. REASON
 #pragma once
@@ -28,6 +29,10 @@ Exception FileError(FileAction action, const std::string& name, const std::strin
 
 // The same with the system's description of `error` as the reason.
 Exception FileError(FileAction action, const std::string& name, int error);
+
+// An existing file that is replaced through a temporary file beside it,
+// when that file cannot be made: names the folder, where the reason lies.
+Exception TempFileError(const std::string& name, const std::string& folder, int error);
 
 // How messages name standard input, as a file's name is named.
 inline constexpr std::string_view kStandardInputName = "standard input";

@@ -112,6 +112,12 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
         if (file_.Get() < 0) {
             const int error = errno;
             temp_.clear();
+            if (exists)  // the file is there: the folder is what refuses
+                throw TempFileError(name_,
+                                    folder.empty()       ? "."
+                                    : folder.size() == 1 ? "/"
+                                                         : folder.substr(0, slash),
+                                    error);
             throw FileError(FileAction::Create, name_, error);
         }
         std::memcpy(gTempPath, temp_.c_str(), temp_.size() + 1);

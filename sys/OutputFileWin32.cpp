@@ -66,6 +66,11 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
     }
     if (error != ERROR_SUCCESS) {
         temp_.clear();
+        if (attributes != INVALID_FILE_ATTRIBUTES) {  // the file is there: the folder is what refuses
+            const bool root = slash == 0 || (slash > 0 && target_[slash - 1] == ':');
+            throw TempFileError(name_, folder.empty() ? "." : folder.substr(0, root ? slash + 1 : slash),
+                                static_cast<int>(error));
+        }
         throw FileError(FileAction::Create, name_, static_cast<int>(error));
     }
 }

@@ -67,6 +67,32 @@ for input in random empty; do
 done
 echo "$assembler: $runs sources assembled back into their bytes"
 
+# Labels: a name that bin2db takes (exit status 0) assembles as a label,
+# and the lines read back; the names assemblers reserve are refused (2).
+names="a x y f z hl sp ix af r lda sta jmp nop mov eax ax xchg paddb byte word
+  org equ set db ds dw end if section r0 r16 x0 d0 ld jp call def _ __x data"
+printf 'MZ' > two.bin
+taken=0
+for name in $names; do
+  status=0
+  "$bin2db" --syntax "$syntax" -n 2 --label "$name" two.bin > lines.s 2> /dev/null || status=$?
+  if [ "$status" = 2 ]; then continue; fi
+  {
+    [ -n "$before" ] && printf '%s\n' "$before"
+    cat lines.s
+    printf '%s %s_size / 256, %s_size - %s_size / 256 * 256\n' "$emit" "$name" "$name" "$name"
+  } > source.s
+  rm -f out.bin
+  if [ "$status" != 0 ] || ! assemble source.s out.bin > /dev/null 2>&1 || ! printf 'MZ\000\002' | cmp -s - out.bin ||
+    ! "$bin2db" -r lines.s | cmp -s - two.bin; then
+    echo "FAILED: $assembler with the label $name, which bin2db --syntax $syntax takes (exit status $status)"
+    cat source.s
+    exit 1
+  fi
+  taken=$((taken + 1))
+done
+echo "$assembler: $taken of $(echo $names | wc -w) names taken as labels, the others refused"
+
 # Hand-written data: the assembler's bytes are the reader's.
 {
   [ -n "$before" ] && printf '%s\n' "$before"

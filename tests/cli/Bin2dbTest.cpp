@@ -145,12 +145,12 @@ TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
         sizeLine.replace(sizeLine.size() - 2, 1, "200000");
         for (const orvant::BaseName& base : orvant::kBaseNames) {
             const orvant::LineFormat format{.syntax = syntax, .base = base.base, .lowerCase = true, .offsets = true};
-            const std::string command = "BIN2DB -n 7 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
+            const std::string command = "BIN2DB -n 6 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
                                         std::string(syntax->name) + " --base " + std::string(base.name) + " in.bin";
             const Result r = Shell(command);
             ASSERT_EQ(r.code, 0) << command << ": " << r.err;
             const Bytes range(bytes.begin() + 3, bytes.begin() + 3 + 200000);
-            const std::string expected = labelLine + orvant::test::ReferenceText(range, 7, "\n", format) + sizeLine;
+            const std::string expected = labelLine + orvant::test::ReferenceText(range, 6, "\n", format) + sizeLine;
             ASSERT_EQ(r.out, expected) << command;
         }
     }
@@ -219,11 +219,28 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
     const Bytes bytes = Random(300000, 13);
     Make("in.bin", bytes);
     const std::string expected(bytes.begin(), bytes.end());
+    struct Case {
+        const char* options;
+        orvant::LineFormat format;  // the options' format and count, for the syntax's limits
+        std::int32_t perLine;
+    };
     for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
-        for (const char* options : {"--base hex --label font --offsets", "--base dec --lower --crlf -n 1",
-                                    "--base bin --label b --crlf --offsets -n 100"}) {
-            const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + options + " in.bin";
+        for (const Case& c : {Case{"--base hex --label font --offsets", {.offsets = true}, 16},
+                              Case{"--base dec --lower --crlf -n 1", {.base = orvant::Base::Dec}, 1},
+                              Case{"--base bin --label tiles --crlf --offsets -n 100",
+                                   {.base = orvant::Base::Bin, .offsets = true}, 100}}) {
+            const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + c.options + " in.bin";
             Result r = Shell(forward + " | BIN2DB -r");
+            orvant::LineFormat format = c.format;
+            format.syntax = &syntax;
+            if (const std::string error = orvant::PerLineError(format, c.perLine); !error.empty()) {
+                // An odd count for avr, long lines for dasm: refused, nothing written.
+                r = Shell(forward);
+                EXPECT_EQ(r.code, 2) << forward;
+                EXPECT_EQ(r.out, "") << forward;
+                EXPECT_TRUE(r.err.starts_with("bin2db: " + error + "\n")) << forward << ": " << r.err;
+                continue;
+            }
             ASSERT_EQ(r.code, 0) << forward << ": " << r.err;
             ASSERT_TRUE(r.out == expected) << forward << " gives back " << r.out.size() << " bytes";
         }
@@ -244,6 +261,8 @@ TEST_F(Bin2db, ReverseReadsTheHandWrittenLines) {
             const Bytes bytes = orvant::test::HexBytes(row.bytes);
             EXPECT_EQ(r.code, 0) << row.name << ": " << r.err;
             EXPECT_EQ(r.out, std::string(bytes.begin(), bytes.end())) << row.name;
+            // Text without data is no error, but said.
+            EXPECT_EQ(r.err, bytes.empty() && !row.text.empty() ? "bin2db: row.inc: no data found\n" : "") << row.name;
         } else {
             EXPECT_EQ(r.code, 1) << row.name;
             EXPECT_EQ(r.err, "bin2db: row.inc:" + std::string(row.error) + "\n") << row.name;
@@ -252,18 +271,18 @@ TEST_F(Bin2db, ReverseReadsTheHandWrittenLines) {
 }
 
 TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {
-    std::ofstream(dir_ / "bad.inc") << "font:\n\tdb 1, 2\n\tdb 3, #4\n";
+    std::ofstream(dir_ / "bad.inc") << "font:\n\tdb 1, 2\n\tdb 3, @4\n";
     const fs::path target = dir_ / "out.bin";
     std::ofstream(target) << "old\n";
     Result r = Shell("BIN2DB -r -o out.bin bad.inc");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "bin2db: bad.inc:3:8: cannot read \"#4\" as a byte\n");
+    EXPECT_EQ(r.err, "bin2db: bad.inc:3:8: cannot read \"@4\" as a byte\n");
     EXPECT_EQ(ReadFile(target), "old\n");
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 
     r = Shell("BIN2DB -r < bad.inc");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "bin2db: standard input:3:8: cannot read \"#4\" as a byte\n");
+    EXPECT_EQ(r.err, "bin2db: standard input:3:8: cannot read \"@4\" as a byte\n");
 
     r = Shell("BIN2DB -r missing.inc");
     EXPECT_EQ(r.code, 1);
@@ -328,6 +347,14 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "bin2db: Cannot create file \"nowhere/out.inc\". No such file or directory\n");
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+
+    // A file that may be written in a folder that takes no new file: the
+    // message names the folder, where the reason lies, not the file.
+    r = Shell("BIN2DB -o /proc/self/comm in.bin");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.starts_with("bin2db: Cannot replace file \"/proc/self/comm\": no temporary file can be made in "
+                                  "the folder \"/proc/"))
+        << r.err;
 }
 
 TEST_F(Bin2db, OutputThroughASymbolicLinkReplacesTheFileItNames) {

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SyntaxLines, testing::Values(
     LineCase{"ca65_binary", "ca65", Base::Bin, false, false,
              "\t.byte %01001101, %01011010, %11111111\n\t.byte %00000000\n"},
     LineCase{"nasm_binary", "nasm", Base::Bin, false, false,
-             "\tdb 0b01001101, 0b01011010, 0b11111111\n\tdb 0b00000000\n"},
+             "\tdb 01001101b, 01011010b, 11111111b\n\tdb 00000000b\n"},
     LineCase{"masm_binary", "masm", Base::Bin, false, false, "\tDB 01001101b, 01011010b, 11111111b\n\tDB 00000000b\n"},
     LineCase{"db_offsets", "db", Base::Hex, false, true, "\t\tdb\t $4D, $5A, $FF\t; $0000\n\t\tdb\t $00\t; $0003\n"},
     LineCase{"gas_offsets", "gas", Base::Hex, false, true,
@@ -134,6 +134,7 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
         {"acme", "data\r\n", "data_size = 300\r\n"},     {"dasm", "data\r\n", "data_size = 300\r\n"},
         {"nasm", "data:\r\n", "data_size equ 300\r\n"},  {"masm", "data:\r\n", "data_size EQU 300\r\n"},
         {"gas", "data:\r\n", "\t.set data_size, 300\r\n"}, {"sdcc", "data:\r\n", "data_size = 300\r\n"},
+        {"avr", "data:\r\n", "\t.equ data_size = 300\r\n"}, {"rgbds", "data:\r\n", "DEF data_size EQU 300\r\n"},
     };
     ASSERT_EQ(std::size(cases), syntaxes.size());
     for (const Case& c : cases) {
@@ -155,6 +156,113 @@ TEST(DbLineWriter, OffsetCommentsGrowPastFourDigits) {
     }
     const LineFormat masm{.syntax = Named("masm"), .offsets = true};
     EXPECT_TRUE(Lines(bytes, 0xA0000, masm).ends_with("\tDB 5Ah\t; 0A0000h\n"));
+}
+
+// What each syntax's assemblers take: an even count for avr, lines of at
+// most 511 characters for dasm, labels that are not reserved words.
+TEST(PerLineError, RefusesWhatTheAssemblersCannotTake) {
+    struct Case {
+        const char* syntax;
+        Base base;
+        bool offsets;
+        std::int32_t perLine;
+        const char* error;  // empty: taken
+    };
+    const char* const odd = "the avr syntax takes an even number of bytes per line, not ";
+    const Case cases[] = {
+        {"db", Base::Bin, true, 9999, ""},
+        {"avr", Base::Hex, false, 2, ""},
+        {"avr", Base::Hex, false, 254, ""},
+        {"avr", Base::Dec, true, 9998, ""},
+        // "\tdc.b $4D" is 9 characters, each further ", $4D" 5: 101 bytes make
+        // 509. An offset comment, "\t; $" and up to 16 digits, takes 20 more.
+        {"dasm", Base::Hex, false, 101, ""},
+        {"dasm", Base::Hex, false, 102,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in "
+         "this form, not 102"},
+        {"dasm", Base::Hex, true, 97, ""},
+        {"dasm", Base::Hex, true, 98,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 97 bytes per line in "
+         "this form, not 98"},
+        // The widest decimal, ", 255", is as wide as ", $FF".
+        {"dasm", Base::Dec, false, 101, ""},
+        {"dasm", Base::Dec, false, 102,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in "
+         "this form, not 102"},
+        // " %01001101" is 10, each further ", %01001101" 11: 46 bytes make 510.
+        {"dasm", Base::Bin, false, 46, ""},
+        {"dasm", Base::Bin, false, 47,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 46 bytes per line in "
+         "this form, not 47"},
+        {"dasm", Base::Bin, false, 2147483647,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 46 bytes per line in "
+         "this form, not 2147483647"},
+    };
+    for (const Case& c : cases) {
+        const LineFormat format{.syntax = Named(c.syntax), .base = c.base, .offsets = c.offsets};
+        EXPECT_EQ(orvant::PerLineError(format, c.perLine), c.error) << c.syntax << " " << c.perLine;
+    }
+    for (const std::int32_t n : {1, 7, 255, 2147483647})
+        EXPECT_EQ(orvant::PerLineError({.syntax = Named("avr")}, n),
+                  odd + std::to_string(n) + ": its assemblers pad a line of an odd number of bytes with a zero byte")
+            << n;
+}
+
+// The widest line the writer makes is the one the limit counts.
+TEST(DbLineWriter, LongestLineSizeIsTheLongestLineWritten) {
+    const Bytes widest(40, 0xFF);  // "255", "$FF", "0FFh" are each base's widest literals
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const Base base : {Base::Hex, Base::Dec, Base::Bin}) {
+            const LineFormat format{.syntax = &syntax, .base = base};
+            const std::string text = Lines(widest, 40, format);
+            EXPECT_EQ(DbLineWriter(40, "\n", format).LongestLineSize(), text.size() - 1) << syntax.name;
+        }
+    }
+}
+
+TEST(LabelError, RefusesWhatIsNoIdentifierAndWhatTheAssemblersReserve) {
+    struct Case {
+        const char* syntax;
+        const char* label;
+        const char* error;  // empty: taken
+    };
+    const Case cases[] = {
+        {"db", "font", ""},
+        {"db", "Font_2", ""},
+        {"db", "9x", "the label must be ASCII letters, digits and _, not starting with a digit, not '9x'"},
+        {"db", "\xC3\xA9", "the label must be ASCII letters, digits and _, not starting with a digit, not '\xC3\xA9'"},
+        // Registers, instructions and directives, in any case.
+        {"db", "hl", "the label cannot be 'hl': the assemblers of the db syntax reserve that name"},
+        {"db", "A", "the label cannot be 'A': the assemblers of the db syntax reserve that name"},
+        {"db", "Ld", "the label cannot be 'Ld': the assemblers of the db syntax reserve that name"},
+        {"db", "org", "the label cannot be 'org': the assemblers of the db syntax reserve that name"},
+        {"ca65", "x", "the label cannot be 'x': the assemblers of the ca65 syntax reserve that name"},
+        {"ca65", "LDA", "the label cannot be 'LDA': the assemblers of the ca65 syntax reserve that name"},
+        {"ca65", "hl", ""},
+        {"ca65", "__data", "the label cannot be '__data': the assemblers of the ca65 syntax reserve that name"},
+        {"ca65", "_", "the label cannot be '_': the assemblers of the ca65 syntax reserve that name"},
+        {"ca65", "_data", ""},
+        {"ca65", "xba", "the label cannot be 'xba': the assemblers of the ca65 syntax reserve that name"},
+        {"acme", "lda", "the label cannot be 'lda': the assemblers of the acme syntax reserve that name"},
+        {"acme", "x", ""},
+        {"nasm", "eax", "the label cannot be 'eax': the assemblers of the nasm syntax reserve that name"},
+        {"nasm", "mov", "the label cannot be 'mov': the assemblers of the nasm syntax reserve that name"},
+        {"masm", "byte", "the label cannot be 'byte': the assemblers of the masm syntax reserve that name"},
+        {"avr", "__DEVICE__", "the label cannot be '__DEVICE__': the assemblers of the avr syntax reserve that name"},
+        {"rgbds", "ldh", "the label cannot be 'ldh': the assemblers of the rgbds syntax reserve that name"},
+        {"rgbds", "hli", "the label cannot be 'hli': the assemblers of the rgbds syntax reserve that name"},
+        {"gas", "eax", ""},
+        {"gas", "lda", ""},
+        {"dasm", "lda", ""},
+        // What the reader takes for a directive, in every syntax.
+        {"gas", "db", "the label cannot be 'db': reading the lines back takes it for a directive"},
+        {"dasm", "Byte", "the label cannot be 'Byte': reading the lines back takes it for a directive"},
+        {"sdcc", "DEFB", "the label cannot be 'DEFB': reading the lines back takes it for a directive"},
+        {"sdcc", "def", "the label cannot be 'def': reading the lines back takes it for a directive"},
+        {"sdcc", "equ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvant::LabelError(*Named(c.syntax), c.label), c.error) << c.syntax << " " << c.label;
 }
 
 TEST(IsIdentifier, TakesLettersDigitsAndUnderscoreNotStartingWithADigit) {

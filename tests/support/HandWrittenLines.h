@@ -79,9 +79,32 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"masm_lines", "font:\n\tDB 4Dh, 0FFh\t; 0000h\nfont_size EQU 2\n", "4D FF", ""},
     HandWrittenLines{"gas_lines", "font:\n\t.byte 0x4d, 0b11111111\t/* 0x0000 */\n\t.set font_size, 2\n", "4D FF", ""},
     HandWrittenLines{"acme_lines", "font\n\t!byte $4D, 255\t; $0000\nfont_size = 2\n", "4D FF", ""},
+    HandWrittenLines{"avr_lines", "font:\n\t.db 0x4D, 0xFF\t; 0x0000\n\t.equ font_size = 2\n", "4D FF", ""},
+    HandWrittenLines{"rgbds_lines", "font:\n\tdb $4D, $FF\t; $0000\nDEF font_size EQU 2\n", "4D FF", ""},
+    HandWrittenLines{"rgbds_constants", "def a = 1\nDEF b EQU 2\n  Def c=3\n\tdb 4", "04", ""},
+    HandWrittenLines{"def_as_a_label", "def:\tdb 1\nDEF: db 2", "01 02", ""},
+    HandWrittenLines{"def_as_a_label_before_a_directive", "def !byte 1\ndef db 2", "01 02", ""},
+
+    // Forms of other people's sources.
+    HandWrittenLines{"negative_decimals", "	.byte 0, -3, -5, -128, -0, -1, -03", "00 FD FB 80 00 FF FD", ""},
+    HandWrittenLines{"hash_before_a_base", "	.db #0x30, #$31, #%0101, #0b11, #30h, #0X4d", "30 31 05 03 30 4D", ""},
+    HandWrittenLines{"hash_before_a_digit", "	.db #0, #5, #9, #07", "00 05 09 07", ""},
+    HandWrittenLines{"line_comments_of_c", "// font\n\tdb 1 // one\n\tdb 2, 3// two\n  // indented\nx = 3 // three\n\tdb 4//",
+                     "01 02 03 04", ""},
+    HandWrittenLines{"division_then_line_comment", "x = 6 / 2 // three\n\tdb 1", "01", ""},
+    HandWrittenLines{"words_after_a_semicolon", "\t.byte 1 ; byte two follows\n\t.byte 2;.5 is not a directive", "01 02",
+                     ""},
+    HandWrittenLines{"directive_in_a_comment_line", "; .byte 1\n;\t.byte 2\n\tdb 3", "03", ""},
+    HandWrittenLines{"utf8_labels", "tbl_\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xB8:\n\tdb 1\n\xC3\xA9t\xC3\xA9 db 2\n\xE6\x95\xB0: db 3",
+                     "01 02 03", ""},
+    HandWrittenLines{"latin1_in_a_comment", "\tdb 1 ; gr\xFC\xDF" "e\n\tdb 2 /* \xE9 */", "01 02", ""},
 
     // Refusals: the place and the reason.
-    HandWrittenLines{"immediate", "\tdb #$4D", "", "1:5: cannot read \"#$4D\" as a byte"},
+    HandWrittenLines{"hash_before_decimal", "\t.db 1, #30", "",
+                     "1:9: \"#30\" is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a "
+                     "number with its base is read (#0x1E, #$1E, #%00011110)"},
+    HandWrittenLines{"hash_before_a_sign", "\tdb #-3", "", "1:5: \"#-3\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"hash_alone", "\tdb #", "", "1:5: cannot read \"#\" as a byte"},
     HandWrittenLines{"over_255_decimal", "\tdb 1, 256", "", "1:8: \"256\" is over 255, too large for a byte"},
     HandWrittenLines{"over_255_hex", "\tdb $100", "", "1:5: \"$100\" is over 255, too large for a byte"},
     HandWrittenLines{"over_255_suffix", "\tdb 100h", "", "1:5: \"100h\" is over 255, too large for a byte"},
@@ -89,7 +112,34 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"expression", "\tdb 1+2", "", "1:5: \"1+2\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"expression_with_spaces", "\tdb 2 * 3, 4", "",
                      "1:5: \"2 * 3\" is an expression; only literal bytes and strings are read"},
-    HandWrittenLines{"negative", "\tdb -1", "", "1:5: \"-1\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"below_minus_128", "\tdb -1, -129", "", "1:9: \"-129\" is below -128, too small for a byte"},
+    HandWrittenLines{"far_below_minus_128", "\tdb -99999", "", "1:5: \"-99999\" is below -128, too small for a byte"},
+    HandWrittenLines{"negative_hex", "\tdb -$10", "", "1:5: \"-$10\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"negative_expression", "\tdb -3+1", "", "1:5: \"-3+1\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"minus_and_a_space", "\tdb - 3", "", "1:5: \"- 3\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"negative_with_a_leading_zero", "\tdb -010", "", "1:5: \"-010\" has a leading zero, which some assemblers read as octal"},
+    // GNU as on x86, ARM and RISC-V reads ";" as a statement separator.
+    HandWrittenLines{"gnu_as_separator", "\t.byte 0x01; .byte 0x00", "",
+                     "1:12: \";\" starts a comment here, but GNU as reads it as a statement separator and \".byte\" "
+                     "after it as a statement: put each statement on a line of its own"},
+    HandWrittenLines{"gnu_as_separator_after_an_equate", "\t.set x, 1;\t.fill 2", "",
+                     "1:11: \";\" starts a comment here, but GNU as reads it as a statement separator and \".fill\" "
+                     "after it as a statement: put each statement on a line of its own"},
+    HandWrittenLines{"gnu_as_separator_after_a_label", "font: ;.byte 1", "",
+                     "1:7: \";\" starts a comment here, but GNU as reads it as a statement separator and \".byte\" "
+                     "after it as a statement: put each statement on a line of its own"},
+    // Not text at all: where, and why.
+    HandWrittenLines{"not_text_program", "MZ\x90\x00\x03\x00\x00\x00", "",
+                     "1:3: the input does not look like text: it holds the byte 0x90, which is not UTF-8"},
+    HandWrittenLines{"not_text_nul", std::string_view("\tdb 1\n\0\1\2", 9), "", "2:1: the input does not look like text: it holds a NUL byte"},
+    HandWrittenLines{"not_text_control", "\x7F" "ELF\x02\x01", "",
+                     "1:1: the input does not look like text: it holds the control character 0x7F"},
+    HandWrittenLines{"not_text_in_an_operand", "\tdb 1, 2\x1B[0m", "",
+                     "1:9: the input does not look like text: it holds the control character 0x1B"},
+    HandWrittenLines{"not_utf8_label", "ab\xFF:\n", "", "1:3: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
+    HandWrittenLines{"overlong_utf8", "\xC0\xAF:", "", "1:1: the input does not look like text: it holds the byte 0xC0, which is not UTF-8"},
+    HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
+    HandWrittenLines{"def_string", "DEF s EQUS \"x\"", "", "1:7: unknown directive \"EQUS\""},
     HandWrittenLines{"low_byte", "\t.byte <font", "", "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"string_plus_one", "\tdb \"A\"+1", "",
                      "1:5: \"\"A\"+1\" is an expression; only literal bytes and strings are read"},
@@ -131,8 +181,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"line_and_column", "\tdb 1\n\n  db 2\r\n\tdb 3, x", "", "4:8: cannot read \"x\" as a byte"},
     HandWrittenLines{"column_counts_characters", "\tdb \"\xC3\xA9\", x", "", "1:10: cannot read \"x\" as a byte"},
     HandWrittenLines{"bytes_beyond_ascii", "\tdb \xC3\xA9", "", "1:5: cannot read \"\\xC3\\xA9\" as a byte"},
-    HandWrittenLines{"line_comment_of_c", "\tdb 1 // one", "",
-                     "1:5: \"1 // one\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"slash_after_a_byte", "\tdb 1 / 2", "", "1:5: \"1 / 2\" is an expression; only literal bytes and strings are read"},
 };
 
 }  // namespace orvant::test

@@ -42,7 +42,7 @@ inline constexpr std::array kSyntaxExamples{
     SyntaxExample{"nasm",
         "font:\n\tdb 0x4D, 0xFF\t; 0x0000\n\tdb 0x00\t; 0x0002\nfont_size equ 3\n",
         "font:\n\tdb 77, 255\t; 0x0000\n\tdb 0\t; 0x0002\nfont_size equ 3\n",
-        "font:\n\tdb 0b01001101, 0b11111111\t; 0x0000\n\tdb 0b00000000\t; 0x0002\nfont_size equ 3\n"},
+        "font:\n\tdb 01001101b, 11111111b\t; 0x0000\n\tdb 00000000b\t; 0x0002\nfont_size equ 3\n"},
     SyntaxExample{"masm",
         "font:\n\tDB 4Dh, 0FFh\t; 0000h\n\tDB 00h\t; 0002h\nfont_size EQU 3\n",
         "font:\n\tDB 77, 255\t; 0000h\n\tDB 0\t; 0002h\nfont_size EQU 3\n",
@@ -55,6 +55,14 @@ inline constexpr std::array kSyntaxExamples{
         "font:\n\t.db 0x4D, 0xFF\t; 0x0000\n\t.db 0x00\t; 0x0002\nfont_size = 3\n",
         "font:\n\t.db 77, 255\t; 0x0000\n\t.db 0\t; 0x0002\nfont_size = 3\n",
         "font:\n\t.db 0b01001101, 0b11111111\t; 0x0000\n\t.db 0b00000000\t; 0x0002\nfont_size = 3\n"},
+    SyntaxExample{"avr",
+        "font:\n\t.db 0x4D, 0xFF\t; 0x0000\n\t.db 0x00\t; 0x0002\n\t.equ font_size = 3\n",
+        "font:\n\t.db 77, 255\t; 0x0000\n\t.db 0\t; 0x0002\n\t.equ font_size = 3\n",
+        "font:\n\t.db 0b01001101, 0b11111111\t; 0x0000\n\t.db 0b00000000\t; 0x0002\n\t.equ font_size = 3\n"},
+    SyntaxExample{"rgbds",
+        "font:\n\tdb $4D, $FF\t; $0000\n\tdb $00\t; $0002\nDEF font_size EQU 3\n",
+        "font:\n\tdb 77, 255\t; $0000\n\tdb 0\t; $0002\nDEF font_size EQU 3\n",
+        "font:\n\tdb %01001101, %11111111\t; $0000\n\tdb %00000000\t; $0002\nDEF font_size EQU 3\n"},
 };
 // clang-format on
 

@@ -4,5 +4,5 @@ font	!byte $4D, %01001101, 77, $ff, 0, 255 ; a comment
 	!8	$00,$FF , 1
 
 font_size = 3
-sprite: !byte 2
+sprite: !byte 2, -3, -128
 	!BYTE 9

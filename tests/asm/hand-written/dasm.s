@@ -6,4 +6,4 @@ font	dc.b $4D, %01001101, 77, $ff, 0, 255 ; a comment
 
 font_size = 3
 size2 equ 4
-sprite: dc.b 2
+sprite: dc.b 2, -3, -128

@@ -5,5 +5,5 @@ font:	.byte 0x4D, 0b01001101, 77, 0xff, 0, 255 /* a comment */
 	.set font_size, 3
 	.equ size2, 4
 size3 = 5
-sprite: .byte 2
+sprite: .byte 2, -3, -128
 	.byte /* in between */ 7

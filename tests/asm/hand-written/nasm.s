@@ -4,7 +4,7 @@ font:	db 0x4D, 4Dh, 0FFh, 0b01001101, 01001101b, 77, 007, 0, 255 ; a comment
 	db	0x00,0XFF , 0ffh, 1bh, 0Bh
 
 font_size equ 3
-sprite db 2
+sprite db 2, -3, -128
 .local: db 3
 size_two: EQU 2
 	db 0b, 1b, 0h

@@ -4,6 +4,6 @@ font:	db $4D, 4Dh, 0FFh, %01001101, 01001101b, 77, 0, 255 ; a comment
 	defb	$00,$FF , 0ffh,1bh
 
 font_size: equ 8
-sprite:	db 2
+sprite:	db 2, -3, -128	; a sine table's negative steps
 size_two: EQU 2
 	DB 1

@@ -1,0 +1,10 @@
+; Data as people write it for YASM: NASM's forms but 0b01001101, with negative bytes.
+font:	db 0x4D, 4Dh, 0FFh, 01001101b, 77, 007, 0, 255 ; a comment
+	DB "AB", 0, 'A', "it's" , "x;y", ''
+	db	0x00,0XFF , 0ffh, 1bh, 0Bh
+
+font_size equ 3
+sprite db 2, -3, -128
+.local: db 3
+size_two: EQU 2
+	db 0b, 1b, 0h
