@@ -67,6 +67,33 @@ for input in random empty; do
 done
 echo "$assembler: $runs sources assembled back into their bytes"
 
+# A row that limits its lines: at the most bytes per line bin2db takes, in
+# each base, the assembler still gives the bytes back.
+limited=0
+for base in hex dec bin; do
+  for offsets in "" --offsets; do
+    args=(--syntax "$syntax" --base "$base" ${offsets:+"$offsets"})
+    takes() { "$bin2db" "${args[@]}" -n "$1" empty.bin > /dev/null 2>&1; }
+    takes 4096 && continue
+    low=1 high=4096  # low is taken, high is not
+    while [ $((high - low)) -gt 1 ]; do
+      mid=$(((low + high) / 2))
+      if takes "$mid"; then low=$mid; else high=$mid; fi
+    done
+    {
+      [ -n "$before" ] && printf '%s\n' "$before"
+      "$bin2db" "${args[@]}" -n "$low" random.bin
+    } > source.s
+    rm -f out.bin
+    if ! assemble source.s out.bin > /dev/null 2>&1 || ! cmp -s out.bin random.bin; then
+      echo "FAILED: $assembler at the longest lines bin2db ${args[*]} writes, -n $low"
+      exit 1
+    fi
+    limited=$((limited + 1))
+  done
+done
+[ "$limited" = 0 ] || echo "$assembler: the longest lines bin2db writes in $limited forms assembled back"
+
 # Labels: a name that bin2db takes (exit status 0) assembles as a label,
 # and the lines read back; the names assemblers reserve are refused (2).
 names="a x y f z hl sp ix af r lda sta jmp nop mov eax ax xchg paddb byte word

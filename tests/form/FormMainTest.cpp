@@ -202,6 +202,33 @@ TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $FF\r\n");
 }
 
+// A count the chosen syntax's assemblers do not take: the reason, before
+// any file is asked for, and an empty area.
+TEST_F(LoadCommand, RefusesACountTheSyntaxsAssemblersDoNotTake) {
+    const auto chosen = [](const char* name) {
+        return static_cast<int>(orvant::FindSyntax(name) - orvant::Syntaxes().data());
+    };
+    memo1_.text = "earlier output";
+    comboBox1_.chosen = chosen("dasm");
+    EXPECT_EQ(Click("102"),
+              "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in "
+              "this form, not 102");
+    EXPECT_EQ(dialog_.shown, 0);
+    EXPECT_EQ(memo1_.text, "");
+    comboBox1_.chosen = chosen("avr");
+    EXPECT_EQ(Click("7"),
+              "the avr syntax takes an even number of bytes per line, not 7: its assemblers pad a line of an odd "
+              "number of bytes with a zero byte");
+    EXPECT_EQ(dialog_.shown, 0);
+
+    dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(memo1_.text, "\t.db 0x4D, 0x5A\r\n\t.db 0xFF\r\n");
+    comboBox1_.chosen = chosen("dasm");
+    EXPECT_EQ(Click("101"), "");
+    EXPECT_EQ(memo1_.text, "\tdc.b $4D, $5A, $FF\r\n");
+}
+
 TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {
     EXPECT_EQ(Click("00"), "");
     EXPECT_EQ(dialog_.shown, 0) << "zero bytes per line opens no dialog";

@@ -92,8 +92,10 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"line_comments_of_c", "// font\n\tdb 1 // one\n\tdb 2, 3// two\n  // indented\nx = 3 // three\n\tdb 4//",
                      "01 02 03 04", ""},
     HandWrittenLines{"division_then_line_comment", "x = 6 / 2 // three\n\tdb 1", "01", ""},
-    HandWrittenLines{"words_after_a_semicolon", "\t.byte 1 ; byte two follows\n\t.byte 2;.5 is not a directive", "01 02",
-                     ""},
+    HandWrittenLines{"words_after_a_semicolon",
+                     "\t.byte 1 ; byte two follows\n\t.byte 2;.5 is not a directive\n\t.byte 3 ;... nor this\n"
+                     "\t.byte 4 ; \xC3\xA9t\xC3\xA9",
+                     "01 02 03 04", ""},
     HandWrittenLines{"directive_in_a_comment_line", "; .byte 1\n;\t.byte 2\n\tdb 3", "03", ""},
     HandWrittenLines{"utf8_labels", "tbl_\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xB8:\n\tdb 1\n\xC3\xA9t\xC3\xA9 db 2\n\xE6\x95\xB0: db 3",
                      "01 02 03", ""},
@@ -102,6 +104,9 @@ inline constexpr std::array kHandWrittenLines{
     // Refusals: the place and the reason.
     HandWrittenLines{"hash_before_decimal", "\t.db 1, #30", "",
                      "1:9: \"#30\" is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a "
+                     "number with its base is read (#0x1E, #$1E, #%00011110)"},
+    HandWrittenLines{"hash_before_ten", "\t.db #10", "",
+                     "1:6: \"#10\" is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a "
                      "number with its base is read (#0x1E, #$1E, #%00011110)"},
     HandWrittenLines{"hash_before_a_sign", "\tdb #-3", "", "1:5: \"#-3\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"hash_alone", "\tdb #", "", "1:5: cannot read \"#\" as a byte"},
@@ -138,6 +143,12 @@ inline constexpr std::array kHandWrittenLines{
                      "1:9: the input does not look like text: it holds the control character 0x1B"},
     HandWrittenLines{"not_utf8_label", "ab\xFF:\n", "", "1:3: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
     HandWrittenLines{"overlong_utf8", "\xC0\xAF:", "", "1:1: the input does not look like text: it holds the byte 0xC0, which is not UTF-8"},
+    HandWrittenLines{"overlong_utf8_of_three_bytes", "a\xE0\x80\xAF:", "",
+                     "1:2: the input does not look like text: it holds the byte 0xE0, which is not UTF-8"},
+    HandWrittenLines{"utf16_surrogate_in_utf8", "a\xED\xA0\x80:", "",
+                     "1:2: the input does not look like text: it holds the byte 0xED, which is not UTF-8"},
+    HandWrittenLines{"utf8_past_u10ffff", "a\xF4\x90\x80\x80:", "",
+                     "1:2: the input does not look like text: it holds the byte 0xF4, which is not UTF-8"},
     HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
     HandWrittenLines{"def_string", "DEF s EQUS \"x\"", "", "1:7: unknown directive \"EQUS\""},
     HandWrittenLines{"low_byte", "\t.byte <font", "", "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
