@@ -568,6 +568,10 @@ bool DbLexer::CheckSeparator() {
     // ".byte 1; .byte 2" is two bytes there, and one byte and a comment to
     // other assemblers. A directive right after the ";" is refused rather
     // than dropped; words after it are taken as a comment.
+    if (*p_ != ';') {  // a "//" comment
+        afterStatement_ = false;
+        return true;
+    }
     const char* p = p_ + 1;
     while (p != end_ && (*p == ' ' || *p == '\t') && static_cast<std::size_t>(p - p_) <= kShown)
         ++p;

@@ -96,7 +96,9 @@ inline constexpr std::array kHandWrittenLines{
                      "\t.byte 1 ; byte two follows\n\t.byte 2;.5 is not a directive\n\t.byte 3 ;... nor this\n"
                      "\t.byte 4 ; \xC3\xA9t\xC3\xA9",
                      "01 02 03 04", ""},
-    HandWrittenLines{"directive_in_a_comment_line", "; .byte 1\n;\t.byte 2\n\tdb 3", "03", ""},
+    HandWrittenLines{"directive_in_a_comment_line", "; .byte 1\n;\t.byte 2\n\tdb 3\n; .byte 4\nx = 1\n  ; .byte 5\n\tdb 6",
+                     "03 06", ""},
+    HandWrittenLines{"directive_after_a_line_comment_of_c", "\t.byte 1 // .byte 2", "01", ""},
     HandWrittenLines{"utf8_labels", "tbl_\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xB8:\n\tdb 1\n\xC3\xA9t\xC3\xA9 db 2\n\xE6\x95\xB0: db 3",
                      "01 02 03", ""},
     HandWrittenLines{"latin1_in_a_comment", "\tdb 1 ; gr\xFC\xDF" "e\n\tdb 2 /* \xE9 */", "01 02", ""},
