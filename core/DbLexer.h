@@ -182,7 +182,7 @@ private:
     bool started_ = false;  // past a byte order mark, if any
     Skip skip_ = Skip::None;
     Pending pending_ = Pending::None;
-    bool blank_ = false;  // a space or a comment since the line began
+    bool blank_ = false;           // a space or a comment since the line began
     bool afterStatement_ = false;  // the pending comment follows a statement
     std::uint64_t line_ = 1;
     // Characters of the current line before piece_, and where the line

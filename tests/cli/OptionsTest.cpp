@@ -138,6 +138,20 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"--label a-b", "the label must be ASCII letters, digits and _, not starting with a digit, not 'a-b'"},
         {"--label \xC3\xA9", "the label must be ASCII letters, digits and _, not starting with a digit, not '\xC3\xA9'"},
         {"--label ''", "the label must be ASCII letters, digits and _, not starting with a digit, not ''"},
+        // What the syntax's assemblers take, whatever the options' order.
+        {"--label hl", "the label cannot be 'hl': the assemblers of the db syntax reserve that name"},
+        {"--label LDA --syntax acme", "the label cannot be 'LDA': the assemblers of the acme syntax reserve that name"},
+        {"--syntax gas --label db", "the label cannot be 'db': reading the lines back takes it for a directive"},
+        {"-n 102 --syntax dasm",
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in this "
+         "form, not 102"},
+        {"--syntax dasm --base bin --offsets -n 45",
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 44 bytes per line in this "
+         "form, not 45"},
+        {"--syntax AVR -n 3",
+         "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd number of "
+         "bytes with a zero byte"},
+        {"--syntax avr", "accepted"},  // 16 a line
         {"-r --syntax nasm", "option '--syntax' only applies to writing lines, not to --reverse"},
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
