@@ -15,12 +15,12 @@ constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<ch
 // tests (tests/asm/); the forms of the others come from their manuals.
 constexpr std::array kSyntaxes{
     Syntax{.name = "db",
-           .description = "Z80, 8080: Pasmo, z80asm, sjasmplus (at most 128 bytes a line)",
+           .description = "Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
            .head = "\t\tdb\t",
            .sizeEquals = ":\tequ\t",
            .reserved = kZ80Reserved},
     Syntax{.name = "ca65",
-           .description = "6502: ca65, 64tass, xa (at most 128 bytes a line)",
+           .description = "6502: ca65, 64tass; xa up to 128 bytes a line",
            .head = "\t.byte",
            .reserved = k6502Reserved,
            .reservedPrefix = "__"},

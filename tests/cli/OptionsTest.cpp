@@ -108,7 +108,7 @@ TEST(Options, SyntaxAndItsOptions) {
     // One line a syntax: its name, then its assemblers.
     const std::string list = bin2db::SyntaxListText();
     EXPECT_EQ(static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n')), orvant::Syntaxes().size());
-    EXPECT_TRUE(list.starts_with("db      Z80, 8080: Pasmo, z80asm, sjasmplus")) << list;
+    EXPECT_TRUE(list.starts_with("db      Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line\n")) << list;
     EXPECT_NE(list.find("\nmasm    x86: MASM"), std::string::npos) << list;
 }
 

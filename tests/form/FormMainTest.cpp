@@ -188,7 +188,7 @@ TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEndInOneCall) {
 
 TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {
     ASSERT_EQ(comboBox1_.items.size(), orvant::Syntaxes().size());
-    EXPECT_EQ(comboBox1_.items.front(), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm, sjasmplus (at most 128 bytes a line)");
+    EXPECT_EQ(comboBox1_.items.front(), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
     EXPECT_EQ(comboBox1_.chosen, 0);
     for (std::size_t i = 0; i < comboBox1_.items.size(); ++i)
         EXPECT_TRUE(comboBox1_.items[i].starts_with(std::string(orvant::Syntaxes()[i].name) + " ")) << i;
