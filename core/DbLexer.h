@@ -119,7 +119,7 @@ public:
 
     // Tells the lexer that the line end just taken ends a statement: a ";"
     // there is checked for what GNU as would read as the next statement.
-    void AfterStatement() noexcept { afterStatement_ = true; }
+    void AfterStatement() noexcept { afterStatement_ = pending_ == Pending::Comment; }
 
     // Where `at` is, in the current line; and the message there. A message
     // at bytes that are not text says so instead.
