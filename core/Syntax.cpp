@@ -111,12 +111,19 @@ static_assert(EveryRow([](const Syntax& s) {
                   return same == 1;
               }),
               "no two rows share a name");
-static_assert(EveryRow([](const Syntax& s) {
-                  return s.reserved.empty() || (s.reserved.front() == ' ' && s.reserved.back() == ' ' &&
-                                                std::ranges::none_of(s.reserved, [](char c) {
-                                                    return c >= 'A' && c <= 'Z';
-                                                }));
-              }),
+// A plain loop: the x86 list is long, and compilers bound the steps of
+// constant evaluation.
+constexpr bool LowerCaseBetweenSpaces(std::string_view list) {
+    if (list.empty())
+        return true;
+    if (list.front() != ' ' || list.back() != ' ')
+        return false;
+    for (const char c : list)
+        if (c >= 'A' && c <= 'Z')
+            return false;
+    return true;
+}
+static_assert(EveryRow([](const Syntax& s) { return LowerCaseBetweenSpaces(s.reserved); }),
               "reserved names are lower case, each between spaces, so that they are found in any case");
 static_assert(EveryRow([](const Syntax& s) { return !s.head.empty() && s.head.size() <= kMaxHeadSize; }),
               "a line's head fits the writer's room for it");
