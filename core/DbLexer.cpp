@@ -330,7 +330,7 @@ inline const char* QuickBinary(const char* p, unsigned& value) {
 // operand's text is known: from the start to the next comma, comment or
 // line end outside quotes, or kShown characters.
 bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed,
-                    std::string& message) {
+                    std::string_view& text, std::string& message) {
     const char* q = start;
     char quote = 0;
     bool expression = false;
@@ -357,7 +357,7 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
     }
     if (q == end && !last && static_cast<std::size_t>(q - start) <= kShown)
         return false;
-    const std::string_view text(start, static_cast<std::size_t>(q - start));
+    text = {start, static_cast<std::size_t>(q - start)};
     const std::string token = QuotedToken(text);
     if (literal == Literal::Unterminated)
         message = "the string " + Shown(text) + " is not closed on its line";
@@ -410,24 +410,29 @@ std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
 }
 
 void DbLexer::Fail(const char* at, const std::string& message) const {
+    throw DataLineError(line_, ColumnAt(at), message);
+}
+
+void DbLexer::Fail(const char* at, std::string_view token, const std::string& message) const {
     // A file that is not text fails at its first bytes: say that, and where,
-    // rather than show them as a directive.
-    const char* const stop = at + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(kShown), end_ - at);
-    for (const char* p = at; p < stop && *p != '\n';) {
+    // rather than show them as a directive. Only the token's own bytes are
+    // judged, so that where the pieces end changes nothing.
+    const char* const end = token.data() + token.size();
+    for (const char* p = token.data(); p < end;) {
         const auto u = static_cast<unsigned char>(*p);
         std::string why;
         if (u == 0)
             why = "it holds a NUL byte";
         else if ((u < 0x20 && !(Class(*p) & kSpace)) || u == 0x7F)
             why = "it holds the control character " + Hex(u);
-        else if (u >= 0x80 && Utf8Size(p, end_) == 0 &&
-                 (last_ || Utf8Need(u) == 0 || static_cast<std::size_t>(end_ - p) >= Utf8Need(u)))
+        else if (u >= 0x80 && Utf8Size(p, end) == 0 &&
+                 (Utf8Need(u) == 0 || static_cast<std::size_t>(end - p) >= Utf8Need(u)))
             why = "it holds the byte " + Hex(u) + ", which is not UTF-8";
         if (!why.empty())
             throw DataLineError(line_, ColumnAt(p), "the input does not look like text: " + why);
-        p += u >= 0x80 ? std::max<std::size_t>(Utf8Size(p, end_), 1) : 1;
+        p += u >= 0x80 ? std::max<std::size_t>(Utf8Size(p, end), 1) : 1;
     }
-    throw DataLineError(line_, ColumnAt(at), message);
+    Fail(at, message);
 }
 
 void DbLexer::Begin(const char* p, const char* end, bool last) {
@@ -589,8 +594,9 @@ bool DbLexer::CheckSeparator() {
         afterStatement_ = true;
         return false;
     }
-    Fail(p_, "\";\" starts a comment here, but GNU as reads it as a statement separator and " + QuotedToken(directive) +
-                 " after it as a statement: put each statement on a line of its own");
+    Fail(p_, directive,
+         "\";\" starts a comment here, but GNU as reads it as a statement separator and " + QuotedToken(directive) +
+             " after it as a statement: put each statement on a line of its own");
 }
 
 void DbLexer::FailOpenComment() const {
@@ -772,10 +778,11 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
             followed = r + 1 != end_ && (r[1] == '*' || r[1] == '/');
     }
     if (literal != Literal::Byte || !followed) {
+        std::string_view shown;
         std::string message;
-        if (!OperandMessage(p, end_, last_, literal, followed, message))
+        if (!OperandMessage(p, end_, last_, literal, followed, shown, message))
             return {nullptr, out};
-        Fail(p, message);
+        Fail(p, shown, message);
     }
 
     if (string) {

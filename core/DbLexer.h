@@ -121,11 +121,13 @@ public:
     // there is checked for what GNU as would read as the next statement.
     void AfterStatement() noexcept { afterStatement_ = pending_ == Pending::Comment; }
 
-    // Where `at` is, in the current line; and the message there. A message
-    // at bytes that are not text says so instead.
+    // Where `at` is, in the current line; and the message there. With the
+    // token the message shows: a token that holds bytes no text holds is
+    // refused as not text, at the first of them, instead.
     [[nodiscard]] std::uint64_t Line() const noexcept { return line_; }
     [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
+    [[noreturn]] void Fail(const char* at, std::string_view token, const std::string& message) const;
 
 private:
     enum class Skip : std::uint8_t { None, LineComment, BlockComment };

@@ -75,12 +75,12 @@ void DbLineReader::TakeWord(const Token& token) {
     // at the start of the line is a label ("font nop").
     if (stage_ == Stage::AfterWord && indented_)
         FailWord();
-    lexer_.Fail(token.at, "unknown directive " + QuotedToken(word));
+    lexer_.Fail(token.at, word, "unknown directive " + QuotedToken(word));
 }
 
 void DbLineReader::TakeOther(const Token& token) {
     if (stage_ == Stage::AfterOperand)
-        lexer_.Fail(token.at, "cannot read " + QuotedToken(token.text) + " as a byte");
+        lexer_.Fail(token.at, token.text, "cannot read " + QuotedToken(token.text) + " as a byte");
     if (!token.wordStart) {
         if (token.text.front() == '=' && stage_ != Stage::LineStart && stage_ != Stage::DefName) {
             stage_ = Stage::Rest;  // NAME = VALUE
@@ -89,7 +89,7 @@ void DbLineReader::TakeOther(const Token& token) {
         if (stage_ == Stage::AfterWord)
             FailWord();  // "org $100": the word before is the directive
     }
-    lexer_.Fail(token.at, "unknown directive " + QuotedToken(token.text));
+    lexer_.Fail(token.at, token.text, "unknown directive " + QuotedToken(token.text));
 }
 
 bool DbLineReader::Step(std::uint8_t*& out) {

@@ -143,6 +143,9 @@ inline constexpr std::array kHandWrittenLines{
                      "1:1: the input does not look like text: it holds the control character 0x7F"},
     HandWrittenLines{"not_text_in_an_operand", "\tdb 1, 2\x1B[0m", "",
                      "1:9: the input does not look like text: it holds the control character 0x1B"},
+    // Only the refused token's bytes are judged: what follows it may not have
+    // been read yet.
+    HandWrittenLines{"not_text_after_the_token", "\tdb' x\xF4\xF4", "", "1:2: unknown directive \"db'\""},
     HandWrittenLines{"not_utf8_label", "ab\xFF:\n", "", "1:3: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
     HandWrittenLines{"overlong_utf8", "\xC0\xAF:", "", "1:1: the input does not look like text: it holds the byte 0xC0, which is not UTF-8"},
     HandWrittenLines{"overlong_utf8_of_three_bytes", "a\xE0\x80\xAF:", "",
