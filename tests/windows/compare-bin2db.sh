@@ -49,11 +49,11 @@ check "-r skip and length" -r -s 7 -l 0x100 "$work/lines-lf.inc" -- -r -s 7 -l 0
 "$wine" "$windows" -r -o "Z:$work/back.bin" "Z:$work/lines-crlf.inc"
 checks=$((checks + 1))
 if cmp -s "$work/back.bin" "$work/random.bin"; then echo "ok: -r -o"; else echo "FAILED: -r -o"; failures=$((failures + 1)); fi
-printf 'font:\r\n\tdb 1, 2\r\n\tdb 3, #4\r\n' > "$work/bad.inc"
+printf 'font:\r\n\tdb 1, 2\r\n\tdb 3, @4\r\n' > "$work/bad.inc"
 checks=$((checks + 1))
 status=0
 "$wine" "$windows" -r "Z:$work/bad.inc" > /dev/null 2> "$work/err" || status=$?
-if [ "$status" -eq 1 ] && grep -q 'bad.inc:3:8: cannot read "#4" as a byte' "$work/err"; then
+if [ "$status" -eq 1 ] && grep -q 'bad.inc:3:8: cannot read "@4" as a byte' "$work/err"; then
   echo "ok: -r names the line and column"
 else
   echo "FAILED: -r error (status $status)"; head -c 300 "$work/err"; failures=$((failures + 1))
