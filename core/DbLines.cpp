@@ -176,8 +176,7 @@ std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine) {
         return {};
     // Lines grow by the same width with each byte: the most that fit.
     const DbLineWriter one(1, "\n", format);
-    const std::uint64_t width =
-        (writer.LongestLineSize() - one.LongestLineSize()) / static_cast<std::uint64_t>(bytesPerLine - 1);
+    const std::uint64_t width = DbLineWriter(2, "\n", format).LongestLineSize() - one.LongestLineSize();
     const std::uint64_t most =
         one.LongestLineSize() > syntax.maxLineSize ? 0 : 1 + (syntax.maxLineSize - one.LongestLineSize()) / width;
     return "the " + name + " syntax's assemblers read lines of at most " + std::to_string(syntax.maxLineSize) +
