@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "text/Utf16.h"
+
 namespace orvant {
 namespace {
 
@@ -109,6 +111,14 @@ constexpr std::size_t kSpaceLookahead = 256;
 // A message shows this much of a token.
 constexpr std::size_t kShown = 64;
 
+// A byte's two hexadecimal digits, for messages: "4D".
+std::string HexDigits(unsigned char byte) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 15]};
+}
+
+std::string Hex(unsigned char byte) { return "0x" + HexDigits(byte); }
+
 // A token as a message shows it: its first kShown characters, with
 // control characters and bytes beyond ASCII as \xHH.
 std::string Shown(std::string_view token) {
@@ -120,10 +130,7 @@ std::string Shown(std::string_view token) {
         if ((u >= 0x20 && u < 0x7F) || c == '\t') {
             text += c;
         } else {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[u >> 4];
-            text += kHex[u & 15];
+            text += "\\x" + HexDigits(u);
         }
     }
     if (token.size() > kShown)
@@ -136,31 +143,11 @@ std::string TooLong(const char* start) {
            " characters";
 }
 
-std::string Hex(unsigned char byte) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 15];
-}
-
-// The size of the UTF-8 sequence of one character beyond ASCII at `p`; 0
-// when it is not one (or the text ends inside it).
-constexpr std::size_t Utf8Need(unsigned char lead) {
-    return lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-}
-
+// The size of the UTF-8 sequence of the character at `p`; 0 when it is not
+// valid UTF-8 (or the text ends inside it).
 std::size_t Utf8Size(const char* p, const char* end) {
-    const auto u = static_cast<unsigned char>(*p);
-    const std::size_t size = Utf8Need(u);
-    if (size == 0 || static_cast<std::size_t>(end - p) < size)
-        return 0;
-    for (std::size_t i = 1; i < size; ++i)
-        if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
-            return 0;
-    const auto second = static_cast<unsigned char>(p[1]);
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    if ((u == 0xE0 && second < 0xA0) || (u == 0xED && second > 0x9F) || (u == 0xF0 && second < 0x90) ||
-        (u == 0xF4 && second > 0x8F))
-        return 0;
-    return size;
+    char32_t c = 0;
+    return DecodeUtf8({p, static_cast<std::size_t>(end - p)}, c);
 }
 
 enum class Literal : std::uint8_t {
@@ -420,17 +407,17 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
     const char* const end = token.data() + token.size();
     for (const char* p = token.data(); p < end;) {
         const auto u = static_cast<unsigned char>(*p);
+        const std::size_t size = u < 0x80 ? 1 : Utf8Size(p, end);
         std::string why;
         if (u == 0)
             why = "it holds a NUL byte";
         else if ((u < 0x20 && !(Class(*p) & kSpace)) || u == 0x7F)
             why = "it holds the control character " + Hex(u);
-        else if (u >= 0x80 && Utf8Size(p, end) == 0 &&
-                 (Utf8Need(u) == 0 || static_cast<std::size_t>(end - p) >= Utf8Need(u)))
+        else if (size == 0 && static_cast<std::size_t>(end - p) >= Utf8Length(u))  // not cut by the token's end
             why = "it holds the byte " + Hex(u) + ", which is not UTF-8";
         if (!why.empty())
             throw DataLineError(line_, ColumnAt(p), "the input does not look like text: " + why);
-        p += u >= 0x80 ? std::max<std::size_t>(Utf8Size(p, end), 1) : 1;
+        p += std::max<std::size_t>(size, 1);
     }
     Fail(at, message);
 }

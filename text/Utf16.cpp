@@ -2,36 +2,35 @@
 
 namespace orvant {
 
+std::size_t DecodeUtf8(std::string_view utf8, char32_t& c) {
+    if (utf8.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = Utf8Length(lead);
+    if (length == 0 || length > utf8.size())
+        return 0;
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are invalid.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[length] || value > 0x10FFFF || IsSurrogate(value))
+        return 0;
+    c = value;
+    return length;
+}
+
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80         ? 1
-                                   : (lead >> 5) == 6  ? 2
-                                   : (lead >> 4) == 14 ? 3
-                                   : (lead >> 3) == 30 ? 4
-                                                       : 0;
         char32_t c = 0xFFFD;
-        std::size_t used = 1;
-        if (length == 1) {
-            c = lead;
-        } else if (length > 1 && i + length <= utf8.size()) {
-            char32_t value = lead & (0x7F >> length);
-            bool valid = true;
-            for (std::size_t k = 1; k < length && valid; ++k) {
-                const auto next = static_cast<unsigned char>(utf8[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                value = (value << 6) | (next & 0x3F);
-            }
-            // Overlong forms, surrogates and values past U+10FFFF are invalid.
-            static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (valid && value >= kLeast[length] && value <= 0x10FFFF && !IsSurrogate(value)) {
-                c = value;
-                used = length;
-            }
-        }
-        i += used;
+        const std::size_t used = DecodeUtf8(utf8.substr(i), c);
+        i += used == 0 ? 1 : used;
         if (c >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
             out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
