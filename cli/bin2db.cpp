@@ -97,9 +97,14 @@ bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
     return dataSeen || !textSeen;
 }
 
-// Where a data line error is: the file's name, or "standard input".
+// How messages name the input: the file's name, or "standard input".
+std::string InputName(const Options& options) {
+    return options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
+}
+
+// Where a data line error is.
 std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
-    std::string place = options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
+    std::string place = InputName(options);
     place += ':';
     place += std::to_string(e.Line());
     place += ':';
@@ -147,10 +152,8 @@ void Run(const Options& options) {
     }
     // Words without data, such as code or only equates: not an error, but
     // an empty result the user should know about.
-    if (!found) {
-        const std::string name = options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
-        std::fprintf(stderr, "bin2db: %s: no data found\n", name.c_str());
-    }
+    if (!found)
+        std::fprintf(stderr, "bin2db: %s: no data found\n", InputName(options).c_str());
 }
 
 void PrintToStandardOutput(std::string_view text) {
