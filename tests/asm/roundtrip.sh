@@ -30,6 +30,15 @@ assemble() {  # assemble SOURCE OUTPUT
   eval "$command"
 }
 
+# A source of the data lines on standard input: what the assembler's
+# sources start with, the lines, and with a LABEL the bytes of its size
+# symbol (high byte, low byte).
+compose() {  # compose [LABEL] < lines > source
+  [ -z "$before" ] || printf '%s\n' "$before"
+  cat
+  [ -z "${1:-}" ] || printf '%s %s_size / 256, %s_size - %s_size / 256 * 256\n' "$emit" "$1" "$1" "$1"
+}
+
 { printf '\000\377'; head -c 998 /dev/urandom; } > random.bin
 : > empty.bin
 runs=0
@@ -43,11 +52,7 @@ for input in random empty; do
       for offsets in "" --offsets; do
         for n in $lengths; do
           args=(--syntax "$syntax" -n "$n" "${options[@]}" ${offsets:+"$offsets"} ${label:+--label "$label"})
-          {
-            [ -n "$before" ] && printf '%s\n' "$before"
-            "$bin2db" "${args[@]}" "$input.bin"
-            [ -n "$label" ] && printf '%s %s_size / 256, %s_size - %s_size / 256 * 256\n' "$emit" "$label" "$label" "$label"
-          } > source.s
+          "$bin2db" "${args[@]}" "$input.bin" | compose "$label" > source.s
           cp "$input.bin" expected.bin
           if [ -n "$label" ]; then
             size=$(stat -c %s "$input.bin")
@@ -80,10 +85,7 @@ for base in hex dec bin; do
       mid=$(((low + high) / 2))
       if takes "$mid"; then low=$mid; else high=$mid; fi
     done
-    {
-      [ -n "$before" ] && printf '%s\n' "$before"
-      "$bin2db" "${args[@]}" -n "$low" random.bin
-    } > source.s
+    "$bin2db" "${args[@]}" -n "$low" random.bin | compose > source.s
     rm -f out.bin
     if ! assemble source.s out.bin > /dev/null 2>&1 || ! cmp -s out.bin random.bin; then
       echo "FAILED: $assembler at the longest lines bin2db ${args[*]} writes, -n $low"
@@ -104,11 +106,7 @@ for name in $names; do
   status=0
   "$bin2db" --syntax "$syntax" -n 2 --label "$name" two.bin > lines.s 2> /dev/null || status=$?
   if [ "$status" = 2 ]; then continue; fi
-  {
-    [ -n "$before" ] && printf '%s\n' "$before"
-    cat lines.s
-    printf '%s %s_size / 256, %s_size - %s_size / 256 * 256\n' "$emit" "$name" "$name" "$name"
-  } > source.s
+  compose "$name" < lines.s > source.s
   rm -f out.bin
   if [ "$status" != 0 ] || ! assemble source.s out.bin > /dev/null 2>&1 || ! printf 'MZ\000\002' | cmp -s - out.bin ||
     ! "$bin2db" -r lines.s | cmp -s - two.bin; then
@@ -120,17 +118,22 @@ for name in $names; do
 done
 echo "$assembler: $taken of $(echo $names | wc -w) names taken as labels, the others refused"
 
-# Hand-written data: the assembler's bytes are the reader's.
-{
-  [ -n "$before" ] && printf '%s\n' "$before"
-  cat "$hand_written/$hand.s"
-} > source.s
+# Hand-written data: the assembler's bytes are the reader's. A row may name
+# several files: they are read one after the other.
+for file in $hand; do
+  cat "$hand_written/$file.s"
+done > hand.s
+case $hand in
+  *' '*) files="hand-written/{${hand// /,}}.s" ;;
+  *) files="hand-written/$hand.s" ;;
+esac
+compose < hand.s > source.s
 rm -f out.bin
 assemble source.s out.bin
-"$bin2db" -r "$hand_written/$hand.s" > read.bin
+"$bin2db" -r hand.s > read.bin
 if [ ! -s out.bin ] || ! cmp out.bin read.bin; then
-  echo "FAILED: bin2db -r on hand-written/$hand.s differs from $assembler's bytes"
+  echo "FAILED: bin2db -r on $files differs from $assembler's bytes"
   xxd out.bin; xxd read.bin
   exit 1
 fi
-echo "$assembler: hand-written/$hand.s read back as $(stat -c %s out.bin) bytes, as $assembler makes them"
+echo "$assembler: $files read back as $(stat -c %s out.bin) bytes, as $assembler makes them"

@@ -1,5 +1,5 @@
-; Data as people write it for NASM (and MASM's literals).
-font:	db 0x4D, 4Dh, 0FFh, 0b01001101, 01001101b, 77, 007, 0, 255 ; a comment
+; Data as people write it for NASM and YASM (and MASM's literals).
+font:	db 0x4D, 4Dh, 0FFh, 01001101b, 77, 007, 0, 255 ; a comment
 	DB "AB", 0, 'A', "it's" , "x;y", ''
 	db	0x00,0XFF , 0ffh, 1bh, 0Bh
 
