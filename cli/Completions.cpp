@@ -33,6 +33,8 @@ std::string Choices(ValueKind kind) {
     if (kind == ValueKind::Base)
         for (const orvant::BaseName& base : orvant::kBaseNames)
             Join(words, base.name);
+    if (kind == ValueKind::Width)
+        words = "1 2 4";
     return words;
 }
 

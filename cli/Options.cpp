@@ -36,10 +36,22 @@ constexpr std::size_t kHelpColumn = 23;
 // clang-format off
 constexpr std::array kOptions{
     OptionInfo{OptionId::PerLine, 'n', "per-line", "N", ValueKind::Number, true, false,
-               "bytes per line, 1 to 2147483647 (default 16)", "bytes per line (1 to 2147483647)"},
-    OptionInfo{OptionId::Syntax, 0, "syntax", "NAME", ValueKind::Syntax, true, false,
-               "the assembler syntax of the lines (default db);\n--list-syntaxes shows them",
+               "values per line, 1 to 2147483647 (default 16)", "values per line (1 to 2147483647)"},
+    OptionInfo{OptionId::Syntax, 0, "syntax", "NAME", ValueKind::Syntax, false, false,
+               "the assembler syntax of the lines (default db);\n--list-syntaxes shows them. With -r, the\n"
+               "assembler whose word and long directives are read",
                "the assembler syntax of the lines"},
+    OptionInfo{OptionId::Width, 'w', "width", "BYTES", ValueKind::Width, true, false,
+               "bytes per value: 1 (the default), 2 or 4, in the\nsyntax's word and long directives; the last bytes\n"
+               "of a file that is no multiple of it as bytes",
+               "bytes per value (1, 2 or 4)"},
+    OptionInfo{OptionId::BigEndian, 0, "big-endian", "", ValueKind::None, false, false,
+               "values hold their most significant byte first, for\na big-endian target (GNU as, DASM, sdas) or\n"
+               "directive (acme's !be16); with -r, how to read\ndirectives whose order follows the target",
+               "values in big-endian byte order"},
+    OptionInfo{OptionId::LittleEndian, 0, "little-endian", "", ValueKind::None, false, false,
+               "values hold their least significant byte first\n(the default)",
+               "values in little-endian byte order"},
     OptionInfo{OptionId::Base, 0, "base", "BASE", ValueKind::Base, true, false,
                "hex (the default), dec or bin literals", "the base of the literals"},
     OptionInfo{OptionId::Lower, 0, "lower", "", ValueKind::None, true, false,
@@ -214,7 +226,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
             case OptionId::PerLine: {
                 std::uint64_t n = 0;
                 if (ParseCount(text, false, n) != NumberError::None || n < 1 || n > INT32_MAX)
-                    throw UsageError{"bytes per line must be a number from 1 to 2147483647, not '" +
+                    throw UsageError{"values per line must be a number from 1 to 2147483647, not '" +
                                      std::string(text) + "'"};
                 options.perLine = static_cast<std::int32_t>(n);
                 break;
@@ -254,6 +266,16 @@ Command ParseArguments(std::span<const std::string_view> args) {
                     throw UsageError{"unknown syntax '" + std::string(text) + "'; the syntaxes are " + names};
                 }
                 break;
+            case OptionId::Width:
+                if (text != "1" && text != "2" && text != "4")
+                    throw UsageError{"the width of values must be 1, 2 or 4 bytes, not '" + std::string(text) + "'"};
+                options.format.width = text[0] - '0';
+                break;
+            case OptionId::BigEndian:
+            case OptionId::LittleEndian:
+                options.format.endian =
+                    option->id == OptionId::BigEndian ? orvant::Endian::Big : orvant::Endian::Little;
+                break;
             case OptionId::Base: {
                 const std::optional<orvant::Base> base = orvant::FindBase(text);
                 if (!base)
@@ -292,11 +314,19 @@ Command ParseArguments(std::span<const std::string_view> args) {
         throw UsageError{"option '" + std::string(lineOption) + "' only applies to writing lines, not to --reverse"};
     // What the syntax's assemblers take, known once every option is read.
     const orvant::Syntax& syntax = options.format.syntax ? *options.format.syntax : orvant::Syntaxes().front();
+    if (options.reverse) {
+        // The syntax and the byte order say how to read directives; a row
+        // of one order cannot be told another.
+        if (std::string error = orvant::FormatError({.syntax = options.format.syntax, .endian = options.format.endian}, 1);
+            options.format.syntax && !error.empty())
+            throw UsageError{std::move(error)};
+        return command;
+    }
     if (options.label) {
         if (std::string error = orvant::LabelError(syntax, *options.label); !error.empty())
             throw UsageError{std::move(error)};
     }
-    if (std::string error = orvant::PerLineError(options.format, options.perLine); !error.empty())
+    if (std::string error = orvant::FormatError(options.format, options.perLine); !error.empty())
         throw UsageError{std::move(error)};
     return command;
 }

@@ -12,8 +12,8 @@
 namespace bin2db {
 
 struct Options {
-    std::int32_t perLine = 16;
-    orvant::LineFormat format;          // the syntax and its options
+    std::int32_t perLine = 16;          // values per line
+    orvant::LineFormat format;          // the syntax and its options; --reverse reads its syntax and order
     std::optional<std::string> label;   // a label before the data and NAME_size after it
     std::string input = "-";            // "-" is standard input
     std::optional<std::string> output;  // none is standard output
@@ -31,12 +31,12 @@ enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
 // options that --reverse refuses, the shells' completions and the tests
 // all read that table.
 enum class OptionId {
-    PerLine, Syntax, Base, Lower, Label, Offsets, Output, Skip, Length,
+    PerLine, Syntax, Width, BigEndian, LittleEndian, Base, Lower, Label, Offsets, Output, Skip, Length,
     Reverse, Crlf, Lf, ListSyntaxes, Help, Version,
 };
 
 // What an option's value is, for the shells' completions.
-enum class ValueKind { None, Number, File, Syntax, Base, Name };
+enum class ValueKind { None, Number, File, Syntax, Base, Width, Name };
 
 struct OptionInfo {
     OptionId id;

@@ -21,6 +21,16 @@ constexpr std::size_t kTailBytes = 16;
 // The text of kTailBytes, or of one line end, can take at most this much:
 // each a line of its own with its head, literal, offset comment and end.
 constexpr std::size_t kTailRoom = kTailBytes * (kMaxHeadSize + 2 * kMaxLiteralSize + kMaxCommentSize + 8) + 2 * kSpill;
+// Values of several bytes: the most characters one takes with its
+// separator (32 binary digits and their prefix), and how many Write passes
+// through its buffer, as kTailBytes: each, with the space before it, has
+// two characters or more.
+constexpr std::size_t kMaxValueSize = 48;
+constexpr std::size_t kTailValues = 8;
+static_assert(kTailValues * (kMaxHeadSize + kMaxValueSize + kMaxCommentSize + 8) + 2 * kSpill <= kTailRoom);
+static_assert(kMaxHeadSize + 3 * kMaxLiteralSize + kMaxCommentSize + 8 + kSpill <=
+                  kTailRoom - (kMaxHeadSize + kMaxValueSize + kMaxCommentSize + 8),
+              "the open line's end and a line of the last bytes fit the buffer");
 
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 constexpr char kLowerDigits[] = "0123456789abcdef";
@@ -70,7 +80,100 @@ std::size_t MakeLiteral(char* text, std::string_view separator, const Syntax& sy
     return size;
 }
 
+// A byte's digits in `base` (hexadecimal or binary), in `text`; returns
+// their count.
+std::size_t ByteDigits(char* text, Base base, bool lower, std::uint8_t b) {
+    if (base == Base::Hex) {
+        const char* digits = lower ? kLowerDigits : kUpperDigits;
+        text[0] = digits[b >> 4];
+        text[1] = digits[b & 15];
+        return 2;
+    }
+    for (int bit = 7; bit >= 0; --bit)
+        text[7 - bit] = static_cast<char>('0' + ((b >> bit) & 1));
+    return 8;
+}
+
+// Fills the pieces of hexadecimal or binary values; returns the most
+// characters a value takes, with its separator.
+template <std::size_t Store>
+std::size_t MakeValuePieces(DbLineWriter::ValuePieces<Store>& pieces, const Syntax& syntax, const LineFormat& format,
+                            std::size_t width) {
+    const bool hex = format.base == Base::Hex;
+    const std::string_view prefix = hex ? syntax.hexPrefix : syntax.binPrefix;
+    const std::string_view suffix = hex ? syntax.hexSuffix : syntax.binSuffix;
+    std::size_t most = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        char* first = pieces.first[b].text;
+        std::size_t size = Put(first, Put(first, 0, syntax.separator), prefix);
+        if (hex && syntax.hexLeadingZero && (byte >> 4) >= 10)
+            first[size++] = '0';
+        size += ByteDigits(first + size, format.base, format.lowerCase, byte);
+        const std::size_t middle = ByteDigits(pieces.middle[b].text, format.base, format.lowerCase, byte);
+        const std::size_t last =
+            Put(pieces.last[b].text, ByteDigits(pieces.last[b].text, format.base, format.lowerCase, byte), suffix);
+        // The first piece is copied from past its separator too.
+        if (size > Store || last > Store || syntax.separator.size() + Store > sizeof pieces.first[b].text)
+            throw std::invalid_argument("a value's literal is too long");
+        pieces.firstSizes[b] = static_cast<std::uint8_t>(size);
+        pieces.middleSize = static_cast<std::uint8_t>(middle);
+        pieces.lastSize = static_cast<std::uint8_t>(last);
+        most = std::max(most, size);
+    }
+    pieces.fixed = std::all_of(pieces.firstSizes.begin(), pieces.firstSizes.end(),
+                               [&](std::uint8_t size) { return size == pieces.firstSizes[0]; });
+    return most + (width - 2) * pieces.middleSize + pieces.lastSize;
+}
+
+// Two decimal digits of each number below 100.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+std::size_t DecimalDigits(std::uint32_t value) noexcept {
+    std::size_t count = 1;
+    for (std::uint32_t bound = 10; count < 10 && value >= bound; bound *= 10)
+        ++count;
+    return count;
+}
+
+// The decimal digits of `value` at `out`; returns their end.
+inline char* PutDecimal(char* out, std::uint32_t value) noexcept {
+    char* const end = out + DecimalDigits(value);
+    char* p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10)
+        std::memcpy(p - 2, &kDigitPairs[2 * value], 2);
+    else
+        p[-1] = static_cast<char>('0' + value);
+    return end;
+}
+
 }  // namespace
+
+std::string_view ValueHead(const Syntax& syntax, const LineFormat& format) {
+    const bool big = format.endian == Endian::Big && syntax.order == WordOrder::Little;
+    switch (format.width) {
+        case 1:
+            return syntax.head;
+        case 2:
+            return big ? syntax.bigWordHead : syntax.wordHead;
+        case 4:
+            return big ? syntax.bigLongHead : syntax.longHead;
+        default:
+            return {};
+    }
+}
 
 DbLineList FormatDbLines(std::span<const std::uint8_t> bytes, std::int32_t bytesPerLine) {
     RequirePositive(bytesPerLine);
@@ -118,9 +221,54 @@ DbLineWriter::DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd, 
     }
     const bool fixed = std::all_of(sizes_.begin(), sizes_.end(), [&](std::uint8_t size) { return size == sizes_[0]; });
     literalSize_ = fixed ? sizes_[0] : 0;
+    if (format.width != 1)
+        SetUpValues(format);
+}
+
+void DbLineWriter::SetUpValues(const LineFormat& format) {
+    if (format.width != 2 && format.width != 4)
+        throw std::invalid_argument("a value holds 1, 2 or 4 bytes, not " + std::to_string(format.width));
+    const std::string_view head = ValueHead(*syntax_, format);
+    if (head.empty() || head.size() > sizeof valueHead_)
+        throw std::invalid_argument("the syntax has no directive for these values");
+    width_ = format.width;
+    bigEndian_ = format.endian == Endian::Big;
+    base_ = format.base;
+    std::memcpy(valueHead_, head.data(), head.size());
+    valueHeadSize_ = head.size();
+    const auto width = static_cast<std::size_t>(width_);
+    const Syntax& syntax = *syntax_;
+    const std::string_view separator = syntax.separator;
+    switch (format.base) {
+        case Base::Dec:
+            decimalPrefixSize_ = Put(decimalPrefix_, Put(decimalPrefix_, 0, separator), syntax.decPrefix);
+            maxValueSize_ = decimalPrefixSize_ + (width == 2 ? 5 : 10);
+            break;
+        case Base::Hex:
+            narrowValues_ = std::make_unique<ValuePieces<8>>();
+            maxValueSize_ = MakeValuePieces(*narrowValues_, syntax, format, width);
+            break;
+        case Base::Bin:
+            wideValues_ = std::make_unique<ValuePieces<16>>();
+            maxValueSize_ = MakeValuePieces(*wideValues_, syntax, format, width);
+            break;
+    }
+    if (maxValueSize_ > kMaxValueSize)
+        throw std::invalid_argument("a value's literal is too long");
 }
 
 std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
+    if (width_ > 1) {
+        // As below, for values; one more may complete a kept one, and the
+        // kept bytes may end as a line of byte values.
+        const std::size_t values = SaturatingAdd(inputSize / static_cast<std::size_t>(width_), std::size_t{1});
+        const std::size_t lines = SaturatingAdd(values / static_cast<std::size_t>(perLine_), std::size_t{3});
+        const std::size_t perLine =
+            std::max(headSize_, valueHeadSize_) + lineEndSize_ + (offsets_ ? kMaxCommentSize : 0);
+        const std::size_t bytes = maxLiteralSize_ * static_cast<std::size_t>(width_ - 1);
+        return SaturatingAdd(SaturatingAdd(SaturatingMul(maxValueSize_, values), SaturatingMul(lines, perLine)),
+                             bytes);
+    }
     // Every byte costs at most a literal and a separator; every line that is
     // begun or ended costs at most its head, its comment and its end. The
     // bytes start at most inputSize / perLine + 1 lines, and one more end may
@@ -133,6 +281,21 @@ std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
 std::uint64_t DbLineWriter::TextSizeBound(std::uint64_t inputSize) const noexcept {
     if (inputSize == 0)
         return 0;
+    if (width_ > 1) {
+        const auto width = static_cast<std::uint64_t>(width_);
+        const std::uint64_t values = inputSize / width;
+        const std::uint64_t rest = inputSize % width;
+        const std::uint64_t comment = offsets_ ? OffsetSize(inputSize - 1) : 0;
+        std::uint64_t size = 0;
+        if (values > 0) {
+            const std::uint64_t lines = (values - 1) / static_cast<std::uint64_t>(perLine_) + 1;
+            size = SaturatingAdd(SaturatingMul(std::uint64_t{maxValueSize_}, values),
+                                 SaturatingMul(lines, valueHeadSize_ - separatorSize_ + lineEndSize_ + comment));
+        }
+        if (rest > 0)
+            size = SaturatingAdd(size, headSize_ - separatorSize_ + rest * maxLiteralSize_ + lineEndSize_ + comment);
+        return size;
+    }
     const std::uint64_t lines = (inputSize - 1) / static_cast<std::uint64_t>(perLine_) + 1;
     std::uint64_t perLine = headSize_ - separatorSize_ + lineEndSize_;
     if (offsets_)
@@ -143,6 +306,27 @@ std::uint64_t DbLineWriter::TextSizeBound(std::uint64_t inputSize) const noexcep
 std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) const noexcept {
     if (bytes.empty())
         return 0;
+    if (width_ > 1) {
+        const auto width = static_cast<std::size_t>(width_);
+        const std::size_t values = bytes.size() / width;
+        std::uint64_t size = 0;
+        for (std::size_t v = 0; v < values; ++v)
+            size += ValueSize(bytes.data() + v * width);
+        const std::uint64_t perLine = static_cast<std::uint64_t>(perLine_);
+        const std::uint64_t lines = values == 0 ? 0 : (values - 1) / perLine + 1;
+        size += lines * (valueHeadSize_ - separatorSize_ + lineEndSize_);
+        if (offsets_)
+            for (std::uint64_t line = 0; line < lines; ++line)
+                size += OffsetSize(line * perLine * width);
+        if (const std::size_t rest = bytes.size() % width; rest > 0) {
+            size += headSize_ - separatorSize_ + lineEndSize_;
+            for (std::size_t i = values * width; i < bytes.size(); ++i)
+                size += sizes_[bytes[i]];
+            if (offsets_)
+                size += OffsetSize(values * width);
+        }
+        return size;
+    }
     std::uint64_t size = 0;
     if (literalSize_ > 0) {
         size = std::uint64_t{literalSize_} * bytes.size();
@@ -159,29 +343,48 @@ std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) c
 }
 
 std::uint64_t DbLineWriter::LongestLineSize() const noexcept {
+    const std::uint64_t comment = offsets_ ? OffsetSize(UINT64_MAX) : 0;
+    if (width_ > 1) {
+        // A line of values, or the line of the last bytes.
+        const std::uint64_t values =
+            valueHeadSize_ - separatorSize_ + std::uint64_t{maxValueSize_} * static_cast<std::uint64_t>(perLine_);
+        const std::uint64_t bytes =
+            headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(width_ - 1);
+        return std::max(values, bytes) + comment;
+    }
     return headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(perLine_) +
-           (offsets_ ? OffsetSize(UINT64_MAX) : 0);
+           comment;
 }
 
-std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine) {
+std::string FormatError(const LineFormat& format, std::int32_t perLine) {
     const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
     const std::string name(syntax.name);
-    if (syntax.evenPerLine && bytesPerLine % 2 != 0)
-        return "the " + name + " syntax takes an even number of bytes per line, not " + std::to_string(bytesPerLine) +
+    const std::string width = std::to_string(format.width);
+    if (format.width != 1 && format.width != 2 && format.width != 4)
+        return "a value holds 1, 2 or 4 bytes, not " + width;
+    if (format.endian == Endian::Big && syntax.order == WordOrder::Little && syntax.bigWordHead.empty() &&
+        syntax.bigLongHead.empty())
+        return "the " + name + " syntax's assemblers store values little-endian, not big-endian";
+    if (ValueHead(syntax, format).empty())
+        return "the " + name + " syntax has no values of " + width + " bytes: its assemblers have no directive for them";
+    if (syntax.evenPerLine && format.width == 1 && perLine % 2 != 0)
+        return "the " + name + " syntax takes an even number of bytes per line, not " + std::to_string(perLine) +
                ": its assemblers pad a line of an odd number of bytes with a zero byte";
     if (syntax.maxLineSize == 0)
         return {};
-    const DbLineWriter writer(bytesPerLine, "\n", format);
-    if (writer.LongestLineSize() <= syntax.maxLineSize)
+    const auto longest = [&](std::int32_t n) { return DbLineWriter(n, "\n", format).LongestLineSize(); };
+    if (longest(perLine) <= syntax.maxLineSize)
         return {};
-    // Lines grow by the same width with each byte: the most that fit.
-    const DbLineWriter one(1, "\n", format);
-    const std::uint64_t width = DbLineWriter(2, "\n", format).LongestLineSize() - one.LongestLineSize();
-    const std::uint64_t most =
-        one.LongestLineSize() > syntax.maxLineSize ? 0 : 1 + (syntax.maxLineSize - one.LongestLineSize()) / width;
+    // Lines grow with each value: the most that fit, found by halving.
+    std::int32_t most = 0;
+    std::int32_t over = perLine;
+    while (over - most > 1) {
+        const std::int32_t mid = most + (over - most) / 2;
+        (longest(mid) <= syntax.maxLineSize ? most : over) = mid;
+    }
     return "the " + name + " syntax's assemblers read lines of at most " + std::to_string(syntax.maxLineSize) +
-           " characters: take at most " + std::to_string(most) + " bytes per line in this form, not " +
-           std::to_string(bytesPerLine);
+           " characters: take at most " + std::to_string(most) + (format.width == 1 ? " bytes" : " values") +
+           " per line in this form, not " + std::to_string(perLine);
 }
 
 std::size_t DbLineWriter::OffsetSize(std::uint64_t offset) const noexcept {
@@ -341,9 +544,193 @@ char* DbLineWriter::WriteLines(const Entry* const entries, const std::uint8_t* p
     return out;
 }
 
+std::uint32_t DbLineWriter::ValueOf(const std::uint8_t* p) const noexcept {
+    std::uint32_t value = 0;
+    const auto width = static_cast<std::size_t>(width_);
+    for (std::size_t i = 0; i < width; ++i)
+        value = value << 8 | p[bigEndian_ ? i : width - 1 - i];
+    return value;
+}
+
+std::size_t DbLineWriter::ValueSize(const std::uint8_t* p) const noexcept {
+    const auto width = static_cast<std::size_t>(width_);
+    const std::uint8_t top = p[bigEndian_ ? 0 : width - 1];
+    const auto size = [&](const auto& pieces) {
+        return pieces.firstSizes[top] + (width - 2) * pieces.middleSize + pieces.lastSize;
+    };
+    switch (base_) {
+        case Base::Dec:
+            return decimalPrefixSize_ + DecimalDigits(ValueOf(p));
+        case Base::Hex:
+            return size(*narrowValues_);
+        case Base::Bin:
+            return size(*wideValues_);
+    }
+    return 0;
+}
+
+template <std::size_t Width, std::size_t Store>
+char* DbLineWriter::WriteValueLines(const ValuePieces<Store>& pieces, const std::uint8_t* p,
+                                    const std::uint8_t* const end, char* out) noexcept {
+    // Locals, as in WriteLines: stores through char* may alias any member.
+    const auto perLine = static_cast<std::size_t>(perLine_);
+    const std::size_t separatorSize = separatorSize_;
+    const std::size_t middleSize = pieces.middleSize;
+    const std::size_t lastSize = pieces.lastSize;
+    const bool big = bigEndian_;
+    char head[sizeof valueHead_];
+    std::memcpy(head, valueHead_, sizeof head);
+    const std::size_t headSize = valueHeadSize_;
+    auto column = static_cast<std::size_t>(column_);
+    std::uint64_t offset = offset_;
+    for (; p != end; p += Width) {
+        // The bytes from the most significant down.
+        std::uint8_t b[Width];
+        for (std::size_t i = 0; i < Width; ++i)
+            b[i] = p[big ? i : Width - 1 - i];
+        const std::size_t firstSize = pieces.firstSizes[b[0]];
+        if (column == 0) {
+            lineStart_ = offset;
+            std::memcpy(out, head, sizeof head);
+            out += headSize;
+            std::memcpy(out, pieces.first[b[0]].text + separatorSize, Store);
+            out += firstSize - separatorSize;
+        } else {
+            std::memcpy(out, pieces.first[b[0]].text, Store);
+            out += firstSize;
+        }
+        for (std::size_t i = 1; i + 1 < Width; ++i) {
+            std::memcpy(out, pieces.middle[b[i]].text, Store);
+            out += middleSize;
+        }
+        std::memcpy(out, pieces.last[b[Width - 1]].text, Store);
+        out += lastSize;
+        offset += Width;
+        if (++column == perLine) {
+            out = EndLine(out);
+            column = 0;
+        }
+    }
+    column_ = static_cast<std::int32_t>(column);
+    offset_ = offset;
+    return out;
+}
+
+template <std::size_t Width>
+char* DbLineWriter::WriteDecimalLines(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
+    const auto perLine = static_cast<std::size_t>(perLine_);
+    const std::size_t separatorSize = separatorSize_;
+    const bool big = bigEndian_;
+    char prefix[sizeof decimalPrefix_];
+    std::memcpy(prefix, decimalPrefix_, sizeof prefix);
+    const std::size_t prefixSize = decimalPrefixSize_;
+    char head[sizeof valueHead_];
+    std::memcpy(head, valueHead_, sizeof head);
+    const std::size_t headSize = valueHeadSize_;
+    auto column = static_cast<std::size_t>(column_);
+    std::uint64_t offset = offset_;
+    for (; p != end; p += Width) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < Width; ++i)
+            value = value << 8 | p[big ? i : Width - 1 - i];
+        if (column == 0) {
+            lineStart_ = offset;
+            std::memcpy(out, head, sizeof head);
+            out += headSize;
+            std::memcpy(out, prefix + separatorSize, 8);
+            out += prefixSize - separatorSize;
+        } else {
+            std::memcpy(out, prefix, 8);
+            out += prefixSize;
+        }
+        out = PutDecimal(out, value);
+        offset += Width;
+        if (++column == perLine) {
+            out = EndLine(out);
+            column = 0;
+        }
+    }
+    column_ = static_cast<std::int32_t>(column);
+    offset_ = offset;
+    return out;
+}
+
+char* DbLineWriter::WriteValues(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept {
+    const bool four = width_ == 4;
+    switch (base_) {
+        case Base::Dec:
+            return four ? WriteDecimalLines<4>(p, end, out) : WriteDecimalLines<2>(p, end, out);
+        case Base::Hex:
+            return four ? WriteValueLines<4>(*narrowValues_, p, end, out)
+                        : WriteValueLines<2>(*narrowValues_, p, end, out);
+        case Base::Bin:
+            return four ? WriteValueLines<4>(*wideValues_, p, end, out) : WriteValueLines<2>(*wideValues_, p, end, out);
+    }
+    return out;
+}
+
+char* DbLineWriter::WriteValuesExactly(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
+    // (2 or 4: the bound tells the compiler that pending_ holds a value.)
+    const std::size_t width = std::min(static_cast<std::size_t>(width_), sizeof pending_);
+    char tail[kTailRoom];
+    const auto exactly = [&](const std::uint8_t* from, const std::uint8_t* to) {
+        const auto size = static_cast<std::size_t>(WriteValues(from, to, tail) - tail);
+        std::memcpy(out, tail, size);
+        out += size;
+    };
+    // A value begun in an earlier chunk.
+    if (pendingSize_ > 0) {
+        while (pendingSize_ < width && p != end)
+            pending_[pendingSize_++] = *p++;
+        if (pendingSize_ < width)
+            return out;
+        pendingSize_ = 0;
+        exactly(pending_, pending_ + width);
+    }
+    // Whole values; the last kTailValues through the buffer, as in Write.
+    const std::uint8_t* const wholeEnd = p + static_cast<std::size_t>(end - p) / width * width;
+    const std::size_t tailBytes = std::min(static_cast<std::size_t>(wholeEnd - p), kTailValues * width);
+    if (wholeEnd - p > static_cast<std::ptrdiff_t>(tailBytes)) {
+        out = WriteValues(p, wholeEnd - tailBytes, out);
+        p = wholeEnd - tailBytes;
+    }
+    if (p != wholeEnd)
+        exactly(p, wholeEnd);
+    // The first bytes of a value that the next chunk completes.
+    pendingSize_ = static_cast<std::size_t>(end - wholeEnd);
+    std::copy(wholeEnd, end, pending_);
+    return out;
+}
+
+char* DbLineWriter::FinishValues(char* out) noexcept {
+    // The last bytes, too few for a value: byte values on a line of their
+    // own, after the open line.
+    char tail[kTailRoom];
+    char* t = tail;
+    if (column_ > 0)
+        t = EndLine(t);
+    lineStart_ = offset_;
+    std::memcpy(t, head_, sizeof head_);
+    t += headSize_;
+    for (std::size_t i = 0; i < pendingSize_; ++i) {
+        const std::uint8_t b = pending_[i];
+        const std::size_t skip = i == 0 ? separatorSize_ : 0;
+        std::memcpy(t, literals_[b].text + skip, kSpill);
+        t += sizes_[b] - skip;
+    }
+    offset_ += pendingSize_;
+    pendingSize_ = 0;
+    t = EndLine(t);
+    const auto size = static_cast<std::size_t>(t - tail);
+    std::memcpy(out, tail, size);
+    return out + size;
+}
+
 char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexcept {
     const std::uint8_t* p = bytes.data();
     const std::uint8_t* const end = p + bytes.size();
+    if (width_ > 1)
+        return WriteValuesExactly(p, end, out);
     if (bytes.size() > kTailBytes) {
         out = WriteWide(p, end - kTailBytes, out);
         p = end - kTailBytes;
@@ -360,6 +747,8 @@ char* DbLineWriter::Write(std::span<const std::uint8_t> bytes, char* out) noexce
 }
 
 char* DbLineWriter::Finish(char* out) noexcept {
+    if (pendingSize_ > 0)
+        return FinishValues(out);
     if (column_ == 0)
         return out;
     char tail[kTailRoom];

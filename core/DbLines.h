@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,12 +40,23 @@ struct LineFormat {
     Base base = Base::Hex;
     bool lowerCase = false;
     bool offsets = false;
+    // The bytes that one value holds: 1, 2 or 4. The last bytes of an input
+    // whose size is no multiple of it are written as byte values, on a line
+    // of their own, so that nothing is lost.
+    std::int32_t width = 1;
+    // The order of a value's bytes; Unsaid is little-endian.
+    Endian endian = Endian::Unsaid;
 };
 
-// Why lines of `format` cannot hold `bytesPerLine` (1 or more) bytes: the
-// syntax's assemblers need an even number, or do not read lines that long.
-// Empty when they can.
-std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine);
+// Why the syntax's assemblers cannot take lines of `format` with
+// `perLine` (1 or more) values a line: no directive for values of that
+// width or in that byte order, an odd number of bytes where they need an
+// even one, or lines longer than they read. Empty when they can.
+std::string FormatError(const LineFormat& format, std::int32_t perLine);
+
+// The head of the lines of `format`'s values: the syntax's directive for
+// that width and byte order; empty when it has none.
+std::string_view ValueHead(const Syntax& syntax, const LineFormat& format);
 
 // Streams lines as one text, each line followed by `lineEnd`.
 //
@@ -56,8 +68,10 @@ std::string PerLineError(const LineFormat& format, std::int32_t bytesPerLine);
 // buffer of exactly ExactTextSize(bytes) characters is enough.
 class DbLineWriter {
 public:
-    // Throws std::invalid_argument when bytesPerLine is below 1 or lineEnd
-    // is longer than 8 characters.
+    // `bytesPerLine` counts values, of format.width bytes each. Throws
+    // std::invalid_argument when it is below 1, when lineEnd is longer than
+    // 8 characters, or when the syntax has no directive for the width and
+    // order (FormatError says so first).
     explicit DbLineWriter(std::int32_t bytesPerLine, std::string_view lineEnd = "\n", const LineFormat& format = {});
 
     // Upper bound of the characters that Write of `inputSize` bytes, followed
@@ -110,10 +124,38 @@ public:
         char text[8];
     };
 
+    // The literals of values of several bytes, from their most significant
+    // byte down: the first piece holds the separator, the prefix and that
+    // byte's digits; the last, its digits and the suffix. Store bytes are
+    // copied of each; the first of a line is copied from past its separator.
+    template <std::size_t Store>
+    struct ValuePieces {
+        struct Entry {
+            char text[2 * Store];
+        };
+        std::array<Entry, 256> first, middle, last;
+        std::array<std::uint8_t, 256> firstSizes;  // with the separator
+        std::uint8_t middleSize = 0, lastSize = 0;
+        bool fixed = false;  // every first piece has the same size
+    };
+
 private:
     // Write without the exact tail: stores may reach kSpill bytes past the
     // end of the text.
     char* WriteWide(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    // The same for values of several bytes: [p, end) holds whole values.
+    char* WriteValues(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    template <std::size_t Width, std::size_t Store>
+    char* WriteValueLines(const ValuePieces<Store>& pieces, const std::uint8_t* p, const std::uint8_t* end,
+                          char* out) noexcept;
+    template <std::size_t Width>
+    char* WriteDecimalLines(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    // Write and Finish for values of several bytes.
+    void SetUpValues(const LineFormat& format);
+    char* WriteValuesExactly(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    char* FinishValues(char* out) noexcept;
+    [[nodiscard]] std::uint32_t ValueOf(const std::uint8_t* p) const noexcept;
+    [[nodiscard]] std::size_t ValueSize(const std::uint8_t* p) const noexcept;
     template <typename Entry, std::size_t StoreSize>
     char* WriteLines(const Entry* entries, const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
     char* EndLine(char* out) noexcept;
@@ -139,6 +181,20 @@ private:
     std::size_t headSize_;
     char lineEnd_[8] = {};
     std::size_t lineEndSize_ = 0;
+
+    // Values of several bytes (width_ above 1).
+    std::int32_t width_ = 1;
+    bool bigEndian_ = false;
+    Base base_ = Base::Hex;
+    std::size_t maxValueSize_ = 0;  // with the separator
+    char valueHead_[kMaxHeadSize] = {};
+    std::size_t valueHeadSize_ = 0;
+    char decimalPrefix_[16] = {};  // the separator and the prefix of a decimal value
+    std::size_t decimalPrefixSize_ = 0;
+    std::unique_ptr<ValuePieces<8>> narrowValues_;  // hexadecimal
+    std::unique_ptr<ValuePieces<16>> wideValues_;   // binary
+    std::uint8_t pending_[4] = {};                  // a value's first bytes, until the rest come
+    std::size_t pendingSize_ = 0;
 };
 
 }  // namespace orvant

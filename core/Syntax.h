@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,14 @@
 namespace orvant {
 
 enum class Base { Hex, Dec, Bin };
+
+// How a syntax's word and long directives store a value's bytes: always
+// least significant first, or in the order of the target the assembler
+// builds for (GNU as on every target, DASM by its processor).
+enum class WordOrder : std::uint8_t { Little, Target };
+
+// The byte order that a user asks for; Unsaid leaves it to the syntax.
+enum class Endian : std::uint8_t { Unsaid, Little, Big };
 
 // The bases by the names that options and lists show, the default first.
 struct BaseName {
@@ -73,6 +82,14 @@ struct Syntax {
     // case (the assemblers take them in any case), separated by spaces.
     std::string_view reserved = "";
     std::string_view reservedPrefix = "";  // and every name that starts with it
+    // Values of 2 and 4 bytes: the heads of their lines, empty where the
+    // assemblers have no such directive; they store values in `order`.
+    // Where the assemblers also have big-endian directives, their heads.
+    std::string_view wordHead = "";
+    std::string_view longHead = "";
+    WordOrder order = WordOrder::Little;
+    std::string_view bigWordHead = "";
+    std::string_view bigLongHead = "";
 };
 
 // Every syntax, the default (db) first.

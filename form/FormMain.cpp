@@ -85,7 +85,7 @@ void FormMainLogic::Button1Click() {
     const LineFormat format{.syntax = chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size()
                                           ? &syntaxes[static_cast<std::size_t>(chosen)]
                                           : &syntaxes.front()};
-    if (std::string error = PerLineError(format, bytesPerLine); !error.empty())
+    if (std::string error = FormatError(format, bytesPerLine); !error.empty())
         throw Exception(error);
     if (!openDialog1_.Execute())
         return;

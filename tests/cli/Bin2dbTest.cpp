@@ -233,7 +233,7 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
             Result r = Shell(forward + " | BIN2DB -r");
             orvant::LineFormat format = c.format;
             format.syntax = &syntax;
-            if (const std::string error = orvant::PerLineError(format, c.perLine); !error.empty()) {
+            if (const std::string error = orvant::FormatError(format, c.perLine); !error.empty()) {
                 // An odd count for avr, long lines for dasm: refused, nothing written.
                 r = Shell(forward);
                 EXPECT_EQ(r.code, 2) << forward;
@@ -288,9 +288,9 @@ TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "bin2db: Cannot open file \"missing.inc\". No such file or directory\n");
 
-    r = Shell("BIN2DB -r --syntax nasm bad.inc");
+    r = Shell("BIN2DB -r --width 2 bad.inc");
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.starts_with("bin2db: option '--syntax' only applies to writing lines")) << r.err;
+    EXPECT_TRUE(r.err.starts_with("bin2db: option '--width' only applies to writing lines")) << r.err;
 }
 
 // A comment that opens across the program's 256 KiB input blocks: "/" ends

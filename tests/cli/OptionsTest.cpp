@@ -118,9 +118,9 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {"-n 0", "bytes per line must be a number from 1 to 2147483647, not '0'"},
-        {"-n 2147483648", "bytes per line must be a number from 1 to 2147483647, not '2147483648'"},
-        {"-n -3", "bytes per line must be a number from 1 to 2147483647, not '-3'"},
+        {"-n 0", "values per line must be a number from 1 to 2147483647, not '0'"},
+        {"-n 2147483648", "values per line must be a number from 1 to 2147483647, not '2147483648'"},
+        {"-n -3", "values per line must be a number from 1 to 2147483647, not '-3'"},
         {"-n", "option '-n' requires an argument"},
         {"--bogus", "unknown option '--bogus'"},
         {"a b", "extra operand 'b'"},
@@ -152,7 +152,24 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
          "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd number of "
          "bytes with a zero byte"},
         {"--syntax avr", "accepted"},  // 16 a line
-        {"-r --syntax nasm", "option '--syntax' only applies to writing lines, not to --reverse"},
+        // Values of several bytes, where the syntax has them.
+        {"-w 3", "the width of values must be 1, 2 or 4 bytes, not '3'"},
+        {"--width=", "the width of values must be 1, 2 or 4 bytes, not ''"},
+        {"-w 4", "the db syntax has no values of 4 bytes: its assemblers have no directive for them"},
+        {"--syntax sdcc -w4", "the sdcc syntax has no values of 4 bytes: its assemblers have no directive for them"},
+        {"-w 2 --syntax ca65 --big-endian", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
+        {"--big-endian", "the db syntax's assemblers store values little-endian, not big-endian"},
+        {"--big-endian --syntax acme -w 4", "accepted"},  // !be32
+        {"--syntax gas --big-endian -w 2", "accepted"},
+        {"--syntax masm --little-endian -w 4", "accepted"},
+        {"--syntax dasm -w 2 -n 73",
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 72 values per line in this "
+         "form, not 73"},
+        {"--syntax avr -w 2 -n 3", "accepted"},  // words need no padding
+        {"-r --width 2", "option '--width' only applies to writing lines, not to --reverse"},
+        {"-r --syntax ca65 --big-endian", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
+        {"-r --syntax gas --big-endian", "accepted"},
+        {"-r --syntax nasm", "accepted"},
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
         {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},
@@ -181,6 +198,8 @@ std::string SampleValue(bin2db::ValueKind kind) {
             return " nasm";
         case bin2db::ValueKind::Base:
             return " dec";
+        case bin2db::ValueKind::Width:
+            return " 2";
         case bin2db::ValueKind::Name:
             return " font";
     }
@@ -189,7 +208,7 @@ std::string SampleValue(bin2db::ValueKind kind) {
 
 TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
     // Written out, so that a row of the table that loses its mark fails.
-    const std::set<std::string> shaping{"per-line", "syntax", "base", "lower", "label", "offsets", "crlf", "lf"};
+    const std::set<std::string> shaping{"per-line", "width", "base", "lower", "label", "offsets", "crlf", "lf"};
     std::set<std::string> marked;
     for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
         const std::string value = SampleValue(option.kind);
@@ -198,13 +217,14 @@ TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
             spellings.push_back(std::string{'-', option.shortName} + value);
         for (const std::string& spelling : spellings) {
             const std::string name = spelling.substr(0, spelling.find(' '));
-            EXPECT_EQ(UsageMessage(spelling), "accepted") << spelling;
+            // (gas: a syntax that takes every option.)
+            EXPECT_EQ(UsageMessage("--syntax gas " + spelling), "accepted") << spelling;
             if (option.shapesLines) {
                 const std::string refused = "option '" + name + "' only applies to writing lines, not to --reverse";
                 EXPECT_EQ(UsageMessage("-r " + spelling), refused) << spelling;
                 EXPECT_EQ(UsageMessage(spelling + " --reverse"), refused) << spelling;
             } else if (!option.exits) {
-                EXPECT_EQ(UsageMessage("-r " + spelling), "accepted") << spelling;
+                EXPECT_EQ(UsageMessage("--syntax gas -r " + spelling), "accepted") << spelling;
             }
         }
         if (option.shapesLines)
@@ -216,9 +236,9 @@ TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
 TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
     // Written out: an option lost from the table, or added without a
     // thought for --help and the man page, fails here.
-    const std::vector<std::string> expected{"per-line", "syntax", "base",    "lower", "label",
-                                            "offsets",  "output", "skip",    "length", "reverse",
-                                            "crlf",     "lf",     "list-syntaxes", "help", "version"};
+    const std::vector<std::string> expected{
+        "per-line", "syntax", "width",  "big-endian", "little-endian", "base", "lower",         "label",   "offsets",
+        "output",   "skip",   "length", "reverse",    "crlf",          "lf",   "list-syntaxes", "help",    "version"};
     std::vector<std::string> names;
     std::set<char> shortNames;
     for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {

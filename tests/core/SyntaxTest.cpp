@@ -20,6 +20,7 @@ namespace {
 using orvant::Base;
 using orvant::DbLineWriter;
 using orvant::LineFormat;
+using orvant::Endian;
 using Bytes = std::vector<std::uint8_t>;
 
 std::string Lines(const Bytes& bytes, std::int32_t n, const LineFormat& format) {
@@ -200,10 +201,10 @@ TEST(PerLineError, RefusesWhatTheAssemblersCannotTake) {
     };
     for (const Case& c : cases) {
         const LineFormat format{.syntax = Named(c.syntax), .base = c.base, .offsets = c.offsets};
-        EXPECT_EQ(orvant::PerLineError(format, c.perLine), c.error) << c.syntax << " " << c.perLine;
+        EXPECT_EQ(orvant::FormatError(format, c.perLine), c.error) << c.syntax << " " << c.perLine;
     }
     for (const std::int32_t n : {1, 7, 255, 2147483647})
-        EXPECT_EQ(orvant::PerLineError({.syntax = Named("avr")}, n),
+        EXPECT_EQ(orvant::FormatError({.syntax = Named("avr")}, n),
                   odd + std::to_string(n) + ": its assemblers pad a line of an odd number of bytes with a zero byte")
             << n;
 }
@@ -280,11 +281,17 @@ TEST(DbLineWriter, EverySyntaxAndOptionMatchesTheReferenceWithinItsPromisedSizes
     std::mt19937 rng(20261215);
     for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
         for (const Base base : {Base::Hex, Base::Dec, Base::Bin}) {
-            for (int options = 0; options < 8; ++options) {
+            for (int options = 0; options < 8 * 5; ++options) {
+                // Bytes, then words and longs in either order.
+                const int value = options / 8;
                 const LineFormat format{.syntax = &syntax,
                                         .base = base,
                                         .lowerCase = (options & 1) != 0,
-                                        .offsets = (options & 2) != 0};
+                                        .offsets = (options & 2) != 0,
+                                        .width = value == 0 ? 1 : value <= 2 ? 2 : 4,
+                                        .endian = value % 2 == 0 && value > 0 ? Endian::Big : Endian::Little};
+                if (!orvant::FormatError(format, 2).empty())
+                    continue;
                 const std::string lineEnd = (options & 4) ? "\r\n" : "\n";
                 for (const std::int32_t n : {1, 3, 7, 16, 255}) {
                     std::uniform_int_distribution<std::size_t> size(0, 3 * static_cast<std::size_t>(n) + 40);

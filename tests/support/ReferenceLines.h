@@ -60,6 +60,34 @@ inline std::string ReferenceLiteral(const Syntax& syntax, Base base, bool lower,
     return "";
 }
 
+// A literal of a value of `width` (2 or 4) bytes, as ReferenceLiteral.
+inline std::string ReferenceValueLiteral(const Syntax& syntax, Base base, bool lower, std::size_t width,
+                                         std::uint32_t value) {
+    char text[96];
+    const int digits = static_cast<int>(2 * width);
+    switch (base) {
+        case Base::Hex: {
+            const bool zero = syntax.hexLeadingZero && (value >> (8 * width - 4)) >= 0xA;
+            std::snprintf(text, sizeof text, lower ? "%.*s%s%0*lx%.*s" : "%.*s%s%0*lX%.*s",
+                          static_cast<int>(syntax.hexPrefix.size()), syntax.hexPrefix.data(), zero ? "0" : "", digits,
+                          static_cast<unsigned long>(value), static_cast<int>(syntax.hexSuffix.size()),
+                          syntax.hexSuffix.data());
+            return text;
+        }
+        case Base::Dec:
+            std::snprintf(text, sizeof text, "%.*s%lu", static_cast<int>(syntax.decPrefix.size()),
+                          syntax.decPrefix.data(), static_cast<unsigned long>(value));
+            return text;
+        case Base::Bin: {
+            std::string bits;
+            for (int bit = static_cast<int>(8 * width) - 1; bit >= 0; --bit)
+                bits += static_cast<char>('0' + ((value >> bit) & 1));
+            return std::string(syntax.binPrefix) + bits + std::string(syntax.binSuffix);
+        }
+    }
+    return "";
+}
+
 // The comment that ends a line whose first byte is at `offset`.
 inline std::string ReferenceOffsetComment(const Syntax& syntax, bool lower, std::uint64_t offset) {
     char digits[32];
@@ -74,6 +102,43 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
                                  const LineFormat& format) {
     const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
     std::string text;
+    if (format.width > 1) {
+        // Values of `width` bytes, perLine a line, then the bytes left over.
+        const auto width = static_cast<std::size_t>(format.width);
+        const bool big = format.endian == Endian::Big;
+        const std::string_view head = width == 2 ? (big && syntax.order == WordOrder::Little ? syntax.bigWordHead
+                                                                                             : syntax.wordHead)
+                                                 : (big && syntax.order == WordOrder::Little ? syntax.bigLongHead
+                                                                                             : syntax.longHead);
+        const std::size_t whole = bytes.size() / width * width;
+        const std::size_t lineBytes = width * static_cast<std::size_t>(perLine);
+        for (std::size_t start = 0; start < whole; start += lineBytes) {
+            text += head;
+            for (std::size_t at = start; at < whole && at < start + lineBytes; at += width) {
+                if (at > start)
+                    text += syntax.separator;
+                std::uint32_t value = 0;
+                for (std::size_t i = 0; i < width; ++i)
+                    value |= std::uint32_t{bytes[at + i]} << (8 * (big ? width - 1 - i : i));
+                text += ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
+            }
+            if (format.offsets)
+                text += ReferenceOffsetComment(syntax, format.lowerCase, start);
+            text += lineEnd;
+        }
+        if (whole < bytes.size()) {
+            text += syntax.head;
+            for (std::size_t i = whole; i < bytes.size(); ++i) {
+                if (i > whole)
+                    text += syntax.separator;
+                text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
+            }
+            if (format.offsets)
+                text += ReferenceOffsetComment(syntax, format.lowerCase, whole);
+            text += lineEnd;
+        }
+        return text;
+    }
     for (std::size_t start = 0; start < bytes.size(); start += static_cast<std::size_t>(perLine)) {
         text += syntax.head;
         for (std::size_t i = start; i < bytes.size() && i < start + static_cast<std::size_t>(perLine); ++i) {
