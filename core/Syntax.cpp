@@ -14,6 +14,7 @@ constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<ch
 // The assemblers of each row that Debian packages take its lines in the
 // tests (tests/asm/); the forms of the others come from their manuals.
 constexpr std::array kSyntaxes{
+    // Pasmo and z80asm have no directive for 4-byte values.
     Syntax{.name = "db",
            .description = "Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
            .head = "\t\tdb\t",
@@ -21,7 +22,7 @@ constexpr std::array kSyntaxes{
            .reserved = kZ80Reserved,
            .wordHead = "\t\tdw\t"},
     Syntax{.name = "ca65",
-           .description = "6502: ca65, 64tass; xa up to 128 bytes a line",
+           .description = "6502: ca65, 64tass; xa up to 128 bytes a line, no 4-byte values",
            .head = "\t.byte",
            .reserved = k6502Reserved,
            .reservedPrefix = "__",
@@ -81,6 +82,8 @@ constexpr std::array kSyntaxes{
            .wordHead = "\t.2byte",
            .longHead = "\t.4byte",
            .order = WordOrder::Target},
+    // sdas stores .dw in its processor's order (big-endian on the 6808,
+    // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
            .description = "SDCC's sdas family, WLA-DX",
            .head = "\t.db",
@@ -88,7 +91,8 @@ constexpr std::array kSyntaxes{
            .binPrefix = " 0b",
            .wordHead = "\t.dw",
            .order = WordOrder::Target},
-    // AVR program memory holds words: an odd line gains a zero byte.
+    // AVR program memory holds words: an odd line gains a zero byte. avra
+    // refuses lines of 4096 characters or more.
     Syntax{.name = "avr",
            .description = "AVR: avra, Microchip's AVR assembler (an even number of bytes a line)",
            .head = "\t.db",
@@ -97,6 +101,7 @@ constexpr std::array kSyntaxes{
            .sizeOpen = "\t.equ ",
            .sizeEquals = " = ",
            .evenPerLine = true,
+           .maxLineSize = 4095,
            .reserved = kAvrReserved,
            .wordHead = "\t.dw"},
     Syntax{.name = "rgbds",

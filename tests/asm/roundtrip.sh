@@ -20,7 +20,15 @@ if [ -z "$row" ]; then
   echo "unknown assembler $assembler" >&2
   exit 2
 fi
-IFS=$'\t' read -r _ _ _ syntax hand lengths before emit command <<< "$row"
+IFS=$'\t' read -r _ _ _ syntax hand lengths widths orders before emit command <<< "$row"
+[ "$widths" = - ] && widths=''
+# The options that give each byte order.
+order_options() {  # order_options ORDER
+  case $1 in
+    big) echo --big-endian ;;
+    *) echo --little-endian ;;
+  esac
+}
 [ "$before" = - ] && before='' || before=$(printf '%b' "$before")
 emit=$(printf '%b' "$emit")
 cd "$work"
@@ -72,26 +80,72 @@ for input in random empty; do
 done
 echo "$assembler: $runs sources assembled back into their bytes"
 
+# Values of several bytes, in each order the row names: files whose size is
+# no multiple of the width end with byte values. (AVR's assemblers pad an
+# odd byte line: its files have an even size.)
+if [ "$syntax" = avr ]; then
+  { printf '\000\377\377\000'; head -c 998 /dev/urandom; } > values.bin; printf 'MZ' > tiny.bin
+else
+  { printf '\000\377\377\000'; head -c 997 /dev/urandom; } > values.bin; printf 'MZ\220' > tiny.bin
+fi
+values=0
+for width in $widths; do
+  for order in $orders; do
+    for input in values tiny empty; do
+      for base in hex hex-lower dec bin; do
+        case $base in
+          hex-lower) options=(--base hex --lower) ;;
+          *) options=(--base "$base") ;;
+        esac
+        for label in "" data; do
+          for offsets in "" --offsets; do
+            for n in 1 13; do
+              args=(--syntax "$syntax" -w "$width" $(order_options "$order") -n "$n" "${options[@]}"
+                ${offsets:+"$offsets"} ${label:+--label "$label"})
+              "$bin2db" "${args[@]}" "$input.bin" | compose "$label" > source.s
+              cp "$input.bin" expected.bin
+              if [ -n "$label" ]; then
+                size=$(stat -c %s "$input.bin")
+                printf "\\$(printf %03o $((size / 256)))\\$(printf %03o $((size % 256)))" >> expected.bin
+              fi
+              rm -f out.bin
+              if ! assemble source.s out.bin || ! cmp -s out.bin expected.bin; then
+                echo "FAILED: $assembler with bin2db ${args[*]} on $input input"
+                head -n 5 source.s
+                exit 1
+              fi
+              values=$((values + 1))
+            done
+          done
+        done
+      done
+    done
+  done
+done
+[ -z "$widths" ] || echo "$assembler: $values sources of ${widths// / and }-byte values ($orders) assembled back"
+
 # A row that limits its lines: at the most bytes per line bin2db takes, in
 # each base, the assembler still gives the bytes back.
 limited=0
-for base in hex dec bin; do
-  for offsets in "" --offsets; do
-    args=(--syntax "$syntax" --base "$base" ${offsets:+"$offsets"})
-    takes() { "$bin2db" "${args[@]}" -n "$1" empty.bin > /dev/null 2>&1; }
-    takes 4096 && continue
-    low=1 high=4096  # low is taken, high is not
-    while [ $((high - low)) -gt 1 ]; do
-      mid=$(((low + high) / 2))
-      if takes "$mid"; then low=$mid; else high=$mid; fi
+for width in 1 $widths; do
+  for base in hex dec bin; do
+    for offsets in "" --offsets; do
+      args=(--syntax "$syntax" -w "$width" $(order_options "${orders%% *}") --base "$base" ${offsets:+"$offsets"})
+      takes() { "$bin2db" "${args[@]}" -n "$1" empty.bin > /dev/null 2>&1; }
+      takes 4096 && continue
+      low=1 high=4096  # low is taken, high is not
+      while [ $((high - low)) -gt 1 ]; do
+        mid=$(((low + high) / 2))
+        if takes "$mid"; then low=$mid; else high=$mid; fi
+      done
+      "$bin2db" "${args[@]}" -n "$low" random.bin | compose > source.s
+      rm -f out.bin
+      if ! assemble source.s out.bin > /dev/null 2>&1 || ! cmp -s out.bin random.bin; then
+        echo "FAILED: $assembler at the longest lines bin2db ${args[*]} writes, -n $low"
+        exit 1
+      fi
+      limited=$((limited + 1))
     done
-    "$bin2db" "${args[@]}" -n "$low" random.bin | compose > source.s
-    rm -f out.bin
-    if ! assemble source.s out.bin > /dev/null 2>&1 || ! cmp -s out.bin random.bin; then
-      echo "FAILED: $assembler at the longest lines bin2db ${args[*]} writes, -n $low"
-      exit 1
-    fi
-    limited=$((limited + 1))
   done
 done
 [ "$limited" = 0 ] || echo "$assembler: the longest lines bin2db writes in $limited forms assembled back"
