@@ -382,6 +382,8 @@ std::string FormatError(const LineFormat& format, std::int32_t perLine) {
         const std::int32_t mid = most + (over - most) / 2;
         (longest(mid) <= syntax.maxLineSize ? most : over) = mid;
     }
+    if (syntax.evenPerLine && format.width == 1)
+        most -= most % 2;
     return "the " + name + " syntax's assemblers read lines of at most " + std::to_string(syntax.maxLineSize) +
            " characters: take at most " + std::to_string(most) + (format.width == 1 ? " bytes" : " values") +
            " per line in this form, not " + std::to_string(perLine);

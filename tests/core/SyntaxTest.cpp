@@ -159,22 +159,39 @@ TEST(DbLineWriter, OffsetCommentsGrowPastFourDigits) {
     EXPECT_TRUE(Lines(bytes, 0xA0000, masm).ends_with("\tDB 5Ah\t; 0A0000h\n"));
 }
 
-// What each syntax's assemblers take: an even count for avr, lines of at
-// most 511 characters for dasm, labels that are not reserved words.
-TEST(PerLineError, RefusesWhatTheAssemblersCannotTake) {
+// What each syntax's assemblers take: directives for the width and order,
+// an even count of bytes for avr, lines of at most 511 characters for dasm
+// and 4095 for avr.
+TEST(FormatError, RefusesWhatTheAssemblersCannotTake) {
     struct Case {
         const char* syntax;
         Base base;
         bool offsets;
         std::int32_t perLine;
         const char* error;  // empty: taken
+        std::int32_t width = 1;
+        Endian endian = Endian::Unsaid;
     };
     const char* const odd = "the avr syntax takes an even number of bytes per line, not ";
     const Case cases[] = {
         {"db", Base::Bin, true, 9999, ""},
         {"avr", Base::Hex, false, 2, ""},
         {"avr", Base::Hex, false, 254, ""},
-        {"avr", Base::Dec, true, 9998, ""},
+        // "\t.db 0x4D" is 9 characters, each further ", 0x4D" 6: 682 bytes
+        // make 4095; the most is even.
+        {"avr", Base::Hex, false, 682, ""},
+        {"avr", Base::Hex, false, 684,
+         "the avr syntax's assemblers read lines of at most 4095 characters: take at most 682 bytes per line in "
+         "this form, not 684"},
+        // Each ", 0b01001101" is 12: 341 bytes make 4095, and 340 is even.
+        {"avr", Base::Bin, false, 342,
+         "the avr syntax's assemblers read lines of at most 4095 characters: take at most 340 bytes per line in "
+         "this form, not 342"},
+        {"avr", Base::Dec, true, 9998,
+         "the avr syntax's assemblers read lines of at most 4095 characters: take at most 814 bytes per line in "
+         "this form, not 9998"},
+        // Words need no pad byte.
+        {"avr", Base::Hex, false, 3, "", 2},
         // "\tdc.b $4D" is 9 characters, each further ", $4D" 5: 101 bytes make
         // 509. An offset comment, "\t; $" and up to 16 digits, takes 20 more.
         {"dasm", Base::Hex, false, 101, ""},
@@ -198,10 +215,38 @@ TEST(PerLineError, RefusesWhatTheAssemblersCannotTake) {
         {"dasm", Base::Bin, false, 2147483647,
          "the dasm syntax's assemblers read lines of at most 511 characters: take at most 46 bytes per line in "
          "this form, not 2147483647"},
+        // "\tdc.w $4D5A" is 11, each further ", $4D5A" 7: 72 words make 508.
+        {"dasm", Base::Hex, false, 72, "", 2},
+        {"dasm", Base::Hex, false, 73,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 72 values per line in "
+         "this form, not 73",
+         2},
+        // "\tdc.l %" and 32 digits is 39, each further 35: 14 longs make 494.
+        {"dasm", Base::Bin, false, 15,
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 14 values per line in "
+         "this form, not 15",
+         4},
+        // Widths and orders.
+        {"db", Base::Hex, false, 16, "a value holds 1, 2 or 4 bytes, not 3", 3},
+        {"db", Base::Hex, false, 16, "", 2},
+        {"db", Base::Hex, false, 16, "the db syntax has no values of 4 bytes: its assemblers have no directive for them",
+         4},
+        {"sdcc", Base::Hex, false, 16,
+         "the sdcc syntax has no values of 4 bytes: its assemblers have no directive for them", 4},
+        {"ca65", Base::Hex, false, 16, "the ca65 syntax's assemblers store values little-endian, not big-endian", 2,
+         Endian::Big},
+        {"ca65", Base::Hex, false, 16, "the ca65 syntax's assemblers store values little-endian, not big-endian", 1,
+         Endian::Big},
+        {"ca65", Base::Hex, false, 16, "", 4, Endian::Little},
+        {"acme", Base::Hex, false, 16, "", 4, Endian::Big},
+        {"gas", Base::Hex, false, 16, "", 2, Endian::Big},
+        {"sdcc", Base::Hex, false, 16, "", 2, Endian::Big},
+        {"dasm", Base::Hex, false, 16, "", 4, Endian::Big},
     };
     for (const Case& c : cases) {
-        const LineFormat format{.syntax = Named(c.syntax), .base = c.base, .offsets = c.offsets};
-        EXPECT_EQ(orvant::FormatError(format, c.perLine), c.error) << c.syntax << " " << c.perLine;
+        const LineFormat format{
+            .syntax = Named(c.syntax), .base = c.base, .offsets = c.offsets, .width = c.width, .endian = c.endian};
+        EXPECT_EQ(orvant::FormatError(format, c.perLine), c.error) << c.syntax << " " << c.perLine << " " << c.width;
     }
     for (const std::int32_t n : {1, 7, 255, 2147483647})
         EXPECT_EQ(orvant::FormatError({.syntax = Named("avr")}, n),
