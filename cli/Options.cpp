@@ -317,7 +317,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
     if (options.reverse) {
         // The syntax and the byte order say how to read directives; a row
         // of one order cannot be told another.
-        if (std::string error = orvant::FormatError({.syntax = options.format.syntax, .endian = options.format.endian}, 1);
+        if (std::string error = orvant::OrderError(syntax, options.format.endian);
             options.format.syntax && !error.empty())
             throw UsageError{std::move(error)};
         return command;

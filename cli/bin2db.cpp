@@ -68,9 +68,10 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
 // DataLineError.
 bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
-    orvant::DbLineReader reader;
+    orvant::DbLineReader reader({.syntax = options.format.syntax, .endian = options.format.endian});
     std::vector<char> text(kInputBlock);
-    std::vector<std::uint8_t> bytes(kInputBlock + orvant::DbLineReader::kMaxKept);
+    std::vector<std::uint8_t> bytes(
+        orvant::DbLineReader::BytesBound(kInputBlock + orvant::DbLineReader::kMaxKept));
     std::uint64_t skip = options.skip;
     std::uint64_t left = options.length;
     bool textSeen = false;

@@ -71,6 +71,36 @@ constexpr KeywordName kKeywords[] = {
     {".set", Keyword::DotEqu}, {"def", Keyword::Def},
 };
 
+constexpr std::string_view kTargetOrder = "holds values in the target's byte order to GNU as";
+constexpr std::string_view kProcessorOrder =
+    "holds values in the processor's byte order: big-endian to 68k assemblers, little-endian to DASM on the 6502";
+constexpr ValueDirective kValueDirectives[] = {
+    {"dw", 2, ValueOrder::Little, "", ""},
+    {"defw", 2, ValueOrder::Little, "", ""},
+    {"!word", 2, ValueOrder::Little, "", ""},
+    {"!wo", 2, ValueOrder::Little, "", ""},
+    {"!16", 2, ValueOrder::Little, "", ""},
+    {"!le16", 2, ValueOrder::Little, "", ""},
+    {"!be16", 2, ValueOrder::Big, "", ""},
+    {"dd", 4, ValueOrder::Little, "", ""},
+    {"!32", 4, ValueOrder::Little, "", ""},
+    {"!le32", 4, ValueOrder::Little, "", ""},
+    {"!be32", 4, ValueOrder::Big, "", ""},
+    {"dc.w", 2, ValueOrder::Target, "", kProcessorOrder},
+    {"dc.l", 4, ValueOrder::Target, "", kProcessorOrder},
+    {".2byte", 2, ValueOrder::Target, "", kTargetOrder},
+    {".4byte", 4, ValueOrder::Target, "", kTargetOrder},
+    {".short", 2, ValueOrder::Target, "", kTargetOrder},
+    {".dw", 2, ValueOrder::Target, "",
+     "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
+     "sdas on the Z80 and to avra"},
+    {".word", 2, ValueOrder::Little, "ca65",
+     "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as"},
+    {".dword", 4, ValueOrder::Little, "ca65", "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
+    {".long", 4, ValueOrder::Target, "gas", "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
+    {"dl", 4, ValueOrder::Little, "rgbds", "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
+};
+
 constexpr std::uint64_t Packed(std::string_view word) {
     std::uint64_t packed = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -89,6 +119,19 @@ constexpr auto kPackedKeywords = [] {
 static_assert(std::all_of(std::begin(kKeywords), std::end(kKeywords),
                           [](const KeywordName& k) { return !k.name.empty() && k.name.size() <= kMaxKeywordSize; }),
               "a keyword packs into 8 bytes");
+constexpr auto kPackedValueDirectives = [] {
+    std::array<std::uint64_t, std::size(kValueDirectives)> packed{};
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = Packed(kValueDirectives[i].name);
+    return packed;
+}();
+static_assert(std::all_of(std::begin(kValueDirectives), std::end(kValueDirectives),
+                          [](const ValueDirective& d) {
+                              return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
+                                     (d.size == 2 || d.size == 4) &&
+                                     (d.why.empty() == (d.order != ValueOrder::Target && d.row.empty()));
+                          }),
+              "a directive of values packs into 8 bytes, holds 2 or 4, and says why where it depends");
 
 }  // namespace
 
@@ -100,7 +143,20 @@ Keyword KeywordOf(std::string_view word) {
     for (std::size_t i = 0; i < kPackedKeywords.size(); ++i)
         if (kPackedKeywords[i] == packed)
             return kKeywords[i].keyword;
+    for (const std::uint64_t directive : kPackedValueDirectives)
+        if (directive == packed)
+            return Keyword::Value;
     return Keyword::None;
+}
+
+const ValueDirective* ValueDirectiveOf(std::string_view word) {
+    if (word.size() > kMaxKeywordSize)
+        return nullptr;
+    const std::uint64_t packed = Packed(word);
+    for (std::size_t i = 0; i < kPackedValueDirectives.size(); ++i)
+        if (kPackedValueDirectives[i] == packed)
+            return &kValueDirectives[i];
+    return nullptr;
 }
 
 namespace {
@@ -151,81 +207,84 @@ std::size_t Utf8Size(const char* p, const char* end) {
 }
 
 enum class Literal : std::uint8_t {
-    Byte,
-    Over255,
-    Below128,  // a negative decimal below -128
+    Byte,      // a value that fits (of any width)
+    TooLarge,  // over the largest value of the width
+    TooSmall,  // a negative decimal below the width's smallest (-128 for a byte)
     LeadingZero,
     HashDecimal,  // "#30": decimal to some assemblers, hexadecimal to others
     NotANumber,
     Unterminated,
     Backslash,
+    StringValue,  // a string where values of several bytes are due
 };
 
 bool AllDecimal(const char* p, const char* end) {
     return p != end && std::all_of(p, end, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The digits [p, end) in `base` into `value`; Over255 clamps the value.
-Literal Digits(const char* p, const char* end, unsigned base, unsigned& value) {
+// The digits [p, end) in `base` into `value`, up to `max`; TooLarge clamps
+// the value.
+Literal Digits(const char* p, const char* end, unsigned base, std::uint32_t max, std::uint32_t& value) {
     if (p == end)
         return Literal::NotANumber;
-    unsigned v = 0;
+    std::uint64_t v = 0;
     for (; p != end; ++p) {
         const unsigned d = kDigit[static_cast<unsigned char>(*p)];
         if (d >= base)
             return Literal::NotANumber;
-        v = std::min(v * base + d, 256u);
+        v = std::min<std::uint64_t>(v * base + d, std::uint64_t{max} + 1);
     }
-    value = v;
-    return v > 255 ? Literal::Over255 : Literal::Byte;
+    value = static_cast<std::uint32_t>(std::min<std::uint64_t>(v, max));
+    return v > max ? Literal::TooLarge : Literal::Byte;
 }
 
-Literal UnsignedNumber(const char* p, const char* end, unsigned& value);
+Literal UnsignedNumber(const char* p, const char* end, std::uint32_t max, std::uint32_t& value);
 
-// A number literal: $4D &4D 0x4D 4Dh 0FFh %0101 0b0101 0101b 77; -1 to
-// -128 as their two's complement, as most assemblers store them; and a
-// literal with its base after "#", as SDCC writes data (#0x4D).
-Literal Number(const char* p, const char* end, unsigned& value) {
+// A number literal up to `max` (255, 65535 or 4294967295): $4D &4D 0x4D 4Dh
+// 0FFh %0101 0b0101 0101b 77; negative decimals down to -(max + 1) / 2 as
+// their two's complement, as most assemblers store them; and a literal with
+// its base after "#", as SDCC writes data (#0x4D).
+Literal Number(const char* p, const char* end, std::uint32_t max, std::uint32_t& value) {
     if (p != end && *p == '-' && AllDecimal(p + 1, end)) {
-        const Literal magnitude = UnsignedNumber(p + 1, end, value);
+        const Literal magnitude = UnsignedNumber(p + 1, end, max, value);
         if (magnitude != Literal::Byte)
-            return magnitude == Literal::Over255 ? Literal::Below128 : magnitude;
-        if (value > 128)
-            return Literal::Below128;
-        value = (256 - value) & 0xFF;
+            return magnitude == Literal::TooLarge ? Literal::TooSmall : magnitude;
+        if (value > max / 2 + 1)
+            return Literal::TooSmall;
+        value = static_cast<std::uint32_t>((std::uint64_t{max} + 1 - value) & max);
         return Literal::Byte;
     }
     if (p != end && *p == '#') {
-        const Literal literal = UnsignedNumber(p + 1, end, value);
+        const Literal literal = UnsignedNumber(p + 1, end, max, value);
         // 0 to 9 are the same in either base.
         if (literal == Literal::Byte && AllDecimal(p + 1, end) && value > 9)
             return Literal::HashDecimal;
         return literal;
     }
-    return UnsignedNumber(p, end, value);
+    return UnsignedNumber(p, end, max, value);
 }
 
-Literal UnsignedNumber(const char* p, const char* end, unsigned& value) {
+Literal UnsignedNumber(const char* p, const char* end, std::uint32_t max, std::uint32_t& value) {
     const auto size = static_cast<std::size_t>(end - p);
     if (size == 0)
         return Literal::NotANumber;
     const char last = static_cast<char>(end[-1] | 0x20);
     const bool digitFirst = p[0] >= '0' && p[0] <= '9';
     if (last == 'h' && digitFirst)
-        return Digits(p, end - 1, 16, value);
+        return Digits(p, end - 1, 16, max, value);
     if (p[0] == '$' || p[0] == '&')
-        return Digits(p + 1, end, 16, value);
+        return Digits(p + 1, end, 16, max, value);
     if (p[0] == '%')
-        return Digits(p + 1, end, 2, value);
+        return Digits(p + 1, end, 2, max, value);
     if (size > 2 && p[0] == '0' && (p[1] | 0x20) == 'x')
-        return Digits(p + 2, end, 16, value);
+        return Digits(p + 2, end, 16, max, value);
     if (size > 2 && p[0] == '0' && (p[1] | 0x20) == 'b') {
-        if (const Literal binary = Digits(p + 2, end, 2, value); binary != Literal::NotANumber)
+        if (const Literal binary = Digits(p + 2, end, 2, max, value); binary != Literal::NotANumber)
             return binary;
     }
     if (last == 'b' && size > 1)
-        return Digits(p, end - 1, 2, value);
-    const Literal decimal = Digits(p, end, 10, value);
+        return Digits(p, end - 1, 2, max, value);
+    const Literal decimal = Digits(p, end, 10, max, value);
     // 010 is 8 to some assemblers and 10 to others, and 08 an error to
     // some; 00 to 07 are the same to all.
     if (decimal != Literal::NotANumber && p[0] == '0' && value > 7)
@@ -236,7 +295,7 @@ Literal UnsignedNumber(const char* p, const char* end, unsigned& value) {
 // The common literals, $4D 0x4D 4Dh 0FFh 77, each followed at once by a
 // comma, read without the general path: the same value, faster. Returns the
 // comma, or nullptr for the general path. Reads 5 characters at `p`.
-inline const char* QuickLiteral(const char* p, unsigned& value) {
+inline const char* QuickLiteral(const char* p, std::uint32_t& value) {
     const auto digit = [](char c) {
         return kDigit[static_cast<unsigned char>(c)];
     };
@@ -293,7 +352,7 @@ inline const char* QuickLiteral(const char* p, unsigned& value) {
 // followed at once by a comma: the writer's binary lines, on the same quick
 // path. Returns the comma, or nullptr for the general path. Reads 12
 // characters at `p`.
-inline const char* QuickBinary(const char* p, unsigned& value) {
+inline const char* QuickBinary(const char* p, std::uint32_t& value) {
     const bool prefixed = p[0] == '%' || (p[0] == '0' && (p[1] | 0x20) == 'b');
     const char* digits = prefixed ? p + (p[0] == '%' ? 1 : 2) : p;
     unsigned v = 0;
@@ -312,11 +371,18 @@ inline const char* QuickBinary(const char* p, unsigned& value) {
     return after;
 }
 
+// The largest value of `size` (1, 2 or 4) bytes.
+constexpr std::uint32_t MaxValue(std::size_t size) {
+    return size >= 4 ? UINT32_MAX : (std::uint32_t{1} << (8 * size)) - 1;
+}
+
+std::string WidthName(std::size_t size) { return size == 1 ? "a byte" : std::to_string(size) + " bytes"; }
+
 // The message for the operand at `start`, whose literal read as `literal`
 // and was followed well or not. False when the piece ends before the
 // operand's text is known: from the start to the next comma, comment or
 // line end outside quotes, or kShown characters.
-bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed,
+bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed, std::size_t size,
                     std::string_view& text, std::string& message) {
     const char* q = start;
     char quote = 0;
@@ -350,12 +416,15 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
         message = "the string " + Shown(text) + " is not closed on its line";
     else if (literal == Literal::Backslash)
         message = "the string " + Shown(text) + " holds a backslash, which assemblers read in different ways";
-    else if (followed && literal == Literal::Over255)
-        message = token + " is over 255, too large for a byte";
+    else if (literal == Literal::StringValue)
+        message = "the string " + Shown(text) + " is among values of " + std::to_string(size) +
+                  " bytes, where assemblers store strings in different ways";
+    else if (followed && literal == Literal::TooLarge)
+        message = token + " is over " + std::to_string(MaxValue(size)) + ", too large for " + WidthName(size);
     else if (followed && literal == Literal::LeadingZero)
         message = token + " has a leading zero, which some assemblers read as octal";
-    else if (literal == Literal::Below128)
-        message = token + " is below -128, too small for a byte";
+    else if (literal == Literal::TooSmall)
+        message = token + " is below -" + std::to_string(MaxValue(size) / 2 + 1) + ", too small for " + WidthName(size);
     else if (literal == Literal::HashDecimal)
         message = token +
                   " is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a number "
@@ -711,10 +780,10 @@ Token DbLexer::Next(Expect expect) {
     }
 }
 
-DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
+DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big) {
     const char* q = p;
     const char* text = p;  // a string's bytes, [text, q - 1)
-    unsigned value = 0;
+    std::uint32_t value = 0;
     Literal literal = Literal::Byte;
     const bool string = *p == '"' || *p == '\'';
     if (string) {
@@ -732,6 +801,8 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
             return {nullptr, out};
         if (q == end_ || *q == '\n')
             literal = Literal::Unterminated;
+        else if (size > 1)
+            literal = Literal::StringValue;
         else
             literal = backslash ? Literal::Backslash : Literal::Byte;
         if (q != end_ && *q == quote)
@@ -743,7 +814,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
             Fail(p, TooLong(p));
         if (q == end_ && !last_)
             return {nullptr, out};
-        literal = Number(p, q, value);
+        literal = Number(p, q, MaxValue(size), value);
     }
 
     // What follows: spaces, then a comma, a comment, a line end, or the
@@ -767,17 +838,21 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out) {
     if (literal != Literal::Byte || !followed) {
         std::string_view shown;
         std::string message;
-        if (!OperandMessage(p, end_, last_, literal, followed, shown, message))
+        if (!OperandMessage(p, end_, last_, literal, followed, size, shown, message))
             return {nullptr, out};
         Fail(p, shown, message);
     }
 
     if (string) {
-        const auto size = static_cast<std::size_t>(q - 1 - text);
-        std::memcpy(out, text, size);
-        out += size;
-    } else {
+        const auto count = static_cast<std::size_t>(q - 1 - text);
+        std::memcpy(out, text, count);
+        out += count;
+    } else if (size == 1) {
         *out++ = static_cast<std::uint8_t>(value);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<std::uint8_t>(value >> (8 * (big ? size - 1 - i : i)));
+        out += size;
     }
     return {r, out};
 }
@@ -794,7 +869,7 @@ bool DbLexer::ListEnds(Token& token) {
     return true;
 }
 
-Token DbLexer::Operands(std::uint8_t*& bytes) {
+Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big) {
     // The hot loop works on locals: a byte store may alias any member, and
     // members would be read again after every store.
     std::uint8_t* out = bytes;
@@ -814,14 +889,17 @@ Token DbLexer::Operands(std::uint8_t*& bytes) {
     }
     for (;;) {
         // Most literals of a line are a quick form and its comma.
-        unsigned quick = 0;
-        const char* next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
-        if (!next && end - p >= 12)
-            next = QuickBinary(p, quick);
+        std::uint32_t quick = 0;
+        const char* next = nullptr;
+        if (size == 1) {
+            next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
+            if (!next && end - p >= 12)
+                next = QuickBinary(p, quick);
+        }
         if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
         } else {
-            const Taken read = Operand(p, out);
+            const Taken read = Operand(p, out, size, big);
             out = read.out;
             next = read.next;
             if (!next) {

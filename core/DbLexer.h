@@ -55,6 +55,7 @@ inline constexpr std::size_t kMaxKeywordSize = 8;
 enum class Keyword : std::uint8_t {
     None,
     Byte,    // a byte directive: db defb byte .byte .byt .db !byte !by !8 dc.b
+    Value,   // a directive of values of several bytes: dw .word dc.l ...
     Equ,     // equ, after a name
     DotEqu,  // .equ and .set: after a name, or before one at the start of a line
     Def,     // def, before NAME EQU VALUE or NAME = VALUE
@@ -62,6 +63,26 @@ enum class Keyword : std::uint8_t {
 
 // The keyword `word` is, in any case.
 Keyword KeywordOf(std::string_view word);
+
+// What a directive of values of several bytes holds, where assemblers agree
+// on it; the statement layer settles the rest with what the user says.
+enum class ValueOrder : std::uint8_t {
+    Little,
+    Big,
+    Target,  // the order of the target or processor the assembler builds for
+};
+struct ValueDirective {
+    std::string_view name;  // lower case
+    std::uint8_t size;      // the bytes of a value
+    ValueOrder order;
+    // The syntax under which alone it is read, where assemblers give it
+    // other sizes; empty when it has one size everywhere.
+    std::string_view row;
+    std::string_view why;  // for Target and a row: how assemblers differ
+};
+
+// The directive of values that `word` is, in any case; nullptr for none.
+const ValueDirective* ValueDirectiveOf(std::string_view word);
 
 struct Token {
     TokenKind kind;
@@ -105,12 +126,14 @@ public:
     Token Next(Expect expect);
 
     // Reads an operand list, literals and strings separated by commas,
-    // writing their bytes at `out`, up to the first thing that ends it: a
+    // writing their bytes at `out`: each literal a value of `size` bytes (1,
+    // 2 or 4) in little-endian order, or big-endian when `big`; strings only
+    // where `size` is 1; up to the first thing that ends it: a
     // LineEnd or the End after the last operand; ListEnd where something
     // else follows it; LineEnd, End or Comma where an operand is due
     // (`operandDue`); or NeedMore. `afterComma` tells whether a comma was
     // read. Throws DataLineError at an operand that is no byte.
-    Token Operands(std::uint8_t*& out);
+    Token Operands(std::uint8_t*& out, std::size_t size = 1, bool big = false);
 
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
@@ -175,7 +198,7 @@ private:
         const char* next;
         std::uint8_t* out;
     };
-    Taken Operand(const char* p, std::uint8_t* out);
+    Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big);
 
     // The piece being read.
     const char* p_ = nullptr;

@@ -356,15 +356,21 @@ std::uint64_t DbLineWriter::LongestLineSize() const noexcept {
            comment;
 }
 
+std::string OrderError(const Syntax& syntax, Endian endian) {
+    if (endian == Endian::Big && syntax.order == WordOrder::Little && syntax.bigWordHead.empty() &&
+        syntax.bigLongHead.empty())
+        return "the " + std::string(syntax.name) + " syntax's assemblers store values little-endian, not big-endian";
+    return {};
+}
+
 std::string FormatError(const LineFormat& format, std::int32_t perLine) {
     const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
     const std::string name(syntax.name);
     const std::string width = std::to_string(format.width);
     if (format.width != 1 && format.width != 2 && format.width != 4)
         return "a value holds 1, 2 or 4 bytes, not " + width;
-    if (format.endian == Endian::Big && syntax.order == WordOrder::Little && syntax.bigWordHead.empty() &&
-        syntax.bigLongHead.empty())
-        return "the " + name + " syntax's assemblers store values little-endian, not big-endian";
+    if (std::string error = OrderError(syntax, format.endian); !error.empty())
+        return error;
     if (ValueHead(syntax, format).empty())
         return "the " + name + " syntax has no values of " + width + " bytes: its assemblers have no directive for them";
     if (syntax.evenPerLine && format.width == 1 && perLine % 2 != 0)

@@ -54,6 +54,10 @@ struct LineFormat {
 // even one, or lines longer than they read. Empty when they can.
 std::string FormatError(const LineFormat& format, std::int32_t perLine);
 
+// Why the syntax's assemblers cannot store values in `endian` order: they
+// store them little-endian only. Empty when they can.
+std::string OrderError(const Syntax& syntax, Endian endian);
+
 // The head of the lines of `format`'s values: the syntax's directive for
 // that width and byte order; empty when it has none.
 std::string_view ValueHead(const Syntax& syntax, const LineFormat& format);

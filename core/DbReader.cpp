@@ -3,7 +3,65 @@
 #include <algorithm>
 
 namespace orvant {
-namespace {}  // namespace
+namespace {
+
+// `head` without its spaces, in lower case: a directive as a word.
+bool HeadIs(std::string_view head, std::string_view word) {
+    while (!head.empty() && (head.front() == '\t' || head.front() == ' '))
+        head.remove_prefix(1);
+    while (!head.empty() && (head.back() == '\t' || head.back() == ' '))
+        head.remove_suffix(1);
+    return !head.empty() && std::ranges::equal(head, word, {}, {}, [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    });
+}
+
+}  // namespace
+
+void DbLineReader::TakeValues(const Token& token) {
+    const std::string_view word = token.text;
+    const ValueDirective& directive = *ValueDirectiveOf(word);
+    const Syntax* const syntax = format_.syntax;
+    const bool targetBig = format_.endian == Endian::Big;
+    // The syntax's own directives: what it writes, it reads.
+    if (syntax) {
+        struct Own {
+            std::string_view head;
+            std::uint8_t size;
+            bool big;
+        };
+        const bool rowBig = syntax->order == WordOrder::Target && targetBig;
+        const Own own[] = {{syntax->wordHead, 2, rowBig},
+                           {syntax->longHead, 4, rowBig},
+                           {syntax->bigWordHead, 2, true},
+                           {syntax->bigLongHead, 4, true}};
+        for (const Own& o : own)
+            if (HeadIs(o.head, word)) {
+                valueSize_ = o.size;
+                bigEndian_ = o.big;
+                return;
+            }
+    }
+    valueSize_ = directive.size;
+    const std::string quoted = QuotedToken(word);
+    if (!directive.row.empty() && !(syntax && syntax->name == directive.row))
+        lexer_.Fail(token.at, quoted + " " + std::string(directive.why) + ": read it with --syntax " +
+                                  std::string(directive.row) +
+                                  (directive.order == ValueOrder::Target ? " and the target's byte order" : "") +
+                                  " where that is meant");
+    switch (directive.order) {
+        case ValueOrder::Little:
+        case ValueOrder::Big:
+            bigEndian_ = directive.order == ValueOrder::Big;
+            return;
+        case ValueOrder::Target:
+            if (format_.endian == Endian::Unsaid && !(syntax && syntax->name == directive.row))
+                lexer_.Fail(token.at, quoted + " " + std::string(directive.why) +
+                                          ": say which with --big-endian or --little-endian");
+            bigEndian_ = targetBig;
+            return;
+    }
+}
 
 void DbLineReader::FailWord() const { throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_); }
 
@@ -23,7 +81,8 @@ void DbLineReader::EndStatement() const {
 void DbLineReader::TakeWord(const Token& token) {
     const std::string_view word = token.text;
     // def NAME EQU VALUE: a constant. ("def db 1" is data after a label.)
-    if (stage_ == Stage::DefName && token.keyword != Keyword::Byte && DbLexer::IsLabel(word, false)) {
+    if (stage_ == Stage::DefName && token.keyword != Keyword::Byte && token.keyword != Keyword::Value &&
+        DbLexer::IsLabel(word, false)) {
         stage_ = Stage::DefEquals;
         return;
     }
@@ -31,7 +90,13 @@ void DbLineReader::TakeWord(const Token& token) {
         stage_ = Stage::Rest;
         return;
     }
-    if (token.keyword == Keyword::Byte) {
+    if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value) {
+        if (token.keyword == Keyword::Value) {
+            TakeValues(token);
+        } else {
+            valueSize_ = 1;
+            bigEndian_ = false;
+        }
         // Kept as written; every directive fits.
         directiveSize_ = static_cast<std::uint8_t>(std::min(word.size(), directive_.size()));
         std::copy_n(word.data(), directiveSize_, directive_.data());
@@ -94,7 +159,7 @@ void DbLineReader::TakeOther(const Token& token) {
 
 bool DbLineReader::Step(std::uint8_t*& out) {
     if (stage_ == Stage::Operand) {
-        const Token list = lexer_.Operands(out);
+        const Token list = lexer_.Operands(out, valueSize_, bigEndian_);
         afterComma_ |= list.afterComma;
         if (list.operandDue && list.kind != TokenKind::NeedMore)
             FailNoByte(list);  // the line, the text or a comma where a byte is due

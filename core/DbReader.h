@@ -23,8 +23,18 @@
 #include <string_view>
 
 #include "core/DbLexer.h"
+#include "core/Syntax.h"
 
 namespace orvant {
+
+// What settles the directives whose values' size or byte order differ
+// between assemblers: the syntax row the text is written for (its own
+// directives, and the ones only its assemblers give a meaning), and the
+// byte order of the target. Without them such a directive is refused.
+struct ReadFormat {
+    const Syntax* syntax = nullptr;
+    Endian endian = Endian::Unsaid;
+};
 
 // Streams text in, bytes out, in constant memory.
 //
@@ -34,6 +44,8 @@ namespace orvant {
 // The result, bytes or error, does not depend on where the pieces end.
 class DbLineReader {
 public:
+    explicit DbLineReader(const ReadFormat& format = {}) : format_(format) {}
+
     // The longest word, literal or string the reader takes; a longer one is
     // refused, so that what it keeps between pieces stays bounded.
     static constexpr std::size_t kMaxToken = DbLexer::kMaxToken;
@@ -41,8 +53,15 @@ public:
     static constexpr std::size_t kMaxKept = DbLexer::kMaxKept;
 
     // Room that Read of `textSize` characters needs at `out`, from the
-    // reader's present state; Finish needs MaxBytes(0).
-    [[nodiscard]] std::size_t MaxBytes(std::size_t textSize) const noexcept { return lexer_.Kept() + textSize; }
+    // reader's present state; Finish needs MaxBytes(0). A value of 4 bytes
+    // takes a digit, and a comma unless it is the last: "dd 0,0".
+    [[nodiscard]] std::size_t MaxBytes(std::size_t textSize) const noexcept {
+        return BytesBound(lexer_.Kept() + textSize);
+    }
+    // The characters kept from earlier pieces.
+    [[nodiscard]] std::size_t Kept() const noexcept { return lexer_.Kept(); }
+    // The most bytes that `characters` of text can hold.
+    static constexpr std::size_t BytesBound(std::size_t characters) noexcept { return 2 * characters + 4; }
 
     // Reads the next piece and writes the bytes of its data at `out`;
     // returns the end of what it wrote. Throws DataLineError at the first
@@ -74,9 +93,15 @@ private:
     void EndStatement() const;
     [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
     [[noreturn]] void FailNoByte(const Token& at) const;
+    // The size and order of the values of a directive `word` at `token`;
+    // refuses one whose meaning the format does not settle.
+    void TakeValues(const Token& token);
 
+    ReadFormat format_;
     DbLexer lexer_;
     Stage stage_ = Stage::LineStart;
+    std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
+    bool bigEndian_ = false;
     bool indented_ = false;  // the line's first word did not start it
     bool afterComma_ = false;
     std::array<char, kMaxKeywordSize> directive_{};  // as written, for "expected a byte after"

@@ -211,7 +211,8 @@ std::string LabelError(const Syntax& syntax, std::string_view name) {
         (!syntax.reservedPrefix.empty() && name.starts_with(syntax.reservedPrefix)))
         return "the label cannot be '" + std::string(name) + "': the assemblers of the " + std::string(syntax.name) +
                " syntax reserve that name";
-    if (const Keyword keyword = KeywordOf(name); keyword == Keyword::Byte || keyword == Keyword::Def)
+    if (const Keyword keyword = KeywordOf(name);
+        keyword == Keyword::Byte || keyword == Keyword::Value || keyword == Keyword::Def)
         return "the label cannot be '" + std::string(name) + "': reading the lines back takes it for a directive";
     return {};
 }

@@ -184,7 +184,8 @@ esac
 compose < hand.s > source.s
 rm -f out.bin
 assemble source.s out.bin
-"$bin2db" -r hand.s > read.bin
+# Directives whose values follow the target are read as the row's.
+"$bin2db" -r --syntax "$syntax" $(order_options "${orders%% *}") hand.s > read.bin
 if [ ! -s out.bin ] || ! cmp out.bin read.bin; then
   echo "FAILED: bin2db -r on $files differs from $assembler's bytes"
   xxd out.bin; xxd read.bin

@@ -270,6 +270,53 @@ TEST_F(Bin2db, ReverseReadsTheHandWrittenLines) {
     }
 }
 
+// And the values' table, with the syntax and order as options.
+TEST_F(Bin2db, ReverseReadsTheHandWrittenValuesWithTheOptionsGiven) {
+    for (const auto& row : orvant::test::kHandWrittenValues) {
+        std::ofstream(dir_ / "row.inc", std::ios::binary) << row.text;
+        std::string command = "BIN2DB -r";
+        if (!row.syntax.empty())
+            command += " --syntax " + std::string(row.syntax);
+        if (row.endian != orvant::Endian::Unsaid)
+            command += row.endian == orvant::Endian::Big ? " --big-endian" : " --little-endian";
+        const Result r = Shell(command + " row.inc");
+        const Bytes bytes = orvant::test::HexBytes(row.bytes);
+        EXPECT_EQ(r.code, row.error.empty() ? 0 : 1) << row.name << ": " << r.err;
+        if (row.error.empty()) {
+            EXPECT_EQ(r.out, std::string(bytes.begin(), bytes.end())) << row.name;
+        }
+        EXPECT_EQ(r.err, row.error.empty() ? "" : "bin2db: row.inc:" + std::string(row.error) + "\n") << row.name;
+    }
+}
+
+// Each syntax's words and longs, written and read back by the program,
+// odd sizes included: told the syntax, and where nothing depends on the
+// assembler, untold.
+TEST_F(Bin2db, WordsAndLongsOfEverySyntaxReadBack) {
+    Make("in.bin", Bytes{0x00, 0xFF, 0x4D, 0x5A, 0x90, 0x00, 0x03});
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const char* width : {"2", "4"}) {
+            for (const char* order : {"", " --big-endian"}) {
+                const std::string name(syntax.name);
+                const std::string options = " --syntax " + name + order;
+                if (Shell("BIN2DB -w " + std::string(width) + options + " -n 2 -o lines.s in.bin").code != 0)
+                    continue;  // a width or order the syntax has not
+                const Result told = Shell("BIN2DB -r" + options + " lines.s");
+                EXPECT_EQ(told.code, 0) << name << " -w " << width << order << ": " << told.err;
+                EXPECT_TRUE(told.out == std::string("\x00\xFF\x4D\x5A\x90\x00\x03", 7))
+                    << name << " -w " << width << order;
+            }
+        }
+    }
+    // dw, dd, !word, !32 and !be16 mean the same to every assembler.
+    for (const std::string options : {"--syntax db -w 2", "--syntax nasm -w 4", "--syntax masm -w 2",
+                                      "--syntax acme -w 4", "--syntax acme -w 2 --big-endian", "--syntax rgbds -w 2"}) {
+        ASSERT_EQ(Shell("BIN2DB " + options + " -o lines.s in.bin").code, 0) << options;
+        const Result untold = Shell("BIN2DB -r lines.s");
+        EXPECT_TRUE(untold.out == std::string("\x00\xFF\x4D\x5A\x90\x00\x03", 7)) << options << ": " << untold.err;
+    }
+}
+
 TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {
     std::ofstream(dir_ / "bad.inc") << "font:\n\tdb 1, 2\n\tdb 3, @4\n";
     const fs::path target = dir_ / "out.bin";

@@ -170,6 +170,7 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-r --syntax ca65 --big-endian", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
         {"-r --syntax gas --big-endian", "accepted"},
         {"-r --syntax nasm", "accepted"},
+        {"-r --big-endian", "accepted"},  // for the directives that follow the target
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
         {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},

@@ -15,6 +15,7 @@
 
 namespace orvant::test {
 void PrintTo(const HandWrittenLines& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const HandWrittenValues& row, std::ostream* os) { *os << row.name; }
 }  // namespace orvant::test
 
 namespace {
@@ -42,6 +43,48 @@ TEST_P(HandWritten, GiveTheirBytesOrTheirPlaceAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HandWritten, testing::ValuesIn(orvant::test::kHandWrittenLines),
                          [](const auto& row) { return std::string(row.param.name); });
+
+class HandWrittenValues : public testing::TestWithParam<orvant::test::HandWrittenValues> {};
+
+TEST_P(HandWrittenValues, GiveTheirBytesOrTheirPlaceAndReason) {
+    const auto& row = GetParam();
+    const orvant::ReadFormat format{.syntax = row.syntax.empty() ? nullptr : orvant::FindSyntax(row.syntax),
+                                    .endian = row.endian};
+    ASSERT_EQ(row.syntax.empty(), format.syntax == nullptr);
+    const Outcome expected{orvant::test::HexBytes(row.bytes), std::string(row.error)};
+    EXPECT_EQ(ReadWhole(row.text, format), expected);
+    for (std::size_t cut = 1; cut < row.text.size(); ++cut)
+        ASSERT_EQ(ReadInPieces(row.text, {cut, row.text.size()}, format), expected) << "cut at " << cut;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HandWrittenValues, testing::ValuesIn(orvant::test::kHandWrittenValues),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Every syntax's own word and long directives read back what it writes,
+// told the syntax, and in each order it takes.
+TEST(DbLineReader, ReadsTheValuesOfEverySyntaxToldItsRow) {
+    std::mt19937 rng(7);
+    Bytes bytes(203);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(rng());
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const std::int32_t width : {2, 4}) {
+            for (const orvant::Endian endian : {orvant::Endian::Unsaid, orvant::Endian::Big}) {
+                for (const orvant::Base base : {orvant::Base::Hex, orvant::Base::Dec, orvant::Base::Bin}) {
+                    const orvant::LineFormat format{
+                        .syntax = &syntax, .base = base, .offsets = true, .width = width, .endian = endian};
+                    if (!orvant::FormatError(format, 7).empty())
+                        continue;
+                    const std::string text = orvant::test::WriterText(bytes, 7, "\n", format);
+                    const orvant::ReadFormat told{.syntax = &syntax, .endian = endian};
+                    EXPECT_EQ(ReadWhole(text, told), (Outcome{bytes, ""}))
+                        << syntax.name << " width " << width << " endian " << static_cast<int>(endian) << " base "
+                        << static_cast<int>(base);
+                }
+            }
+        }
+    }
+}
 
 // Literals in the middle of a long line are read by a quicker path than at
 // the end of one: every short token must read the same on both.
@@ -128,7 +171,7 @@ Outcome ReadLong(std::string_view head, std::string_view repeat, std::size_t cou
         out.resize(reader.MaxBytes(text.size()));
         const std::uint8_t* const end = reader.Read(text, out.data());
         outcome.bytes.insert(outcome.bytes.end(), out.cbegin(), out.cbegin() + (end - out.data()));
-        mostKept = std::max(mostKept, reader.MaxBytes(0));
+        mostKept = std::max(mostKept, reader.Kept());
     };
     try {
         feed(head);

@@ -306,6 +306,9 @@ TEST(LabelError, RefusesWhatIsNoIdentifierAndWhatTheAssemblersReserve) {
         {"sdcc", "DEFB", "the label cannot be 'DEFB': reading the lines back takes it for a directive"},
         {"sdcc", "def", "the label cannot be 'def': reading the lines back takes it for a directive"},
         {"sdcc", "equ", ""},
+        {"gas", "dw", "the label cannot be 'dw': reading the lines back takes it for a directive"},
+        {"acme", "DL", "the label cannot be 'DL': reading the lines back takes it for a directive"},
+        {"ca65", "dd", "the label cannot be 'dd': reading the lines back takes it for a directive"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(orvant::LabelError(*Named(c.syntax), c.label), c.error) << c.syntax << " " << c.label;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Syntax.h"
+
 namespace orvant::test {
 
 struct HandWrittenLines {
@@ -174,7 +176,6 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"leading_zero", "\tdb 010", "", "1:5: \"010\" has a leading zero, which some assemblers read as octal"},
     HandWrittenLines{"leading_zero_before_eight", "\tdb 1, 08", "", "1:8: \"08\" has a leading zero, which some assemblers read as octal"},
     HandWrittenLines{"unknown_directive", "\tnop", "", "1:2: unknown directive \"nop\""},
-    HandWrittenLines{"word_directive", "\tdw $1234", "", "1:2: unknown directive \"dw\""},
     HandWrittenLines{"instruction_with_operands", "\tld a, 5", "", "1:2: unknown directive \"ld\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
@@ -198,6 +199,92 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"column_counts_characters", "\tdb \"\xC3\xA9\", x", "", "1:10: cannot read \"x\" as a byte"},
     HandWrittenLines{"bytes_beyond_ascii", "\tdb \xC3\xA9", "", "1:5: cannot read \"\\xC3\\xA9\" as a byte"},
     HandWrittenLines{"slash_after_a_byte", "\tdb 1 / 2", "", "1:5: \"1 / 2\" is an expression; only literal bytes and strings are read"},
+};
+
+// Directives of values of several bytes, read with what the user says:
+// the syntax row (a name, or empty for none) and the byte order.
+struct HandWrittenValues {
+    std::string_view name;
+    std::string_view syntax;
+    Endian endian;
+    std::string_view text;
+    std::string_view bytes;
+    std::string_view error;
+};
+
+inline constexpr std::array kHandWrittenValues{
+    // One meaning everywhere: nothing to say.
+    HandWrittenValues{"words", "", Endian::Unsaid,
+                      "\tdw $1234, 0x1234\n\tdefw 1234h, 4660\n\t!word $1234\n\t!wo $1234\n\t!16 $1234\n\t!le16 "
+                      "$1234\n\t!be16 $1234\n\tDW 0ABCDh, %0101101001001101",
+                      "34 12 34 12 34 12 34 12 34 12 34 12 34 12 34 12 12 34 CD AB 4D 5A", ""},
+    HandWrittenValues{"longs", "", Endian::Unsaid,
+                      "\tdd $12345678\n\t!32 $12345678\n\t!le32 1\n\t!be32 1\n\tDD 0FFFFFFFFh",
+                      "78 56 34 12 78 56 34 12 01 00 00 00 00 00 00 01 FF FF FF FF", ""},
+    HandWrittenValues{"extremes_and_short_literals", "", Endian::Unsaid,
+                      "\tdw 0, 65535, -1, -32768, 1, $A\n\tdd 4294967295, -2147483648, 0",
+                      "00 00 FF FF FF FF 00 80 01 00 0A 00 FF FF FF FF 00 00 00 80 00 00 00 00", ""},
+    HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\tdw $1234\n\t!le16 $1234",
+                      "34 12 34 12", ""},
+    HandWrittenValues{"bytes_and_values_mixed", "", Endian::Unsaid, "font: db 1, 2\n\tdw $0403\n\tdb \"AB\"",
+                      "01 02 03 04 41 42", ""},
+    HandWrittenValues{"word_too_large", "", Endian::Unsaid, "\tdw 1, 65536", "",
+                      "1:8: \"65536\" is over 65535, too large for 2 bytes"},
+    HandWrittenValues{"word_too_small", "", Endian::Unsaid, "\tdw -32769", "",
+                      "1:5: \"-32769\" is below -32768, too small for 2 bytes"},
+    HandWrittenValues{"long_too_large", "", Endian::Unsaid, "\tdd $100000000", "",
+                      "1:5: \"$100000000\" is over 4294967295, too large for 4 bytes"},
+    HandWrittenValues{"long_too_small", "", Endian::Unsaid, "\tdd -2147483649", "",
+                      "1:5: \"-2147483649\" is below -2147483648, too small for 4 bytes"},
+    HandWrittenValues{"string_among_words", "", Endian::Unsaid, "\tdw \"AB\"", "",
+                      "1:5: the string \"AB\" is among values of 2 bytes, where assemblers store strings in different "
+                      "ways"},
+    // The order follows the target: said, or refused.
+    HandWrittenValues{"dc_big", "", Endian::Big, "\tdc.w $1234\n\tdc.l $12345678\n\tDC.W 1",
+                      "12 34 12 34 56 78 00 01", ""},
+    HandWrittenValues{"dc_little", "", Endian::Little, "\tdc.w $1234\n\tdc.l $12345678", "34 12 78 56 34 12", ""},
+    HandWrittenValues{"dc_of_dasm_little", "dasm", Endian::Unsaid, "\tdc.w $1234", "34 12", ""},
+    HandWrittenValues{"dc_unsaid", "", Endian::Unsaid, "\tdb 1\n\tdc.w $1234", "",
+                      "2:2: \"dc.w\" holds values in the processor's byte order: big-endian to 68k assemblers, "
+                      "little-endian to DASM on the 6502: say which with --big-endian or --little-endian"},
+    HandWrittenValues{"dc_long_unsaid", "gas", Endian::Unsaid, "\tdc.l 1", "",
+                      "1:2: \"dc.l\" holds values in the processor's byte order: big-endian to 68k assemblers, "
+                      "little-endian to DASM on the 6502: say which with --big-endian or --little-endian"},
+    HandWrittenValues{"gas_big", "gas", Endian::Big, "\t.2byte 0x1234\n\t.4byte 1\n\t.short 1\n\t.long 1",
+                      "12 34 00 00 00 01 00 01 00 00 00 01", ""},
+    HandWrittenValues{"gas_row_is_little", "gas", Endian::Unsaid, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
+                      "34 12 01 00 00 00 02 00 00 00", ""},
+    HandWrittenValues{"gas_unsaid", "", Endian::Unsaid, "\t.2byte 1", "",
+                      "1:2: \".2byte\" holds values in the target's byte order to GNU as: say which with --big-endian "
+                      "or --little-endian"},
+    HandWrittenValues{"short_unsaid", "", Endian::Unsaid, "\t.short 1", "",
+                      "1:2: \".short\" holds values in the target's byte order to GNU as: say which with --big-endian "
+                      "or --little-endian"},
+    HandWrittenValues{"dw_of_sdas", "sdcc", Endian::Big, "\t.dw 0x1234", "12 34", ""},
+    HandWrittenValues{"dw_of_avra", "avr", Endian::Unsaid, "\t.dw 0x1234", "34 12", ""},
+    HandWrittenValues{"dot_dw_unsaid", "", Endian::Unsaid, "\t.dw 0x1234", "",
+                      "1:2: \".dw\" holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 "
+                      "and 8051, little-endian to sdas on the Z80 and to avra: say which with --big-endian or "
+                      "--little-endian"},
+    HandWrittenValues{"dot_dw_little", "", Endian::Little, "\t.DW 0x1234", "34 12", ""},
+    // The size differs between assemblers: only the row says it.
+    HandWrittenValues{"ca65_words", "ca65", Endian::Unsaid, "\t.word $1234\n\t.dword 1", "34 12 01 00 00 00", ""},
+    HandWrittenValues{"rgbds_longs", "rgbds", Endian::Unsaid, "\tdl 1", "01 00 00 00", ""},
+    HandWrittenValues{"word_unsaid", "", Endian::Little, "\t.word $1234", "",
+                      "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
+                      "byte order to GNU as: read it with --syntax ca65 where that is meant"},
+    HandWrittenValues{"word_under_gas", "gas", Endian::Little, "\t.word 1", "",
+                      "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
+                      "byte order to GNU as: read it with --syntax ca65 where that is meant"},
+    HandWrittenValues{"dword_unsaid", "", Endian::Unsaid, "\t.dword 1", "",
+                      "1:2: \".dword\" is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS: read it with "
+                      "--syntax ca65 where that is meant"},
+    HandWrittenValues{"long_under_ca65", "ca65", Endian::Unsaid, "\t.long 1", "",
+                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: read it "
+                      "with --syntax gas and the target's byte order where that is meant"},
+    HandWrittenValues{"dl_unsaid", "", Endian::Unsaid, "\tdl 1", "",
+                      "1:2: \"dl\" is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers: read it with --syntax rgbds "
+                      "where that is meant"},
 };
 
 }  // namespace orvant::test

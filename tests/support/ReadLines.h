@@ -34,8 +34,9 @@ inline void PrintTo(const ReadOutcome& outcome, std::ostream* os) {
 }
 
 // Reads `text` in pieces of the sizes given, the last size repeating.
-inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces) {
-    DbLineReader reader;
+inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces,
+                                const ReadFormat& format = {}) {
+    DbLineReader reader(format);
     ReadOutcome outcome;
     try {
         std::size_t at = 0;
@@ -58,7 +59,9 @@ inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::si
     return outcome;
 }
 
-inline ReadOutcome ReadWhole(std::string_view text) { return ReadInPieces(text, {text.size() + 1}); }
+inline ReadOutcome ReadWhole(std::string_view text, const ReadFormat& format = {}) {
+    return ReadInPieces(text, {text.size() + 1}, format);
+}
 
 // Piece sizes from 1 to `most` that cover `size` characters, drawn from
 // `seed`; never none.

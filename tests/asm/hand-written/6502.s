@@ -6,3 +6,4 @@ font:	.byte $4D, %01001101, 77, $ff, 0, 255 ; a comment
 font_size = 3
 sprite: .byte 2
 	.byte "a", ";", "b"
+pointers: .word $1234, 4660, %0101101001001101

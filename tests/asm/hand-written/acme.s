@@ -6,3 +6,10 @@ font	!byte $4D, %01001101, 77, $ff, 0, 255 ; a comment
 font_size = 3
 sprite: !byte 2, -3, -128
 	!BYTE 9
+table	!word $1234, -2
+	!16 4660
+	!le16 $ABCD
+	!be16 $1234
+	!32 $12345678
+	!be32 $12345678
+	!WO 1

@@ -5,3 +5,4 @@ font:	.db 0x4D, $5A, 0b01001101, 77 ; a comment
 	.db "AB", 1, 2
 	.equ font_size = 12
 sine:	.db 0,3 , 6,9
+	.dw 0x1234, 4660, -2

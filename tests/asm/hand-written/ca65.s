@@ -7,3 +7,5 @@ font_size = 3
 sprite: .byte 2
 @cheap: .byte 3
 	.byte "a;b"
+pointers: .word $1234, 4660, $FFFE
+	.dword $12345678, 1

@@ -7,3 +7,7 @@ font:	.byte 0x4D, 0b01001101, 77, 0xff, 0, 255 /* a comment */
 size3 = 5
 sprite: .byte 2, -3, -128
 	.byte /* in between */ 7
+words:	.2byte 0x1234, -2
+	.4byte 0x12345678
+	.short 4660
+	.long 1

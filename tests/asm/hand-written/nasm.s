@@ -8,3 +8,6 @@ sprite db 2, -3, -128
 .local: db 3
 size_two: EQU 2
 	db 0b, 1b, 0h
+table:	dw 0x1234, 0ABCDh, -2
+	dd 0x12345678, 1
+	DW 4660

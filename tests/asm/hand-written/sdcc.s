@@ -8,3 +8,5 @@ sprite: .db 2, -3, -128
 ; As SDCC's compiler writes data.
 	.db #0x30, #0x00, #0xff	; 48, 0, 255
 	.db #5
+	.dw 0x1234, #0xABCD
+	.DW 4660

@@ -7,3 +7,5 @@ font_size: equ 8
 sprite:	db 2, -3, -128	; a sine table's negative steps
 size_two: EQU 2
 	DB 1
+table:	dw $1234, 0ABCDh, 4660, -2
+	DEFW %0101101001001101
