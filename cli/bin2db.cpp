@@ -40,20 +40,28 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
     std::vector<char> text(writer.MaxTextSize(kInputBlock));
 
     orvant::SkipInput(in, options.skip, input);
-    if (options.label) {
-        const std::string line = writer.LabelLine(*options.label);
+    // The label goes before the first bytes, once it is known whether there
+    // are any: an empty input's label line may differ.
+    bool labelled = !options.label;
+    const auto label = [&](std::uint64_t size) {
+        if (labelled)
+            return;
+        const std::string line = writer.LabelLine(*options.label, size);
         orvant::WriteAll(out, line.data(), line.size());
-    }
+        labelled = true;
+    };
     std::uint64_t left = options.length;
     while (left > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
         const std::size_t got = orvant::ReadSome(in, input.data(), want);
         if (got == 0)
             break;
+        label(got);
         left -= got;
         char* const end = writer.Write({input.data(), got}, text.data());
         orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
     }
+    label(0);
     char* const end = writer.Finish(text.data());
     orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
     if (options.label) {

@@ -53,9 +53,21 @@ std::size_t Put(char* to, std::size_t at, std::string_view piece) {
     return at + piece.size();
 }
 
-// The literal of `b` with `separator` before it, in `text`; returns its size.
+std::size_t MakeBareLiteral(char* text, std::string_view separator, const Syntax& syntax, Base base, bool lower,
+                            std::uint8_t b);
+
+// The literal of `b` with `separator` before it and the terminator after
+// it, in `text`; returns its size.
 std::size_t MakeLiteral(char* text, std::string_view separator, const Syntax& syntax, Base base, bool lower,
                         std::uint8_t b) {
+    char* const start = text;
+    const std::size_t size = MakeBareLiteral(text, separator, syntax, base, lower, b);
+    return Put(start, size, syntax.terminator);
+}
+
+// MakeLiteral without the terminator.
+std::size_t MakeBareLiteral(char* text, std::string_view separator, const Syntax& syntax, Base base, bool lower,
+                            std::uint8_t b) {
     const char* digits = lower ? kLowerDigits : kUpperDigits;
     std::size_t size = Put(text, 0, separator);
     switch (base) {
@@ -372,7 +384,10 @@ std::string FormatError(const LineFormat& format, std::int32_t perLine) {
     if (std::string error = OrderError(syntax, format.endian); !error.empty())
         return error;
     if (ValueHead(syntax, format).empty())
-        return "the " + name + " syntax has no values of " + width + " bytes: its assemblers have no directive for them";
+        return "the " + name + " syntax has no values of " + width + " bytes: " +
+               (syntax.noValues.empty() ? "its assemblers have no directive for them" : std::string(syntax.noValues));
+    if (format.base == Base::Bin && !syntax.noBinary.empty())
+        return "the " + name + " syntax has no binary literals: " + std::string(syntax.noBinary);
     if (syntax.evenPerLine && format.width == 1 && perLine % 2 != 0)
         return "the " + name + " syntax takes an even number of bytes per line, not " + std::to_string(perLine) +
                ": its assemblers pad a line of an odd number of bytes with a zero byte";
@@ -779,20 +794,37 @@ void DbLineWriter::Finish(std::string& text) {
     text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
-std::string DbLineWriter::LabelLine(std::string_view name) const {
-    std::string line(name);
-    line += syntax_->labelSuffix;
-    line.append(lineEnd_, lineEndSize_);
+bool DbLineWriter::EmptyForm(std::uint64_t size) const noexcept { return size == 0 && !syntax_->emptySuffix.empty(); }
+
+std::string DbLineWriter::LabelLine(std::string_view name, std::uint64_t size) const {
+    const std::string_view end(lineEnd_, lineEndSize_);
+    std::string line;
+    if (!syntax_->preamble.empty()) {
+        line = syntax_->preamble;
+        line += end;
+    }
+    const bool empty = EmptyForm(size);
+    line += empty ? syntax_->emptyOpen : syntax_->labelOpen;
+    line += name;
+    line += empty ? syntax_->emptySuffix : syntax_->labelSuffix;
+    line += end;
     return line;
 }
 
 std::string DbLineWriter::SizeLine(std::string_view name, std::uint64_t size) const {
-    std::string line(syntax_->sizeOpen);
+    const std::string_view end(lineEnd_, lineEndSize_);
+    std::string line;
+    if (!syntax_->dataClose.empty() && !EmptyForm(size)) {
+        line = syntax_->dataClose;
+        line += end;
+    }
+    line += syntax_->sizeOpen;
     line += name;
     line += "_size";
     line += syntax_->sizeEquals;
     line += std::to_string(size);
-    line.append(lineEnd_, lineEndSize_);
+    line += syntax_->sizeClose;
+    line += end;
     return line;
 }
 

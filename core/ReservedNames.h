@@ -202,4 +202,17 @@ inline constexpr std::string_view kRgbdsReserved =
     " strrfind strrin strrpl strslice strsub strupr sub swap tan tzcount union vram warn wram0 wramx"
     " xor z ";
 
+// C's and C++'s keywords, and the names <stddef.h> and the definition
+// use; main, which a compiler expects to be a function.
+inline constexpr std::string_view kCReserved =
+    " alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class"
+    " compl concept const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype"
+    " default delete do double dynamic_cast else enum explicit export extern false float for friend goto if inline"
+    " int long main max_align_t mutable namespace new noexcept not not_eq null nullptr nullptr_t offsetof operator"
+    " or or_eq private protected ptrdiff_t public register reinterpret_cast requires restrict return short signed"
+    " size_t sizeof static static_assert static_cast struct switch template this thread_local throw true try"
+    " typedef typeid typename typeof typeof_unqual union unsigned using virtual void volatile wchar_t while xor"
+    " xor_eq _alignas _alignof _atomic _bitint _bool _complex _decimal128 _decimal32 _decimal64 _generic"
+    " _imaginary _noreturn _static_assert _thread_local ";
+
 }  // namespace orvant

@@ -112,6 +112,31 @@ constexpr std::array kSyntaxes{
            .reserved = kRgbdsReserved,
            .wordHead = "\tdw",
            .longHead = "\tdl"},
+    // Lines that go between the braces of an initializer, four spaces in;
+    // with a label, a definition that a header of C and C++ can hold. An
+    // array cannot be empty: an empty input's name is a null pointer.
+    Syntax{.name = "c",
+           .description = "C and C++: an array's initializer; with a label, a whole definition",
+           .head = "   ",
+           .hexPrefix = " 0x",
+           .binPrefix = "",
+           .separator = "",
+           .terminator = ",",
+           .commentOpen = "\t/* ",
+           .commentClose = " */",
+           .preamble = "#include <stddef.h>",
+           .labelOpen = "static const unsigned char ",
+           .labelSuffix = "[] = {",
+           .dataClose = "};",
+           .sizeOpen = "static const size_t ",
+           .sizeClose = ";",
+           .emptyOpen = "static const unsigned char *const ",
+           .emptySuffix = " = 0;",
+           .reserved = kCReserved,
+           .reservedPrefix = "__",
+           .noBinary = "C takes binary literals only from C23 on",
+           .noValues = "an array of wider integers keeps its bytes in the target's byte order, so the file would not "
+                       "come back on every target"},
 };
 
 // What the writer assumes of every row, checked here so that a new row
@@ -157,7 +182,8 @@ static_assert(EveryRow([](const Syntax& s) { return !s.head.empty() && s.head.si
 // Each prefix starts with the space after the head or the separator: the
 // first literal of a line and an offset comment leave the separator out.
 static_assert(EveryRow([](const Syntax& s) {
-                  return s.hexPrefix.starts_with(' ') && s.decPrefix.starts_with(' ') && s.binPrefix.starts_with(' ');
+                  return s.hexPrefix.starts_with(' ') && s.decPrefix.starts_with(' ') &&
+                         (s.binPrefix.starts_with(' ') || !s.noBinary.empty());
               }),
               "every prefix starts with a space");
 static_assert(EveryRow([](const Syntax& s) {
@@ -165,7 +191,7 @@ static_assert(EveryRow([](const Syntax& s) {
                       s.hexPrefix.size() + (s.hexLeadingZero ? 1 : 0) + 2 + s.hexSuffix.size();
                   const std::size_t dec = s.decPrefix.size() + 3;
                   const std::size_t bin = s.binPrefix.size() + 8 + s.binSuffix.size();
-                  return s.separator.size() + std::max({hex, dec, bin}) <= kMaxLiteralSize;
+                  return s.separator.size() + std::max({hex, dec, bin}) + s.terminator.size() <= kMaxLiteralSize;
               }),
               "a literal with its separator fits the writer's room for it");
 static_assert(EveryRow([](const Syntax& s) {

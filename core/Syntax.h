@@ -63,14 +63,25 @@ struct Syntax {
     std::string_view binPrefix = " %";
     std::string_view binSuffix = "";
     std::string_view separator = ",";  // between two literals, before the next prefix
+    std::string_view terminator = "";  // after every literal
     // A comment at the end of a line: open + text + close.
     std::string_view commentOpen = "\t; ";
     std::string_view commentClose = "";
-    // The label line: NAME + labelSuffix. The size symbol's line:
-    // sizeOpen + NAME + "_size" + sizeEquals + the number of bytes.
+    // The label line: labelOpen + NAME + labelSuffix, after a preamble line
+    // where there is one. After the data, a dataClose line where there is
+    // one, then the size symbol's line: sizeOpen + NAME + "_size" +
+    // sizeEquals + the number of bytes + sizeClose. Where an empty input
+    // cannot have the label line, emptyOpen + NAME + emptySuffix stands
+    // for it, and no dataClose follows.
+    std::string_view preamble = "";
+    std::string_view labelOpen = "";
     std::string_view labelSuffix = ":";
+    std::string_view dataClose = "";
     std::string_view sizeOpen = "";
     std::string_view sizeEquals = " = ";
+    std::string_view sizeClose = "";
+    std::string_view emptyOpen = "";
+    std::string_view emptySuffix = "";
     // What the assemblers take. An assembler that pads each line of an odd
     // number of bytes with a zero byte needs an even number on every line
     // but the last.
@@ -90,6 +101,10 @@ struct Syntax {
     WordOrder order = WordOrder::Little;
     std::string_view bigWordHead = "";
     std::string_view bigLongHead = "";
+    // Why the syntax has no binary literals, or no values of several bytes;
+    // empty when it has them.
+    std::string_view noBinary = "";
+    std::string_view noValues = "";
 };
 
 // Every syntax, the default (db) first.

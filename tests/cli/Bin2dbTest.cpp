@@ -122,6 +122,10 @@ TEST_F(Bin2db, WritesEverySyntaxsExampleInEveryBase) {
                                         std::string(orvant::test::kExampleLabel) + " --offsets --syntax " +
                                         std::string(example.syntax) + " --base " + std::string(base) + " in.bin";
             const Result r = Shell(command);
+            if (text.empty()) {  // a base the syntax has not: a usage error
+                EXPECT_EQ(r.code, 2) << command;
+                continue;
+            }
             ASSERT_EQ(r.code, 0) << command << ": " << r.err;
             EXPECT_EQ(r.out, text) << command;
         }

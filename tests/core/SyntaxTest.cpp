@@ -99,11 +99,15 @@ TEST(Syntaxes, WriteTheirExamplesInEveryBase) {
         for (const auto& [base, text] : bases) {
             const LineFormat format{.syntax = orvant::FindSyntax(example.syntax), .base = base, .offsets = true};
             ASSERT_NE(format.syntax, nullptr) << example.syntax;
+            if (text.empty()) {  // a base the syntax has not
+                EXPECT_NE(orvant::FormatError(format, 2), "") << example.syntax;
+                continue;
+            }
             const DbLineWriter writer(orvant::test::kExamplePerLine, "\n", format);
             EXPECT_EQ(orvant::test::WriterText(bytes, orvant::test::kExamplePerLine, "\n", format,
                                                orvant::test::kExampleLabel),
                       text);
-            EXPECT_EQ(writer.LabelLine(orvant::test::kExampleLabel) +
+            EXPECT_EQ(writer.LabelLine(orvant::test::kExampleLabel, bytes.size()) +
                           orvant::test::ReferenceText(bytes, orvant::test::kExamplePerLine, "\n", format) +
                           writer.SizeLine(orvant::test::kExampleLabel, bytes.size()),
                       text);
@@ -136,12 +140,37 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
         {"nasm", "data:\r\n", "data_size equ 300\r\n"},  {"masm", "data:\r\n", "data_size EQU 300\r\n"},
         {"gas", "data:\r\n", "\t.set data_size, 300\r\n"}, {"sdcc", "data:\r\n", "data_size = 300\r\n"},
         {"avr", "data:\r\n", "\t.equ data_size = 300\r\n"}, {"rgbds", "data:\r\n", "DEF data_size EQU 300\r\n"},
+        {"c", "#include <stddef.h>\r\nstatic const unsigned char data[] = {\r\n",
+         "};\r\nstatic const size_t data_size = 300;\r\n"},
     };
     ASSERT_EQ(std::size(cases), syntaxes.size());
     for (const Case& c : cases) {
         const DbLineWriter writer(16, "\r\n", {.syntax = Named(c.syntax)});
-        EXPECT_EQ(writer.LabelLine("data"), c.label) << c.syntax;
+        EXPECT_EQ(writer.LabelLine("data", 300), c.label) << c.syntax;
         EXPECT_EQ(writer.SizeLine("data", 300), c.size) << c.syntax;
+        // Only an array of C cannot be empty.
+        if (std::string_view(c.syntax) != "c") {
+            EXPECT_EQ(writer.LabelLine("data", 0), c.label) << c.syntax;
+        }
+    }
+    const DbLineWriter c(16, "\n", {.syntax = Named("c")});
+    EXPECT_EQ(c.LabelLine("data", 0) + c.SizeLine("data", 0),
+              "#include <stddef.h>\nstatic const unsigned char *const data = 0;\nstatic const size_t data_size = 0;\n");
+}
+
+TEST(DbLineWriter, WritesValuesAsTheExamplesShow) {
+    const Bytes bytes(std::begin(orvant::test::kValueBytes), std::end(orvant::test::kValueBytes));
+    for (const auto& example : orvant::test::kValueExamples) {
+        const LineFormat format{.syntax = orvant::FindSyntax(example.syntax),
+                                .base = example.decimal ? Base::Dec : Base::Hex,
+                                .offsets = true,
+                                .width = example.width,
+                                .endian = example.big ? Endian::Big : Endian::Unsaid};
+        EXPECT_EQ(orvant::test::WriterText(bytes, 2, "\n", format, "font"), example.text) << example.syntax;
+        EXPECT_EQ(orvant::test::ReferenceText(bytes, 2, "\n", format),
+                  example.text.substr(example.text.find('\n') + 1,
+                                      example.text.rfind('\n', example.text.size() - 2) - example.text.find('\n')))
+            << example.syntax;
     }
 }
 

@@ -32,7 +32,7 @@ cd "$work" && touch game.rom gfx.bin
 expect "--per-line" bin2db --per-
 expect "--crlf" bin2db --cr
 expect "--label --length --lf --list-syntaxes --little-endian --lower" bin2db --l
-expect "ca65" bin2db --syntax c
+expect "c ca65" bin2db --syntax c
 expect "dasm db" bin2db --syntax d
 expect "bin" bin2db --base b
 expect "game.rom gfx.bin" bin2db -n 8 g

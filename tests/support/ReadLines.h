@@ -80,7 +80,7 @@ inline std::vector<std::size_t> RandomPieces(unsigned seed, std::size_t size, st
 inline std::string WriterText(std::span<const std::uint8_t> bytes, std::int32_t perLine, std::string_view lineEnd,
                               const LineFormat& format, std::string_view label = {}) {
     DbLineWriter writer(perLine, lineEnd, format);
-    std::string text = label.empty() ? "" : writer.LabelLine(label);
+    std::string text = label.empty() ? "" : writer.LabelLine(label, bytes.size());
     writer.Append(bytes, text);
     writer.Finish(text);
     if (!label.empty())

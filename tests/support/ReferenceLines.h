@@ -121,6 +121,7 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
                 for (std::size_t i = 0; i < width; ++i)
                     value |= std::uint32_t{bytes[at + i]} << (8 * (big ? width - 1 - i : i));
                 text += ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
+                text += syntax.terminator;
             }
             if (format.offsets)
                 text += ReferenceOffsetComment(syntax, format.lowerCase, start);
@@ -132,6 +133,7 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
                 if (i > whole)
                     text += syntax.separator;
                 text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
+                text += syntax.terminator;
             }
             if (format.offsets)
                 text += ReferenceOffsetComment(syntax, format.lowerCase, whole);
@@ -145,6 +147,7 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
             if (i > start)
                 text += syntax.separator;
             text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
+            text += syntax.terminator;
         }
         if (format.offsets)
             text += ReferenceOffsetComment(syntax, format.lowerCase, start);

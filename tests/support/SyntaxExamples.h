@@ -63,6 +63,43 @@ inline constexpr std::array kSyntaxExamples{
         "font:\n\tdb $4D, $FF\t; $0000\n\tdb $00\t; $0002\nDEF font_size EQU 3\n",
         "font:\n\tdb 77, 255\t; $0000\n\tdb 0\t; $0002\nDEF font_size EQU 3\n",
         "font:\n\tdb %01001101, %11111111\t; $0000\n\tdb %00000000\t; $0002\nDEF font_size EQU 3\n"},
+    // No binary literals: refused.
+    SyntaxExample{"c",
+        "#include <stddef.h>\nstatic const unsigned char font[] = {\n    0x4D, 0xFF,\t/* 0x0000 */\n    0x00,\t/* 0x0002 */\n"
+        "};\nstatic const size_t font_size = 3;\n",
+        "#include <stddef.h>\nstatic const unsigned char font[] = {\n    77, 255,\t/* 0x0000 */\n    0,\t/* 0x0002 */\n"
+        "};\nstatic const size_t font_size = 3;\n",
+        ""},
+};
+
+// Values of several bytes: 4D FF 00 as values of `width` bytes (the last
+// bytes as byte values), 2 a line, with the label "font".
+struct ValueExample {
+    std::string_view syntax;
+    std::int32_t width;
+    bool big;
+    bool decimal;
+    std::string_view text;
+};
+
+inline constexpr std::uint8_t kValueBytes[] = {0x4D, 0xFF, 0x00, 0x12, 0x34, 0x56, 0x78};
+
+inline constexpr std::array kValueExamples{
+    ValueExample{"db", 2, false, false,
+        "font:\n\t\tdw\t $FF4D, $1200\t; $0000\n\t\tdw\t $5634\t; $0004\n\t\tdb\t $78\t; $0006\nfont_size:\tequ\t7\n"},
+    ValueExample{"ca65", 4, false, false,
+        "font:\n\t.dword $1200FF4D\t; $0000\n\t.byte $34, $56, $78\t; $0004\nfont_size = 7\n"},
+    ValueExample{"acme", 2, true, false,
+        "font\n\t!be16 $4DFF, $0012\t; $0000\n\t!be16 $3456\t; $0004\n\t!byte $78\t; $0006\nfont_size = 7\n"},
+    ValueExample{"dasm", 4, true, true,
+        "font\n\tdc.l 1308557330\t; $0000\n\tdc.b 52, 86, 120\t; $0004\nfont_size = 7\n"},
+    ValueExample{"masm", 2, false, false,
+        "font:\n\tDW 0FF4Dh, 1200h\t; 0000h\n\tDW 5634h\t; 0004h\n\tDB 78h\t; 0006h\nfont_size EQU 7\n"},
+    ValueExample{"gas", 2, true, true,
+        "font:\n\t.2byte 19967, 18\t/* 0x0000 */\n\t.2byte 13398\t/* 0x0004 */\n\t.byte 120\t/* 0x0006 */\n"
+        "\t.set font_size, 7\n"},
+    ValueExample{"rgbds", 4, false, true,
+        "font:\n\tdl 302055245\t; $0000\n\tdb 52, 86, 120\t; $0004\nDEF font_size EQU 7\n"},
 };
 // clang-format on
 
