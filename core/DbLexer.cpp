@@ -23,7 +23,7 @@ constexpr std::array<std::uint8_t, 256> kClass = [] {
     std::array<std::uint8_t, 256> table{};
     for (const char c : std::string_view(" \t\r\v\f"))
         table[static_cast<unsigned char>(c)] |= kSpace | kStop;
-    for (const char c : std::string_view("\n,;/"))
+    for (const char c : std::string_view("\n,;/}"))
         table[static_cast<unsigned char>(c)] |= kStop;
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -69,6 +69,10 @@ constexpr KeywordName kKeywords[] = {
     {".byt", Keyword::Byte},   {".db", Keyword::Byte},  {"!byte", Keyword::Byte}, {"!by", Keyword::Byte},
     {"!8", Keyword::Byte},     {"dc.b", Keyword::Byte}, {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
     {".set", Keyword::DotEqu}, {"def", Keyword::Def},
+    {"static", Keyword::CType}, {"const", Keyword::CType}, {"volatile", Keyword::CType}, {"extern", Keyword::CType},
+    {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType}, {"short", Keyword::CType},
+    {"int", Keyword::CType}, {"long", Keyword::CType}, {"uint8_t", Keyword::CType}, {"int8_t", Keyword::CType},
+    {"size_t", Keyword::CType},
 };
 
 constexpr std::string_view kTargetOrder = "holds values in the target's byte order to GNU as";
@@ -383,7 +387,7 @@ std::string WidthName(std::size_t size) { return size == 1 ? "a byte" : std::to_
 // operand's text is known: from the start to the next comma, comment or
 // line end outside quotes, or kShown characters.
 bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed, std::size_t size,
-                    std::string_view& text, std::string& message) {
+                    bool braces, std::string_view& text, std::string& message) {
     const char* q = start;
     char quote = 0;
     bool expression = false;
@@ -399,7 +403,7 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
             quote = c;
             continue;
         }
-        if (c == ',' || c == ';')
+        if (c == ',' || c == ';' || (braces && c == '}'))
             break;
         if (c == '/' && q + 1 != end && (q[1] == '*' || q[1] == '/'))
             break;
@@ -755,6 +759,8 @@ Token DbLexer::Next(Expect expect) {
         if (!SkipBlanks())
             return {TokenKind::NeedMore, p_};
         Token token{TokenKind::NeedMore, p_};
+        if ((expect == Expect::Semicolon || expect == Expect::CValue) && p_ != end_ && *p_ == ';')
+            return {TokenKind::Semicolon, p_++};
         if (AtStatementEnd(token))
             return token;
         const char* const p = p_;
@@ -773,14 +779,17 @@ Token DbLexer::Next(Expect expect) {
                 ++p_;
                 return {TokenKind::Comma, p};
             case Expect::Rest:
+            case Expect::CValue:
                 if (!SkipRest())
                     return token;
-                break;  // then spaces, a comment or the line end
+                break;  // then spaces, a comment, the line end or the ";"
+            case Expect::Semicolon:
+                return OtherAt(p, false);
         }
     }
 }
 
-DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big) {
+DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big, bool braces) {
     const char* q = p;
     const char* text = p;  // a string's bytes, [text, q - 1)
     std::uint32_t value = 0;
@@ -827,7 +836,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
     if (!manySpaces && r == end_) {
         if (!last_)
             return {nullptr, out};
-    } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n') {
+    } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n' && !(braces && *r == '}')) {
         if (*r != '/')
             followed = false;
         else if (r + 1 == end_ && !last_)
@@ -838,7 +847,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
     if (literal != Literal::Byte || !followed) {
         std::string_view shown;
         std::string message;
-        if (!OperandMessage(p, end_, last_, literal, followed, size, shown, message))
+        if (!OperandMessage(p, end_, last_, literal, followed, size, braces, shown, message))
             return {nullptr, out};
         Fail(p, shown, message);
     }
@@ -857,9 +866,14 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
     return {r, out};
 }
 
-bool DbLexer::ListEnds(Token& token) {
+bool DbLexer::ListEnds(Token& token, bool braces) {
     if (!SkipBlanks() || AtStatementEnd(token)) {
         token.at = p_;
+        return true;
+    }
+    if (braces && *p_ == '}') {
+        token.kind = TokenKind::Close;
+        token.at = p_++;
         return true;
     }
     if (*p_ != ',')
@@ -869,7 +883,7 @@ bool DbLexer::ListEnds(Token& token) {
     return true;
 }
 
-Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big) {
+Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big, bool braces) {
     // The hot loop works on locals: a byte store may alias any member, and
     // members would be read again after every store.
     std::uint8_t* out = bytes;
@@ -881,7 +895,7 @@ Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big) {
     // Spaces and comments before the first operand (a piece may start
     // inside a comment), or what ends the list where an operand is due.
     if (skip_ != Skip::None || p == end || (Class(*p) & kStop)) {
-        if (ListEnds(token)) {
+        if (ListEnds(token, braces)) {
             bytes = out;
             return token;
         }
@@ -899,7 +913,7 @@ Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big) {
         if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
         } else {
-            const Taken read = Operand(p, out, size, big);
+            const Taken read = Operand(p, out, size, big, braces);
             out = read.out;
             next = read.next;
             if (!next) {
@@ -927,7 +941,7 @@ Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big) {
             ++p;
         if (p == end || (Class(*p) & kStop)) {
             p_ = p;
-            if (ListEnds(token))
+            if (ListEnds(token, braces))
                 break;
             p = p_;
         }

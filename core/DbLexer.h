@@ -37,6 +37,8 @@ enum class Expect : std::uint8_t {
     Colon,      // the ":" or "::" after the label just read
     Separator,  // a comma after an operand
     Rest,       // an equate's value: skipped up to the end of the line
+    Semicolon,  // the ";" that ends a definition of C
+    CValue,     // a C definition's value: skipped up to its ";"
 };
 
 enum class TokenKind : std::uint8_t {
@@ -48,6 +50,8 @@ enum class TokenKind : std::uint8_t {
     Comma,
     Other,    // anything else: `text` is what it runs to, for a message
     ListEnd,  // Operands: the last operand is followed by something other than a comma or a line end
+    Close,      // Operands in braces: the "}" where an operand is due
+    Semicolon,  // Semicolon and CValue: the ";"
 };
 
 // The words the reader knows, in any case; none is longer than this.
@@ -59,6 +63,7 @@ enum class Keyword : std::uint8_t {
     Equ,     // equ, after a name
     DotEqu,  // .equ and .set: after a name, or before one at the start of a line
     Def,     // def, before NAME EQU VALUE or NAME = VALUE
+    CType,   // a word that starts a definition of C: static const unsigned char int uint8_t size_t ...
 };
 
 // The keyword `word` is, in any case.
@@ -133,7 +138,14 @@ public:
     // else follows it; LineEnd, End or Comma where an operand is due
     // (`operandDue`); or NeedMore. `afterComma` tells whether a comma was
     // read. Throws DataLineError at an operand that is no byte.
-    Token Operands(std::uint8_t*& out, std::size_t size = 1, bool big = false);
+    // In `braces` (the initializer of an array of C) a "}" where an operand
+    // is due gives Close, and one after an operand ends it as a comma does.
+    Token Operands(std::uint8_t*& out, std::size_t size = 1, bool big = false, bool braces = false);
+
+    // Passes over an Other token that the statement layer has taken, or
+    // over its first `size` characters.
+    void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
+    void Take(const Token& token, std::size_t size) noexcept { p_ = token.text.data() + size; }
 
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
@@ -185,7 +197,7 @@ private:
     Token OtherAt(const char* p, bool wordStart) const;
     // Where an operand is due: passes over spaces and comments, and true
     // with `token` set when the list ends there instead.
-    bool ListEnds(Token& token);
+    bool ListEnds(Token& token, bool braces);
     Token WordAt(const char* p);
     // Skips an equate's value up to a line end or a comment; false when the
     // piece ends first.
@@ -198,7 +210,7 @@ private:
         const char* next;
         std::uint8_t* out;
     };
-    Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big);
+    Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big, bool braces);
 
     // The piece being read.
     const char* p_ = nullptr;

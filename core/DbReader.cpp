@@ -90,6 +90,8 @@ void DbLineReader::TakeWord(const Token& token) {
         stage_ = Stage::Rest;
         return;
     }
+    if (TakeCWord(token))
+        return;
     if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value) {
         if (token.keyword == Keyword::Value) {
             TakeValues(token);
@@ -106,6 +108,8 @@ void DbLineReader::TakeWord(const Token& token) {
     }
     if (stage_ == Stage::LineStart) {
         indented_ = token.indented;
+        cWord_ = token.keyword == Keyword::CType;
+        cType_.clear();
         if (token.next == ':' && DbLexer::IsLabel(word, true)) {  // NAME: or NAME::
             stage_ = Stage::LabelColon;
             return;
@@ -144,6 +148,8 @@ void DbLineReader::TakeWord(const Token& token) {
 }
 
 void DbLineReader::TakeOther(const Token& token) {
+    if (TakeCOther(token))
+        return;
     if (stage_ == Stage::AfterOperand)
         lexer_.Fail(token.at, token.text, "cannot read " + QuotedToken(token.text) + " as a byte");
     if (!token.wordStart) {
@@ -155,6 +161,198 @@ void DbLineReader::TakeOther(const Token& token) {
             FailWord();  // "org $100": the word before is the directive
     }
     lexer_.Fail(token.at, token.text, "unknown directive " + QuotedToken(token.text));
+}
+
+namespace {
+
+bool IsQualifier(std::string_view word) {
+    return word == "static" || word == "const" || word == "volatile" || word == "extern";
+}
+
+// The element types whose arrays hold bytes.
+bool IsByteType(std::string_view type) {
+    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" ||
+           type == "int8_t";
+}
+
+}  // namespace
+
+bool DbLineReader::TakeCWord(const Token& token) {
+    const std::string_view word = token.text;
+    // "static const": the line's first word starts a definition.
+    if (stage_ == Stage::AfterWord && cWord_ && (token.keyword == Keyword::CType || token.keyword == Keyword::None)) {
+        if (!IsQualifier(word_.substr(1, word_.size() - 2)))
+            cType_ = word_.substr(1, word_.size() - 2);
+        stage_ = Stage::CDecl;
+    } else if (stage_ == Stage::CAfterSemicolon) {
+        lexer_.Fail(token.at, word, "put each definition of C on a line of its own, not " + QuotedToken(word));
+    } else if (stage_ != Stage::CDecl) {
+        return false;
+    }
+    if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+        lexer_.Fail(token.at, word, "unknown directive " + QuotedToken(word));
+    // Type words; the name is the last word, before "=" or its "[".
+    if (token.keyword == Keyword::CType && !IsQualifier(word)) {
+        if (!cType_.empty())
+            cType_ += ' ';
+        cType_ += word;
+    }
+    return true;
+}
+
+void DbLineReader::TakeArrayDeclarator(const Token& token) {
+    // NAME[], NAME[16], [] after the name; "=" and "{" may follow at once.
+    const std::string_view text = token.text;
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos)
+        lexer_.Fail(token.at, text, "cannot read " + QuotedToken(text) + " in a definition of C");
+    if (!IsByteType(cType_))
+        lexer_.Fail(token.at, text,
+                    "an array of \"" + cType_ +
+                        "\": only arrays of bytes (unsigned char, uint8_t) are read, whose values are the bytes");
+    braceLine_ = lexer_.Line();
+    braceColumn_ = lexer_.ColumnAt(token.at);
+    braced_ = true;
+    stage_ = Stage::CArrayEquals;
+    TakeArrayOpening(token, close + 1);
+}
+
+void DbLineReader::TakeArrayOpening(const Token& token, std::size_t from) {
+    // "=", "{" or "={", and the values that may follow the "{" at once.
+    const std::string_view text = token.text;
+    std::string_view rest = text.substr(from);
+    if (stage_ == Stage::CArrayEquals && rest.starts_with('=')) {
+        rest.remove_prefix(1);
+        stage_ = Stage::CArrayOpen;
+    }
+    if (stage_ == Stage::CArrayOpen && rest.starts_with('{')) {
+        rest.remove_prefix(1);
+        stage_ = Stage::CArray;
+        afterComma_ = false;
+    }
+    if (stage_ != Stage::CArray && !rest.empty())
+        lexer_.Fail(token.at, text, "expected \"= {\" after the array's name, not " + QuotedToken(text));
+    lexer_.Take(token, text.size() - rest.size());
+}
+
+bool DbLineReader::TakeCOther(const Token& token) {
+    const std::string_view text = token.text;
+    switch (stage_) {
+        case Stage::LineStart:
+            if (text == "#include") {
+                lexer_.Take(token);
+                stage_ = Stage::Include;
+                return true;
+            }
+            // Values without a directive: the inside of an initializer.
+            if ((text.front() >= '0' && text.front() <= '9') || text.front() == '-') {
+                if (!format_.syntax || format_.syntax->name != "c")
+                    lexer_.Fail(token.at, text,
+                                "a line of bare values is the inside of an initializer of C, whose element type is "
+                                "not known here: read it with --syntax c if the array holds bytes");
+                braced_ = false;
+                afterComma_ = false;
+                stage_ = Stage::CArray;
+                return true;
+            }
+            return false;
+        case Stage::Include:
+            if (!text.starts_with('<'))
+                lexer_.Fail(token.at, text,
+                            "\"#include\" of a file of data: its bytes are not read here; read that file itself");
+            stage_ = Stage::Rest;
+            return true;
+        case Stage::AfterWord:
+            if (!cWord_)
+                return false;
+            if (!IsQualifier(word_.substr(1, word_.size() - 2)))
+                cType_ = word_.substr(1, word_.size() - 2);
+            stage_ = Stage::CDecl;
+            [[fallthrough]];
+        case Stage::CDecl:
+            if (text.front() == '=' || text.front() == '*') {
+                stage_ = Stage::CValue;  // a scalar or a pointer: no data
+                return true;
+            }
+            TakeArrayDeclarator(token);
+            return true;
+        case Stage::CArrayEquals:
+        case Stage::CArrayOpen: {
+            const Stage before = stage_;
+            TakeArrayOpening(token, 0);
+            if (stage_ == before)
+                lexer_.Fail(token.at, text, "expected \"= {\" after the array's name, not " + QuotedToken(text));
+            return true;
+        }
+        case Stage::CAfterItem:
+            if (text.front() != '}')
+                lexer_.Fail(token.at, text, "expected \",\" or \"}\" before " + QuotedToken(text));
+            lexer_.Take(token);
+            stage_ = Stage::CAfterClose;
+            return true;
+        case Stage::CAfterClose:
+            lexer_.Fail(token.at, text, "expected \";\" after \"}\", not " + QuotedToken(text));
+        case Stage::CAfterSemicolon:
+            lexer_.Fail(token.at, text, "put each definition of C on a line of its own, not " + QuotedToken(text));
+        default:
+            return false;
+    }
+}
+
+void DbLineReader::EndCLine(const Token& at, bool textEnds) {
+    switch (stage_) {
+        case Stage::CAfterItem:
+            if (textEnds && braced_)
+                throw DataLineError(braceLine_, braceColumn_, "the array's \"{\" is not closed");
+            if (textEnds)
+                stage_ = Stage::LineStart;
+            return;  // the next line goes on with the values
+        case Stage::CAfterSemicolon:
+            stage_ = Stage::LineStart;
+            return;
+        case Stage::CDecl:
+        case Stage::CArrayEquals:
+        case Stage::CArrayOpen:
+            lexer_.Fail(at.at, "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one "
+                               "line");
+        case Stage::CAfterClose:
+            lexer_.Fail(at.at, "expected \";\" after \"}\" on its line");
+        case Stage::CValue:
+            lexer_.Fail(at.at, "expected \";\" at the end of the definition, on its line");
+        case Stage::Include:
+            lexer_.Fail(at.at, "expected a header's name after \"#include\"");
+        default:
+            return;
+    }
+}
+
+bool DbLineReader::StepCArray(std::uint8_t*& out) {
+    const Token list = lexer_.Operands(out, 1, false, true);
+    afterComma_ |= list.afterComma;
+    switch (list.kind) {
+        case TokenKind::NeedMore:
+            return false;
+        case TokenKind::Comma:  // ",," or "{,"
+            directiveSize_ = 1;
+            directive_[0] = '{';
+            FailNoByte(list);
+        case TokenKind::Close:
+            stage_ = Stage::CAfterClose;
+            return true;
+        case TokenKind::ListEnd:
+            stage_ = Stage::CAfterItem;
+            return true;
+        case TokenKind::LineEnd:
+            // After a comma the values go on; after a value a comma or "}" is due.
+            if (!list.operandDue)
+                stage_ = Stage::CAfterItem;
+            return true;
+        default:  // the end of the text
+            if (braced_)
+                throw DataLineError(braceLine_, braceColumn_, "the array's \"{\" is not closed");
+            stage_ = Stage::LineStart;
+            return false;
+    }
 }
 
 bool DbLineReader::Step(std::uint8_t*& out) {
@@ -178,26 +376,41 @@ bool DbLineReader::Step(std::uint8_t*& out) {
                 return false;  // the end of the text
         }
     }
+    if (stage_ == Stage::CArray)
+        return StepCArray(out);
     Expect expect = Expect::Statement;
     if (stage_ == Stage::LabelColon)
         expect = Expect::Colon;
-    else if (stage_ == Stage::AfterOperand)
+    else if (stage_ == Stage::AfterOperand || stage_ == Stage::CAfterItem)
         expect = Expect::Separator;
     else if (stage_ == Stage::Rest)
         expect = Expect::Rest;
+    else if (stage_ == Stage::CAfterClose)
+        expect = Expect::Semicolon;
+    else if (stage_ == Stage::CValue)
+        expect = Expect::CValue;
     const Token token = lexer_.Next(expect);
     switch (token.kind) {
         case TokenKind::NeedMore:
             return false;
         case TokenKind::End:
             EndStatement();
+            EndCLine(token, true);
             return false;
         case TokenKind::LineEnd:
             EndStatement();
+            EndCLine(token, false);
+            if (stage_ == Stage::CAfterItem)
+                return true;  // an initializer goes on
             if (stage_ != Stage::LineStart)
                 lexer_.AfterStatement();
             stage_ = Stage::LineStart;
             return true;
+        case TokenKind::Semicolon:
+            stage_ = Stage::CAfterSemicolon;
+            return true;
+        case TokenKind::Close:
+            break;  // only from Operands
         case TokenKind::Word:
             TakeWord(token);
             return true;
@@ -205,7 +418,7 @@ bool DbLineReader::Step(std::uint8_t*& out) {
             stage_ = Stage::AfterLabel;
             return true;
         case TokenKind::Comma:
-            stage_ = Stage::Operand;
+            stage_ = stage_ == Stage::CAfterItem ? Stage::CArray : Stage::Operand;
             afterComma_ = true;
             return true;
         case TokenKind::Other:

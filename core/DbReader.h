@@ -83,12 +83,31 @@ private:
         Rest,          // an equate's value: skipped up to the end of the line
         DefName,       // the name after "def"
         DefEquals,     // "equ" or "=" after "def NAME"
+        // Definitions of C: "static const unsigned char NAME[] = {" ... "};",
+        // "static const size_t NAME_size = 3;", and "#include <...>".
+        Include,         // the header after "#include"
+        CDecl,           // the words of a definition
+        CArrayEquals,    // "=" after NAME[]
+        CArrayOpen,      // "{" after it
+        CArray,          // an initializer's values
+        CAfterItem,      // a comma or "}" after a value
+        CAfterClose,     // ";" after "}"
+        CValue,          // a definition's value, skipped up to its ";"
+        CAfterSemicolon, // the end of the line
     };
 
     // Takes the next token; false when the piece or the text is done.
     bool Step(std::uint8_t*& out);
     void TakeWord(const Token& word);
     void TakeOther(const Token& other);
+    // The tokens of definitions of C; false when the token is none of theirs.
+    bool TakeCWord(const Token& word);
+    bool TakeCOther(const Token& other);
+    void TakeArrayDeclarator(const Token& other);
+    void TakeArrayOpening(const Token& other, std::size_t from);
+    bool StepCArray(std::uint8_t*& out);
+    // A line or the text ends at a C stage: fine, or refused.
+    void EndCLine(const Token& at, bool textEnds);
     // The checks at the end of a statement.
     void EndStatement() const;
     [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
@@ -102,6 +121,10 @@ private:
     Stage stage_ = Stage::LineStart;
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
+    bool cWord_ = false;   // the line's first word can start a definition of C
+    bool braced_ = false;  // CArray: inside the braces of an initializer, not bare values
+    std::string cType_;    // the type words of the definition, without its qualifiers
+    std::uint64_t braceLine_ = 0, braceColumn_ = 0;
     bool indented_ = false;  // the line's first word did not start it
     bool afterComma_ = false;
     std::array<char, kMaxKeywordSize> directive_{};  // as written, for "expected a byte after"

@@ -141,13 +141,22 @@ TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
     for (const auto& example : orvant::test::kSyntaxExamples) {
         const orvant::Syntax* const syntax = orvant::FindSyntax(example.syntax);
         ASSERT_NE(syntax, nullptr);
+        // What the example holds around its data lines: the label's lines
+        // before them, the closing and size lines after them.
         const std::string_view hex = example.hex;
-        std::string labelLine(hex.substr(0, hex.find('\n') + 1));
-        labelLine.replace(0, 4, "chunk");
-        std::string sizeLine(hex.substr(hex.rfind('\n', hex.size() - 2) + 1));
+        const std::string data = orvant::test::ReferenceText(
+            Bytes(std::begin(orvant::test::kExampleBytes), std::end(orvant::test::kExampleBytes)),
+            orvant::test::kExamplePerLine, "\n", {.syntax = syntax, .offsets = true});
+        const std::size_t at = hex.find(data);
+        ASSERT_NE(at, std::string_view::npos) << example.syntax;
+        std::string labelLine(hex.substr(0, at));
+        labelLine.replace(labelLine.find("font"), 4, "chunk");
+        std::string sizeLine(hex.substr(at + data.size()));
         sizeLine.replace(sizeLine.find("font_size"), 4, "chunk");
-        sizeLine.replace(sizeLine.size() - 2, 1, "200000");
+        sizeLine.replace(sizeLine.rfind('3'), 1, "200000");
         for (const orvant::BaseName& base : orvant::kBaseNames) {
+            if (base.base == orvant::Base::Bin && !syntax->noBinary.empty())
+                continue;
             const orvant::LineFormat format{.syntax = syntax, .base = base.base, .lowerCase = true, .offsets = true};
             const std::string command = "BIN2DB -n 6 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
                                         std::string(syntax->name) + " --base " + std::string(base.name) + " in.bin";
@@ -234,7 +243,8 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
                               Case{"--base bin --label tiles --crlf --offsets -n 100",
                                    {.base = orvant::Base::Bin, .offsets = true}, 100}}) {
             const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + c.options + " in.bin";
-            Result r = Shell(forward + " | BIN2DB -r");
+            // Bare values of C are read only as bytes of C.
+            Result r = Shell(forward + " | BIN2DB -r" + (syntax.name == "c" ? " --syntax c" : ""));
             orvant::LineFormat format = c.format;
             format.syntax = &syntax;
             if (const std::string error = orvant::FormatError(format, c.perLine); !error.empty()) {

@@ -127,6 +127,8 @@ TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
     const std::vector<Bytes> inputs{{}, {0x4D}, Bytes(all.begin(), all.begin() + 17), all};
     for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
         for (const auto base : {orvant::Base::Hex, orvant::Base::Dec, orvant::Base::Bin}) {
+            if (base == orvant::Base::Bin && !syntax.noBinary.empty())
+                continue;
             for (const int options : {0, 1, 2, 3, 4, 5, 6, 7, 8, 15}) {
                 const orvant::LineFormat format{&syntax, base, (options & 1) != 0, (options & 2) != 0};
                 const std::string lineEnd = (options & 4) ? "\r\n" : "\n";
@@ -136,9 +138,11 @@ TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
                         const std::string text =
                             orvant::test::WriterText(input, perLine, lineEnd, format, label ? "font" : "");
                         SCOPED_TRACE(text.substr(0, 200));
-                        ASSERT_EQ(ReadWhole(text), (Outcome{input, ""}));
-                        ASSERT_EQ(ReadInPieces(text, {1}), (Outcome{input, ""}));
-                        ASSERT_EQ(ReadInPieces(text, {13, 5, 64}), (Outcome{input, ""}));
+                        // Bare values of C are read only as bytes of C.
+                        const orvant::ReadFormat told{.syntax = syntax.name == "c" && !label ? &syntax : nullptr};
+                        ASSERT_EQ(ReadWhole(text, told), (Outcome{input, ""}));
+                        ASSERT_EQ(ReadInPieces(text, {1}, told), (Outcome{input, ""}));
+                        ASSERT_EQ(ReadInPieces(text, {13, 5, 64}, told), (Outcome{input, ""}));
                     }
                 }
             }

@@ -285,6 +285,46 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"dl_unsaid", "", Endian::Unsaid, "\tdl 1", "",
                       "1:2: \"dl\" is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers: read it with --syntax rgbds "
                       "where that is meant"},
+    // Arrays of bytes in C: a definition says its element type; bare values
+    // are read only as the c syntax's.
+    HandWrittenValues{"c_definition", "", Endian::Unsaid,
+                      "#include <stddef.h>\nstatic const unsigned char font[] = {\n    0x4D, 0xFF,\t/* 0x0000 */\n    "
+                      "0,\n};\nstatic const size_t font_size = 3;\n",
+                      "4D FF 00", ""},
+    HandWrittenValues{"c_as_xxd_writes_it", "", Endian::Unsaid,
+                      "unsigned char a_bin[] = {\n  0x4d, 0x5a\n};\nunsigned int a_bin_len = 2;\n", "4D 5A", ""},
+    HandWrittenValues{"c_other_spellings", "", Endian::Unsaid,
+                      "const uint8_t a[]={1,2};\nstatic const unsigned char b[2] = { 3 , 4 } ; // two\nchar c [] = "
+                      "{\n5\n,\n6 /* x */ };",
+                      "01 02 03 04 05 06", ""},
+    HandWrittenValues{"c_empty_definition", "", Endian::Unsaid,
+                      "static const unsigned char *const e = 0;\nstatic const size_t e_size = 0;", "", ""},
+    HandWrittenValues{"c_bare_values", "c", Endian::Unsaid, "    0x4D, 0x5A,\n    77,\t/* 0x0002 */\n", "4D 5A 4D",
+                      ""},
+    HandWrittenValues{"c_bare_values_untold", "", Endian::Unsaid, "    0x4D, 0x5A,", "",
+                      "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
+                      "known here: read it with --syntax c if the array holds bytes"},
+    HandWrittenValues{"c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
+                      "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t) are read, whose values "
+                      "are the bytes"},
+    HandWrittenValues{"c_two_definitions_on_a_line", "", Endian::Unsaid,
+                      "static const unsigned char x[] = {1}; static const unsigned char y[] = {2};", "",
+                      "1:39: put each definition of C on a line of its own, not \"static\""},
+    HandWrittenValues{"c_array_not_closed", "", Endian::Unsaid, "static const unsigned char x[] = {1, 2,\n", "",
+                      "1:28: the array's \"{\" is not closed"},
+    HandWrittenValues{"c_include_of_data", "", Endian::Unsaid, "#include \"a.h\"", "",
+                      "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself"},
+    HandWrittenValues{"c_value_too_large", "", Endian::Unsaid, "static const unsigned char x[] = {256};", "",
+                      "1:35: \"256\" is over 255, too large for a byte"},
+    HandWrittenValues{"c_comma_missing", "", Endian::Unsaid, "static const unsigned char x[] = {\n1\n2\n};", "",
+                      "3:1: expected \",\" or \"}\" before \"2\""},
+    HandWrittenValues{"c_semicolon_missing", "", Endian::Unsaid, "static const unsigned char x[] = {1}\n", "",
+                      "1:37: expected \";\" after \"}\" on its line"},
+    HandWrittenValues{"c_text_after_the_semicolon", "", Endian::Unsaid, "static const unsigned char x[] = {1}; 2", "",
+                      "1:39: put each definition of C on a line of its own, not \"2\""},
+    // Type words are labels where no definition follows.
+    HandWrittenValues{"labels_named_as_types", "", Endian::Unsaid, "char\n\t!byte 1\nint db 2\nstatic: db 3",
+                      "01 02 03", ""},
 };
 
 }  // namespace orvant::test
