@@ -299,7 +299,8 @@ TEST_F(Bin2db, ReverseReadsTheHandWrittenValuesWithTheOptionsGiven) {
         if (row.error.empty()) {
             EXPECT_EQ(r.out, std::string(bytes.begin(), bytes.end())) << row.name;
         }
-        EXPECT_EQ(r.err, row.error.empty() ? "" : "bin2db: row.inc:" + std::string(row.error) + "\n") << row.name;
+        const std::string nothing = bytes.empty() ? "bin2db: row.inc: no data found\n" : "";
+        EXPECT_EQ(r.err, row.error.empty() ? nothing : "bin2db: row.inc:" + std::string(row.error) + "\n") << row.name;
     }
 }
 
