@@ -114,7 +114,8 @@ constexpr std::array kSyntaxes{
            .longHead = "\tdl"},
     // Lines that go between the braces of an initializer, four spaces in;
     // with a label, a definition that a header of C and C++ can hold. An
-    // array cannot be empty: an empty input's name is a null pointer.
+    // array cannot be empty: an empty input's name points at no bytes, and
+    // not at null, which memcpy and fwrite may not be given.
     Syntax{.name = "c",
            .description = "C and C++: an array's initializer; with a label, a whole definition",
            .head = "   ",
@@ -131,7 +132,7 @@ constexpr std::array kSyntaxes{
            .sizeOpen = "static const size_t ",
            .sizeClose = ";",
            .emptyOpen = "static const unsigned char *const ",
-           .emptySuffix = " = 0;",
+           .emptySuffix = " = (const unsigned char *)\"\";",
            .reserved = kCReserved,
            .reservedPrefix = "__",
            .noBinary = "C takes binary literals only from C23 on",

@@ -155,7 +155,8 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
     }
     const DbLineWriter c(16, "\n", {.syntax = Named("c")});
     EXPECT_EQ(c.LabelLine("data", 0) + c.SizeLine("data", 0),
-              "#include <stddef.h>\nstatic const unsigned char *const data = 0;\nstatic const size_t data_size = 0;\n");
+              "#include <stddef.h>\nstatic const unsigned char *const data = (const unsigned char *)\"\";\n"
+              "static const size_t data_size = 0;\n");
 }
 
 TEST(DbLineWriter, WritesValuesAsTheExamplesShow) {

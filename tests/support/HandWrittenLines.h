@@ -298,7 +298,9 @@ inline constexpr std::array kHandWrittenValues{
                       "{\n5\n,\n6 /* x */ };",
                       "01 02 03 04 05 06", ""},
     HandWrittenValues{"c_empty_definition", "", Endian::Unsaid,
-                      "static const unsigned char *const e = 0;\nstatic const size_t e_size = 0;", "", ""},
+                      "static const unsigned char *const e = (const unsigned char *)\"\";\nstatic const size_t e_size = "
+                      "0;",
+                      "", ""},
     HandWrittenValues{"c_bare_values", "c", Endian::Unsaid, "    0x4D, 0x5A,\n    77,\t/* 0x0002 */\n", "4D 5A 4D",
                       ""},
     HandWrittenValues{"c_bare_values_untold", "", Endian::Unsaid, "    0x4D, 0x5A,", "",
