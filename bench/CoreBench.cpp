@@ -76,6 +76,19 @@ void Syntax(benchmark::State& state) {
     WriteAll(state, writer);
 }
 
+// Values of 1, 2 and 4 bytes in NASM's syntax (dw, dd), each base: the
+// input's bytes per second, so words and longs compare with bytes. 16
+// values a line. Arguments: width, then base.
+void Widths(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto base = static_cast<orvant::Base>(state.range(1));
+    state.SetLabel("width " + std::to_string(width) + (base == orvant::Base::Hex   ? " hex"
+                                                       : base == orvant::Base::Dec ? " dec"
+                                                                                   : " bin"));
+    orvant::DbLineWriter writer(16, "\n", {.syntax = orvant::FindSyntax("nasm"), .base = base, .width = width});
+    WriteAll(state, writer);
+}
+
 // Reads the lines of the input back, in pieces of 256 KiB as bin2db reads
 // them; counted in characters of text. Arguments as SyntaxWriter's.
 void Reader(benchmark::State& state) {
@@ -100,6 +113,7 @@ const std::vector<std::vector<std::int64_t>> kSyntaxesAndBases{
     benchmark::CreateDenseRange(0, static_cast<std::int64_t>(orvant::Syntaxes().size()) - 1, 1), {0, 1, 2}};
 BENCHMARK(Syntax)->ArgsProduct(kSyntaxesAndBases)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reader)->ArgsProduct(kSyntaxesAndBases)->Unit(benchmark::kMillisecond);
+BENCHMARK(Widths)->ArgsProduct({{1, 2, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyBound)->Arg(1)->Arg(16)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 }  // namespace

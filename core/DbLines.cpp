@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "core/Saturating.h"
 
@@ -138,37 +139,58 @@ std::size_t MakeValuePieces(DbLineWriter::ValuePieces<Store>& pieces, const Synt
     return most + (width - 2) * pieces.middleSize + pieces.lastSize;
 }
 
-// Two decimal digits of each number below 100.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 std::size_t DecimalDigits(std::uint32_t value) noexcept {
     std::size_t count = 1;
-    for (std::uint32_t bound = 10; count < 10 && value >= bound; bound *= 10)
+    for (; value >= 10; value /= 10)
         ++count;
     return count;
 }
 
-// The decimal digits of `value` at `out`; returns their end.
-inline char* PutDecimal(char* out, std::uint32_t value) noexcept {
-    char* const end = out + DecimalDigits(value);
-    char* p = end;
-    while (value >= 100) {
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * (value % 100)], 2);
-        value /= 100;
+}  // namespace
+
+// Each number below 100000 as 8 bytes in memory: its decimal digits, and
+// their count in the last byte. Built once, on first use, 800 KB: a table
+// reads faster than dividing every value.
+const std::uint64_t* DbLineWriter::DecimalTable() {
+    static const std::vector<std::uint64_t> table = [] {
+        std::vector<std::uint64_t> numbers(100000);
+        for (std::uint32_t n = 0; n < numbers.size(); ++n) {
+            char text[8] = {};
+            const std::string digits = std::to_string(n);
+            std::memcpy(text, digits.data(), digits.size());
+            text[7] = static_cast<char>(digits.size());
+            std::memcpy(&numbers[n], text, 8);
+        }
+        return numbers;
+    }();
+    return table.data();
+}
+
+namespace {
+
+inline std::size_t CountOf(std::uint64_t entry) noexcept {
+    char text[8];
+    std::memcpy(text, &entry, 8);
+    return static_cast<std::size_t>(text[7]);
+}
+
+// The decimal digits of `value` at `out`, from the table; returns their
+// end. Stores 16 bytes at most.
+inline char* PutDecimal(const std::uint64_t* table, char* out, std::uint32_t value) noexcept {
+    if (value < 100000) {
+        const std::uint64_t digits = table[value];
+        std::memcpy(out, &digits, 8);
+        return out + CountOf(digits);
     }
-    if (value >= 10)
-        std::memcpy(p - 2, &kDigitPairs[2 * value], 2);
-    else
-        p[-1] = static_cast<char>('0' + value);
-    return end;
+    // The digits above the last five, then those five with their zeros.
+    const std::uint32_t high = value / 100000;
+    const std::uint64_t highDigits = table[high];
+    const std::uint64_t lowDigits = table[value - high * 100000];
+    std::memcpy(out, &highDigits, 8);
+    out += CountOf(highDigits);
+    std::memcpy(out, "00000000", 8);
+    std::memcpy(out + 5 - CountOf(lowDigits), &lowDigits, 8);
+    return out + 5;
 }
 
 }  // namespace
@@ -253,6 +275,7 @@ void DbLineWriter::SetUpValues(const LineFormat& format) {
     const std::string_view separator = syntax.separator;
     switch (format.base) {
         case Base::Dec:
+            decimalTable_ = DecimalTable();
             decimalPrefixSize_ = Put(decimalPrefix_, Put(decimalPrefix_, 0, separator), syntax.decPrefix);
             maxValueSize_ = decimalPrefixSize_ + (width == 2 ? 5 : 10);
             break;
@@ -650,6 +673,7 @@ char* DbLineWriter::WriteDecimalLines(const std::uint8_t* p, const std::uint8_t*
     char head[sizeof valueHead_];
     std::memcpy(head, valueHead_, sizeof head);
     const std::size_t headSize = valueHeadSize_;
+    const std::uint64_t* const table = decimalTable_;
     auto column = static_cast<std::size_t>(column_);
     std::uint64_t offset = offset_;
     for (; p != end; p += Width) {
@@ -666,7 +690,7 @@ char* DbLineWriter::WriteDecimalLines(const std::uint8_t* p, const std::uint8_t*
             std::memcpy(out, prefix, 8);
             out += prefixSize;
         }
-        out = PutDecimal(out, value);
+        out = PutDecimal(table, out, value);
         offset += Width;
         if (++column == perLine) {
             out = EndLine(out);

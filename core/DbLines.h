@@ -196,6 +196,8 @@ private:
     std::size_t maxValueSize_ = 0;  // with the separator
     char valueHead_[kMaxHeadSize] = {};
     std::size_t valueHeadSize_ = 0;
+    static const std::uint64_t* DecimalTable();
+    const std::uint64_t* decimalTable_ = nullptr;  // decimal values: DecimalTable()
     char decimalPrefix_[16] = {};  // the separator and the prefix of a decimal value
     std::size_t decimalPrefixSize_ = 0;
     std::unique_ptr<ValuePieces<8>> narrowValues_;  // hexadecimal

@@ -163,3 +163,35 @@ TEST(DbLineWriter, SizesStopAtTheLargestValueInsteadOfWrapping) {
     EXPECT_EQ(one.TextSizeBound(lines), lines * (5 + 4 + 2));
     EXPECT_EQ(wide.TextSizeBound(2 * 9999), 2 * (5 * 9999 + 4 + 1));
 }
+
+// Decimal values at the edges of their digits: the writer builds them from
+// a table of five digits, and a long's lower five keep their zeros.
+TEST(DbLineWriter, WritesDecimalValuesAtTheEdgesOfTheirDigits) {
+    struct Case {
+        std::uint32_t value;
+        const char* text;
+    };
+    const Case longs[] = {
+        {0, "0"},           {9, "9"},           {10, "10"},         {99999, "99999"},
+        {100000, "100000"}, {100001, "100001"}, {1000000, "1000000"}, {4200000005, "4200000005"},
+        {4294967295, "4294967295"}, {123456789, "123456789"},
+    };
+    const orvant::LineFormat format{.syntax = orvant::FindSyntax("nasm"), .base = orvant::Base::Dec, .width = 4};
+    for (const Case& c : longs) {
+        const Bytes bytes{static_cast<std::uint8_t>(c.value), static_cast<std::uint8_t>(c.value >> 8),
+                          static_cast<std::uint8_t>(c.value >> 16), static_cast<std::uint8_t>(c.value >> 24)};
+        DbLineWriter writer(1, "\n", format);
+        std::string text;
+        writer.Append(bytes, text);
+        writer.Finish(text);
+        EXPECT_EQ(text, "\tdd " + std::string(c.text) + "\n") << c.value;
+    }
+    const Case words[] = {{0, "0"}, {7, "7"}, {10, "10"}, {9999, "9999"}, {10000, "10000"}, {65535, "65535"}};
+    for (const Case& c : words) {
+        DbLineWriter writer(1, "\n", {.syntax = format.syntax, .base = orvant::Base::Dec, .width = 2});
+        std::string text;
+        writer.Append(Bytes{static_cast<std::uint8_t>(c.value), static_cast<std::uint8_t>(c.value >> 8)}, text);
+        writer.Finish(text);
+        EXPECT_EQ(text, "\tdw " + std::string(c.text) + "\n") << c.value;
+    }
+}
