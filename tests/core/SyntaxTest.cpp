@@ -296,6 +296,27 @@ TEST(DbLineWriter, LongestLineSizeIsTheLongestLineWritten) {
     }
 }
 
+// With values, a line of the last bytes can be the longest: one long a
+// line, and three bytes left.
+TEST(DbLineWriter, LongestLineSizeCountsTheLineOfTheLastBytes) {
+    const Bytes bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (const orvant::Syntax& syntax : orvant::Syntaxes()) {
+        for (const std::int32_t width : {2, 4}) {
+            const LineFormat format{.syntax = &syntax, .width = width};
+            if (!orvant::FormatError(format, 1).empty())
+                continue;
+            const std::string text = orvant::test::WriterText(bytes, 1, "\n", format);
+            std::size_t longest = 0;
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = text.find('\n', at);
+                longest = std::max(longest, end - at);
+                at = end + 1;
+            }
+            EXPECT_EQ(DbLineWriter(1, "\n", format).LongestLineSize(), longest) << syntax.name << " width " << width;
+        }
+    }
+}
+
 TEST(LabelError, RefusesWhatIsNoIdentifierAndWhatTheAssemblersReserve) {
     struct Case {
         const char* syntax;

@@ -226,6 +226,9 @@ inline constexpr std::array kHandWrittenValues{
                       "00 00 FF FF FF FF 00 80 01 00 0A 00 FF FF FF FF 00 00 00 80 00 00 00 00", ""},
     HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\tdw $1234\n\t!le16 $1234",
                       "34 12 34 12", ""},
+    // acme has directives of either order: its little-endian ones stay so.
+    HandWrittenValues{"acme_told_big", "acme", Endian::Big, "\t!word $1234\n\t!be16 $1234\n\t!32 1",
+                      "34 12 12 34 01 00 00 00", ""},
     HandWrittenValues{"bytes_and_values_mixed", "", Endian::Unsaid, "font: db 1, 2\n\tdw $0403\n\tdb \"AB\"",
                       "01 02 03 04 41 42", ""},
     HandWrittenValues{"word_too_large", "", Endian::Unsaid, "\tdw 1, 65536", "",
@@ -314,6 +317,8 @@ inline constexpr std::array kHandWrittenValues{
                       "1:39: put each definition of C on a line of its own, not \"static\""},
     HandWrittenValues{"c_array_not_closed", "", Endian::Unsaid, "static const unsigned char x[] = {1, 2,\n", "",
                       "1:28: the array's \"{\" is not closed"},
+    HandWrittenValues{"c_array_not_closed_after_a_value", "", Endian::Unsaid,
+                      "static const unsigned char x[] = {1, 2\n", "", "1:28: the array's \"{\" is not closed"},
     HandWrittenValues{"c_include_of_data", "", Endian::Unsaid, "#include \"a.h\"", "",
                       "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself"},
     HandWrittenValues{"c_value_too_large", "", Endian::Unsaid, "static const unsigned char x[] = {256};", "",
