@@ -12,7 +12,7 @@ namespace {
 // The help's first lines, then its options from the table, then its end.
 constexpr std::string_view kHelpHead =
     "Usage: bin2db [OPTIONS] [FILE]\n"
-    "  or:  bin2db -r [-o OUTPUT] [-s OFFSET] [-l LEN] [FILE]\n"
+    "  or:  bin2db -r [--syntax NAME] [-o OUTPUT] [-s OFFSET] [-l LEN] [FILE]\n"
     "Write the bytes of FILE as assembler \"db\" lines, N bytes to a line:\n"
     "\t\tdb\t $4D, $5A, $90\n"
     "or, with -r, read such lines in any syntax and write their bytes.\n"
@@ -71,6 +71,9 @@ constexpr std::array kOptions{
     OptionInfo{OptionId::Reverse, 'r', "reverse", "", ValueKind::None, false, false,
                "read data lines and write the bytes they hold:\n"
                "db defb byte .byte .byt .db !byte !by !8 dc.b,\n"
+               "dw dd !word !32 and each syntax's words and longs\n"
+               "(those whose order or size varies only with\n"
+               "--syntax or an order), arrays of bytes in C,\n"
                "literals $4D 0x4D 4Dh &4D 77 -3 %01001101\n"
                "0b01001101 01001101b #0x4D and \"strings\"; labels,\n"
                "equates and comments are skipped. -s and -l count\n"
