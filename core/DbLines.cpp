@@ -615,14 +615,12 @@ std::size_t DbLineWriter::ValueSize(const std::uint8_t* p) const noexcept {
     return 0;
 }
 
-template <std::size_t Width, std::size_t Store>
-char* DbLineWriter::WriteValueLines(const ValuePieces<Store>& pieces, const std::uint8_t* p,
-                                    const std::uint8_t* const end, char* out) noexcept {
+template <std::size_t Width, typename PutValue>
+char* DbLineWriter::WriteValueLines(const std::uint8_t* p, const std::uint8_t* const end, char* out,
+                                    const PutValue put) noexcept {
     // Locals, as in WriteLines: stores through char* may alias any member.
+    // `put` is taken by value for the same reason.
     const auto perLine = static_cast<std::size_t>(perLine_);
-    const std::size_t separatorSize = separatorSize_;
-    const std::size_t middleSize = pieces.middleSize;
-    const std::size_t lastSize = pieces.lastSize;
     const bool big = bigEndian_;
     char head[sizeof valueHead_];
     std::memcpy(head, valueHead_, sizeof head);
@@ -631,26 +629,16 @@ char* DbLineWriter::WriteValueLines(const ValuePieces<Store>& pieces, const std:
     std::uint64_t offset = offset_;
     for (; p != end; p += Width) {
         // The bytes from the most significant down.
-        std::uint8_t b[Width];
+        std::array<std::uint8_t, Width> bytes;
         for (std::size_t i = 0; i < Width; ++i)
-            b[i] = p[big ? i : Width - 1 - i];
-        const std::size_t firstSize = pieces.firstSizes[b[0]];
+            bytes[i] = p[big ? i : Width - 1 - i];
         if (column == 0) {
             lineStart_ = offset;
             std::memcpy(out, head, sizeof head);
-            out += headSize;
-            std::memcpy(out, pieces.first[b[0]].text + separatorSize, Store);
-            out += firstSize - separatorSize;
+            out = put(out + headSize, bytes, true);
         } else {
-            std::memcpy(out, pieces.first[b[0]].text, Store);
-            out += firstSize;
+            out = put(out, bytes, false);
         }
-        for (std::size_t i = 1; i + 1 < Width; ++i) {
-            std::memcpy(out, pieces.middle[b[i]].text, Store);
-            out += middleSize;
-        }
-        std::memcpy(out, pieces.last[b[Width - 1]].text, Store);
-        out += lastSize;
         offset += Width;
         if (++column == perLine) {
             out = EndLine(out);
@@ -662,56 +650,71 @@ char* DbLineWriter::WriteValueLines(const ValuePieces<Store>& pieces, const std:
     return out;
 }
 
-template <std::size_t Width>
-char* DbLineWriter::WriteDecimalLines(const std::uint8_t* p, const std::uint8_t* const end, char* out) noexcept {
-    const auto perLine = static_cast<std::size_t>(perLine_);
-    const std::size_t separatorSize = separatorSize_;
-    const bool big = bigEndian_;
-    char prefix[sizeof decimalPrefix_];
-    std::memcpy(prefix, decimalPrefix_, sizeof prefix);
-    const std::size_t prefixSize = decimalPrefixSize_;
-    char head[sizeof valueHead_];
-    std::memcpy(head, valueHead_, sizeof head);
-    const std::size_t headSize = valueHeadSize_;
-    const std::uint64_t* const table = decimalTable_;
-    auto column = static_cast<std::size_t>(column_);
-    std::uint64_t offset = offset_;
-    for (; p != end; p += Width) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < Width; ++i)
-            value = value << 8 | p[big ? i : Width - 1 - i];
-        if (column == 0) {
-            lineStart_ = offset;
-            std::memcpy(out, head, sizeof head);
-            out += headSize;
-            std::memcpy(out, prefix + separatorSize, 8);
-            out += prefixSize - separatorSize;
-        } else {
-            std::memcpy(out, prefix, 8);
-            out += prefixSize;
+namespace {
+
+// A value's literal from its pieces, with its separator unless it is the
+// line's first. Store bytes are stored of each piece.
+template <std::size_t Store>
+struct PutPieces {
+    const DbLineWriter::ValuePieces<Store>* pieces;
+    std::size_t separatorSize;
+    std::size_t middleSize;
+    std::size_t lastSize;
+
+    template <std::size_t Width>
+    char* operator()(char* out, const std::array<std::uint8_t, Width>& bytes, bool first) const noexcept {
+        const std::size_t skip = first ? separatorSize : 0;
+        std::memcpy(out, pieces->first[bytes[0]].text + skip, Store);
+        out += pieces->firstSizes[bytes[0]] - skip;
+        for (std::size_t i = 1; i + 1 < Width; ++i) {
+            std::memcpy(out, pieces->middle[bytes[i]].text, Store);
+            out += middleSize;
         }
-        out = PutDecimal(table, out, value);
-        offset += Width;
-        if (++column == perLine) {
-            out = EndLine(out);
-            column = 0;
-        }
+        std::memcpy(out, pieces->last[bytes[Width - 1]].text, Store);
+        return out + lastSize;
     }
-    column_ = static_cast<std::int32_t>(column);
-    offset_ = offset;
-    return out;
+};
+
+// A decimal value's literal: the prefix, then the digits from the table.
+struct PutDecimalValue {
+    char prefix[16];
+    std::size_t prefixSize;
+    std::size_t separatorSize;
+    const std::uint64_t* table;
+
+    template <std::size_t Width>
+    char* operator()(char* out, const std::array<std::uint8_t, Width>& bytes, bool first) const noexcept {
+        std::uint32_t value = 0;
+        for (const std::uint8_t b : bytes)
+            value = value << 8 | b;
+        const std::size_t skip = first ? separatorSize : 0;
+        std::memcpy(out, prefix + skip, 8);
+        return PutDecimal(table, out + prefixSize - skip, value);
+    }
+};
+
+template <std::size_t Store>
+PutPieces<Store> PiecesOf(const DbLineWriter::ValuePieces<Store>& pieces, std::size_t separatorSize) {
+    return {&pieces, separatorSize, pieces.middleSize, pieces.lastSize};
 }
+
+}  // namespace
 
 char* DbLineWriter::WriteValues(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept {
     const bool four = width_ == 4;
+    const auto write = [&](const auto put) {
+        return four ? WriteValueLines<4>(p, end, out, put) : WriteValueLines<2>(p, end, out, put);
+    };
     switch (base_) {
-        case Base::Dec:
-            return four ? WriteDecimalLines<4>(p, end, out) : WriteDecimalLines<2>(p, end, out);
+        case Base::Dec: {
+            PutDecimalValue put{{}, decimalPrefixSize_, separatorSize_, decimalTable_};
+            std::memcpy(put.prefix, decimalPrefix_, sizeof put.prefix);
+            return write(put);
+        }
         case Base::Hex:
-            return four ? WriteValueLines<4>(*narrowValues_, p, end, out)
-                        : WriteValueLines<2>(*narrowValues_, p, end, out);
+            return write(PiecesOf(*narrowValues_, separatorSize_));
         case Base::Bin:
-            return four ? WriteValueLines<4>(*wideValues_, p, end, out) : WriteValueLines<2>(*wideValues_, p, end, out);
+            return write(PiecesOf(*wideValues_, separatorSize_));
     }
     return out;
 }

@@ -151,11 +151,9 @@ private:
     char* WriteWide(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
     // The same for values of several bytes: [p, end) holds whole values.
     char* WriteValues(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
-    template <std::size_t Width, std::size_t Store>
-    char* WriteValueLines(const ValuePieces<Store>& pieces, const std::uint8_t* p, const std::uint8_t* end,
-                          char* out) noexcept;
-    template <std::size_t Width>
-    char* WriteDecimalLines(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
+    // Lines of values of Width bytes; `put` writes each one's literal.
+    template <std::size_t Width, typename PutValue>
+    char* WriteValueLines(const std::uint8_t* p, const std::uint8_t* end, char* out, PutValue put) noexcept;
     // Write and Finish for values of several bytes.
     void SetUpValues(const LineFormat& format);
     [[nodiscard]] bool EmptyForm(std::uint64_t size) const noexcept;

@@ -47,37 +47,46 @@ compose() {  # compose [LABEL] < lines > source
   [ -z "${1:-}" ] || printf '%s %s_size / 256, %s_size - %s_size / 256 * 256\n' "$emit" "$1" "$1" "$1"
 }
 
-{ printf '\000\377'; head -c 998 /dev/urandom; } > random.bin
-: > empty.bin
-runs=0
-for input in random empty; do
-  for base in hex hex-lower dec bin; do
-    case $base in
-      hex-lower) options=(--base hex --lower) ;;
-      *) options=(--base "$base") ;;
-    esac
-    for label in "" data; do
-      for offsets in "" --offsets; do
-        for n in $lengths; do
-          args=(--syntax "$syntax" -n "$n" "${options[@]}" ${offsets:+"$offsets"} ${label:+--label "$label"})
-          "$bin2db" "${args[@]}" "$input.bin" | compose "$label" > source.s
-          cp "$input.bin" expected.bin
-          if [ -n "$label" ]; then
-            size=$(stat -c %s "$input.bin")
-            printf "\\$(printf %03o $((size / 256)))\\$(printf %03o $((size % 256)))" >> expected.bin
-          fi
-          rm -f out.bin
-          if ! assemble source.s out.bin || ! cmp -s out.bin expected.bin; then
-            echo "FAILED: $assembler with bin2db ${args[*]} on $input input"
-            head -n 5 source.s
-            exit 1
-          fi
-          runs=$((runs + 1))
+# Assembles the lines of every base, letter case, label and offset option,
+# on each INPUT (INPUT.bin) at each count, with the OPTIONs given, and
+# requires the input's bytes back; counts the sources in $runs.
+every_form() {  # every_form "INPUT..." "COUNT..." [OPTION...]
+  local inputs=$1 counts=$2 input base label offsets n size
+  shift 2
+  for input in $inputs; do
+    for base in hex hex-lower dec bin; do
+      case $base in
+        hex-lower) options=(--base hex --lower) ;;
+        *) options=(--base "$base") ;;
+      esac
+      for label in "" data; do
+        for offsets in "" --offsets; do
+          for n in $counts; do
+            args=(--syntax "$syntax" "$@" -n "$n" "${options[@]}" ${offsets:+"$offsets"} ${label:+--label "$label"})
+            "$bin2db" "${args[@]}" "$input.bin" | compose "$label" > source.s
+            cp "$input.bin" expected.bin
+            if [ -n "$label" ]; then
+              size=$(stat -c %s "$input.bin")
+              printf "\\$(printf %03o $((size / 256)))\\$(printf %03o $((size % 256)))" >> expected.bin
+            fi
+            rm -f out.bin
+            if ! assemble source.s out.bin || ! cmp -s out.bin expected.bin; then
+              echo "FAILED: $assembler with bin2db ${args[*]} on $input input"
+              head -n 5 source.s
+              exit 1
+            fi
+            runs=$((runs + 1))
+          done
         done
       done
     done
   done
-done
+}
+
+{ printf '\000\377'; head -c 998 /dev/urandom; } > random.bin
+: > empty.bin
+runs=0
+every_form "random empty" "$lengths"
 echo "$assembler: $runs sources assembled back into their bytes"
 
 # Values of several bytes, in each order the row names: files whose size is
@@ -88,41 +97,13 @@ if [ "$syntax" = avr ]; then
 else
   { printf '\000\377\377\000'; head -c 997 /dev/urandom; } > values.bin; printf 'MZ\220' > tiny.bin
 fi
-values=0
+runs=0
 for width in $widths; do
   for order in $orders; do
-    for input in values tiny empty; do
-      for base in hex hex-lower dec bin; do
-        case $base in
-          hex-lower) options=(--base hex --lower) ;;
-          *) options=(--base "$base") ;;
-        esac
-        for label in "" data; do
-          for offsets in "" --offsets; do
-            for n in 1 13; do
-              args=(--syntax "$syntax" -w "$width" $(order_options "$order") -n "$n" "${options[@]}"
-                ${offsets:+"$offsets"} ${label:+--label "$label"})
-              "$bin2db" "${args[@]}" "$input.bin" | compose "$label" > source.s
-              cp "$input.bin" expected.bin
-              if [ -n "$label" ]; then
-                size=$(stat -c %s "$input.bin")
-                printf "\\$(printf %03o $((size / 256)))\\$(printf %03o $((size % 256)))" >> expected.bin
-              fi
-              rm -f out.bin
-              if ! assemble source.s out.bin || ! cmp -s out.bin expected.bin; then
-                echo "FAILED: $assembler with bin2db ${args[*]} on $input input"
-                head -n 5 source.s
-                exit 1
-              fi
-              values=$((values + 1))
-            done
-          done
-        done
-      done
-    done
+    every_form "values tiny empty" "1 13" -w "$width" $(order_options "$order")
   done
 done
-[ -z "$widths" ] || echo "$assembler: $values sources of ${widths// / and }-byte values ($orders) assembled back"
+[ -z "$widths" ] || echo "$assembler: $runs sources of ${widths// / and }-byte values ($orders) assembled back"
 
 # A row that limits its lines: at the most bytes per line bin2db takes, in
 # each base, the assembler still gives the bytes back.

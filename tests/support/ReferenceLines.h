@@ -101,58 +101,42 @@ inline std::string ReferenceOffsetComment(const Syntax& syntax, bool lower, std:
 inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32_t perLine, std::string_view lineEnd,
                                  const LineFormat& format) {
     const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
+    const bool big = format.endian == Endian::Big;
     std::string text;
-    if (format.width > 1) {
-        // Values of `width` bytes, perLine a line, then the bytes left over.
-        const auto width = static_cast<std::size_t>(format.width);
-        const bool big = format.endian == Endian::Big;
-        const std::string_view head = width == 2 ? (big && syntax.order == WordOrder::Little ? syntax.bigWordHead
-                                                                                             : syntax.wordHead)
-                                                 : (big && syntax.order == WordOrder::Little ? syntax.bigLongHead
-                                                                                             : syntax.longHead);
-        const std::size_t whole = bytes.size() / width * width;
-        const std::size_t lineBytes = width * static_cast<std::size_t>(perLine);
-        for (std::size_t start = 0; start < whole; start += lineBytes) {
+    // Lines of `count` values of `width` bytes from bytes [from, to), after
+    // `head`.
+    const auto lines = [&](std::size_t from, std::size_t to, std::size_t width, std::size_t count,
+                           std::string_view head) {
+        const std::size_t lineBytes = width * count;
+        for (std::size_t start = from; start < to; start += lineBytes) {
             text += head;
-            for (std::size_t at = start; at < whole && at < start + lineBytes; at += width) {
+            for (std::size_t at = start; at < to && at < start + lineBytes; at += width) {
                 if (at > start)
                     text += syntax.separator;
                 std::uint32_t value = 0;
                 for (std::size_t i = 0; i < width; ++i)
                     value |= std::uint32_t{bytes[at + i]} << (8 * (big ? width - 1 - i : i));
-                text += ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
+                text += width == 1 ? ReferenceLiteral(syntax, format.base, format.lowerCase,
+                                                      static_cast<std::uint8_t>(value))
+                                   : ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
                 text += syntax.terminator;
             }
             if (format.offsets)
                 text += ReferenceOffsetComment(syntax, format.lowerCase, start);
             text += lineEnd;
         }
-        if (whole < bytes.size()) {
-            text += syntax.head;
-            for (std::size_t i = whole; i < bytes.size(); ++i) {
-                if (i > whole)
-                    text += syntax.separator;
-                text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
-                text += syntax.terminator;
-            }
-            if (format.offsets)
-                text += ReferenceOffsetComment(syntax, format.lowerCase, whole);
-            text += lineEnd;
-        }
-        return text;
-    }
-    for (std::size_t start = 0; start < bytes.size(); start += static_cast<std::size_t>(perLine)) {
-        text += syntax.head;
-        for (std::size_t i = start; i < bytes.size() && i < start + static_cast<std::size_t>(perLine); ++i) {
-            if (i > start)
-                text += syntax.separator;
-            text += ReferenceLiteral(syntax, format.base, format.lowerCase, bytes[i]);
-            text += syntax.terminator;
-        }
-        if (format.offsets)
-            text += ReferenceOffsetComment(syntax, format.lowerCase, start);
-        text += lineEnd;
-    }
+    };
+    // Values, perLine a line, then the bytes left over as bytes, on a line
+    // of their own.
+    const auto width = static_cast<std::size_t>(format.width);
+    const bool ownBig = big && syntax.order == WordOrder::Little;
+    const std::string_view head = width == 1   ? syntax.head
+                                  : width == 2 ? (ownBig ? syntax.bigWordHead : syntax.wordHead)
+                                               : (ownBig ? syntax.bigLongHead : syntax.longHead);
+    const std::size_t whole = bytes.size() / width * width;
+    const auto count = static_cast<std::size_t>(perLine);
+    lines(0, whole, width, count, head);
+    lines(whole, bytes.size(), 1, width == 1 ? count : width, syntax.head);
     return text;
 }
 
