@@ -36,16 +36,29 @@ for f in random small empty; do
   done
 done
 check "skip and length" -s 0x10 -l 1000 "$work/random.bin" -- --lf -s 0x10 -l 1000 "Z:$work/random.bin"
+# Words, longs and C arrays, odd sizes included.
+for f in random small; do
+  check "$f words, big-endian, decimal" --syntax gas -w 2 --big-endian --base dec "$work/$f.bin" -- \
+    --lf --syntax gas -w 2 --big-endian --base dec "Z:$work/$f.bin"
+  check "$f longs with offsets" --syntax nasm -w 4 --offsets --crlf "$work/$f.bin" -- \
+    --syntax nasm -w 4 --offsets "Z:$work/$f.bin"
+  check "$f C definition" --syntax c --label data "$work/$f.bin" -- --lf --syntax c --label data "Z:$work/$f.bin"
+done
+check "empty C definition" --syntax c --label data "$work/empty.bin" -- --lf --syntax c --label data "Z:$work/empty.bin"
 stdin="$work/random.bin" check "standard input" -n 8 - -- -n 8 --lf -
 
 # Back to bytes, from LF and CR LF lines of every kind of literal.
 "$linux" --syntax masm --base bin --label font --offsets "$work/random.bin" > "$work/lines-lf.inc"
 "$linux" --syntax gas --lower --crlf "$work/random.bin" > "$work/lines-crlf.inc"
-for f in lines-lf lines-crlf; do
+"$linux" --syntax acme -w 4 --big-endian --crlf "$work/random.bin" > "$work/longs.inc"
+"$linux" --syntax c --label data --crlf "$work/random.bin" > "$work/array.inc"
+for f in lines-lf lines-crlf longs array; do
   check "-r $f" -r "$work/$f.inc" -- -r "Z:$work/$f.inc"
   stdin="$work/$f.inc" check "-r $f from standard input" -r -- -r
 done
 check "-r skip and length" -r -s 7 -l 0x100 "$work/lines-lf.inc" -- -r -s 7 -l 0x100 "Z:$work/lines-lf.inc"
+"$linux" --syntax dasm -w 2 --big-endian "$work/small.bin" > "$work/words.inc"
+check "-r words told their order" -r --big-endian "$work/words.inc" -- -r --big-endian "Z:$work/words.inc"
 "$wine" "$windows" -r -o "Z:$work/back.bin" "Z:$work/lines-crlf.inc"
 checks=$((checks + 1))
 if cmp -s "$work/back.bin" "$work/random.bin"; then echo "ok: -r -o"; else echo "FAILED: -r -o"; failures=$((failures + 1)); fi
