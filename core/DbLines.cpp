@@ -627,20 +627,29 @@ char* DbLineWriter::WriteValueLines(const std::uint8_t* p, const std::uint8_t* c
     const std::size_t headSize = valueHeadSize_;
     auto column = static_cast<std::size_t>(column_);
     std::uint64_t offset = offset_;
-    for (; p != end; p += Width) {
-        // The bytes from the most significant down.
+    // The bytes of the value at `at`, from the most significant down.
+    const auto bytesAt = [big](const std::uint8_t* at) {
         std::array<std::uint8_t, Width> bytes;
         for (std::size_t i = 0; i < Width; ++i)
-            bytes[i] = p[big ? i : Width - 1 - i];
+            bytes[i] = at[big ? i : Width - 1 - i];
+        return bytes;
+    };
+    while (p != end) {
         if (column == 0) {
             lineStart_ = offset;
             std::memcpy(out, head, sizeof head);
-            out = put(out + headSize, bytes, true);
-        } else {
-            out = put(out, bytes, false);
+            out = put(out + headSize, bytesAt(p), true);
+            p += Width;
+            offset += Width;
+            column = 1;
         }
-        offset += Width;
-        if (++column == perLine) {
+        // The rest of the line, or of the input, without a check between.
+        const std::size_t count = std::min(perLine - column, static_cast<std::size_t>(end - p) / Width);
+        for (const std::uint8_t* const stop = p + count * Width; p != stop; p += Width)
+            out = put(out, bytesAt(p), false);
+        offset += count * Width;
+        column += count;
+        if (column == perLine) {
             out = EndLine(out);
             column = 0;
         }
@@ -666,8 +675,9 @@ struct PutPieces {
         const std::size_t skip = first ? separatorSize : 0;
         std::memcpy(out, pieces->first[bytes[0]].text + skip, Store);
         out += pieces->firstSizes[bytes[0]] - skip;
+        // A middle piece is its digits alone: 8 at the most.
         for (std::size_t i = 1; i + 1 < Width; ++i) {
-            std::memcpy(out, pieces->middle[bytes[i]].text, Store);
+            std::memcpy(out, pieces->middle[bytes[i]].text, 8);
             out += middleSize;
         }
         std::memcpy(out, pieces->last[bytes[Width - 1]].text, Store);
