@@ -73,12 +73,12 @@ std::vector<std::string> SyntaxChoices() {
     return items;
 }
 
-void FormMainLogic::Button1Click() {
+std::optional<std::pair<std::int32_t, LineFormat>> FormMainLogic::Choices() {
     // Emptied first, so that every way out of the command leaves it empty.
     memo1_.Clear();
     const std::int32_t bytesPerLine = StrToInt(ToUtf8(edit1_.Text()));
     if (bytesPerLine == 0)
-        return;
+        return std::nullopt;
     // Read now, as the bytes per line are: the choice at the moment of Load.
     const auto syntaxes = Syntaxes();
     const int chosen = comboBox1_.Selected();
@@ -87,10 +87,24 @@ void FormMainLogic::Button1Click() {
                                           : &syntaxes.front()};
     if (std::string error = FormatError(format, bytesPerLine); !error.empty())
         throw Exception(error);
-    if (!openDialog1_.Execute())
-        return;
+    return std::pair{bytesPerLine, format};
+}
+
+void FormMainLogic::Show(const std::string& path, std::int32_t bytesPerLine, const LineFormat& format) {
     const BusyScope busy(busy_);
-    memo1_.SetLines(LoadDbText(openDialog1_.FileName(), bytesPerLine, memo1_.LineEnd(), cost_, format));
+    memo1_.SetLines(LoadDbText(path, bytesPerLine, memo1_.LineEnd(), cost_, format));
+}
+
+void FormMainLogic::Button1Click() {
+    const auto choices = Choices();
+    if (!choices || !openDialog1_.Execute())
+        return;
+    Show(openDialog1_.FileName(), choices->first, choices->second);
+}
+
+void FormMainLogic::OpenFile(const std::string& path) {
+    if (const auto choices = Choices())
+        Show(path, choices->first, choices->second);
 }
 
 void FormMainLogic::Edit1Change() { FilterNumericEdit(edit1_); }

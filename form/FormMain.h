@@ -2,7 +2,13 @@
 // command and the bytes-per-line field's filter.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/DbLines.h"
 
 #include "form/Controls.h"
 #include "form/LoadFile.h"
@@ -22,10 +28,21 @@ public:
     // lines of that syntax. Throws Exception with the message to show.
     void Button1Click();
 
+    // Loads `path` as Load loads the file chosen in the dialog: the bytes
+    // per line and the syntax the controls hold now; 0 in Edit1 does
+    // nothing. For a file named on the command line. Throws Exception with
+    // the message to show.
+    void OpenFile(const std::string& path);
+
     // The change handler of Edit1: runs the filter on it.
     void Edit1Change();
 
 private:
+    // Empties Memo1 and reads the choices; none when the bytes per line are
+    // 0. Throws Exception for a count the syntax refuses.
+    std::optional<std::pair<std::int32_t, LineFormat>> Choices();
+    void Show(const std::string& path, std::int32_t bytesPerLine, const LineFormat& format);
+
     EditField& edit1_;
     TextArea& memo1_;
     OpenFileDialog& openDialog1_;

@@ -149,6 +149,8 @@ void TFormMain::Button1Click(QObject* /*Sender*/) { logic_->Button1Click(); }
 
 void TFormMain::Edit1Change(QObject* /*Sender*/) { logic_->Edit1Change(); }
 
+void TFormMain::OpenFile(const std::string& path) { logic_->OpenFile(path); }
+
 void TFormMain::FilterNumericEdit(QLineEdit* Edit) {
     orvant::QtEditField field(Edit);
     orvant::FilterNumericEdit(field);

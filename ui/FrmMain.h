@@ -2,6 +2,8 @@
 // area that receives the db lines.
 #pragma once
 
+#include <string>
+
 #include <QWidget>
 
 #include <array>
@@ -48,6 +50,11 @@ public:
     void Button1Click(QObject* Sender);
 
     void Edit1Change(QObject* Sender);
+
+    // Loads `path` as Load loads the dialog's file, with the count and the
+    // syntax the controls hold: for a file named on the command line.
+    // Throws Exception with the message to show.
+    void OpenFile(const std::string& path);
 
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(QLineEdit* Edit);

@@ -17,6 +17,11 @@ int main(int argc, char* argv[]) {
         TFormMain form;
         FormMain = &form;
         form.show();
+        // "orvant FILE", as "Open with" starts it: the file loaded at once,
+        // an error in the usual box over the open window. (QApplication has
+        // taken its own options out of argv.)
+        if (argc > 1)
+            orvant::Guarded([&] { form.OpenFile(argv[1]); })();
         QApplication::exec();
     } catch (...) {
         // What escaped the event loop: shown, and the program ends normally.

@@ -235,6 +235,8 @@ LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam
 
 void TFormMain::Button1Click(HWND /*Sender*/) { logic_->Button1Click(); }
 
+void TFormMain::OpenFile(const std::string& path) { logic_->OpenFile(path); }
+
 void TFormMain::Edit1Change(HWND /*Sender*/) { logic_->Edit1Change(); }
 
 void TFormMain::FilterNumericEdit(HWND Edit) {

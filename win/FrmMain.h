@@ -2,6 +2,8 @@
 // field and the text area that receives the db lines.
 #pragma once
 
+#include <string>
+
 #include <windows.h>
 
 #include <memory>
@@ -39,6 +41,11 @@ public:
     void Button1Click(HWND Sender);
 
     void Edit1Change(HWND Sender);
+
+    // Loads `path` as Load loads the dialog's file, with the count and the
+    // syntax the controls hold: for a file named on the command line.
+    // Throws Exception with the message to show.
+    void OpenFile(const std::string& path);
 
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(HWND Edit);

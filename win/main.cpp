@@ -1,10 +1,14 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
 
 #include "win/Application.h"
 #include "win/FrmMain.h"
 #include "win/MessageLoop.h"
+#include "text/Utf16.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     try {
@@ -14,6 +18,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
         orvant::win::FormMain = &form;
         ::ShowWindow(form.Handle(), show);
         ::UpdateWindow(form.Handle());
+        // "orvant.exe FILE", as "Open with" starts it: the file loaded at
+        // once, an error in the usual box over the open window.
+        int count = 0;
+        if (wchar_t** const args = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+            const std::string path =
+                count > 1 ? orvant::ToUtf8(reinterpret_cast<const char16_t*>(args[1])) : std::string();
+            ::LocalFree(args);
+            if (!path.empty())
+                orvant::win::Guarded([&] { form.OpenFile(path); });
+        }
         orvant::win::RunMessageLoop(form.Handle());
         orvant::win::FormMain = nullptr;
     } catch (...) {

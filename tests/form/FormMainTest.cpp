@@ -253,4 +253,32 @@ TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {
     EXPECT_EQ(Click("x"), "'x' is not a valid integer value");
 }
 
+// A file named on the command line loads as one chosen in the dialog: the
+// controls' count and syntax, no dialog, and the same refusals.
+TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
+    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const auto open = [&](const char* perLine, const std::string& path) {
+        edit1_.SetText(orvant::ToUtf16(perLine));
+        return orvant::test::ThrownMessage([&] { logic_.OpenFile(path); });
+    };
+    EXPECT_EQ(open("2", three), "");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $FF\r\n");
+    comboBox1_.chosen = static_cast<int>(orvant::FindSyntax("c") - orvant::Syntaxes().data());
+    EXPECT_EQ(open("16", three), "");
+    EXPECT_EQ(memo1_.text, "    0x4D, 0x5A, 0xFF,\r\n");
+    EXPECT_EQ(dialog_.shown, 0);
+
+    memo1_.text = "earlier output";
+    EXPECT_EQ(open("0", three), "");  // 0 in the field does nothing
+    EXPECT_EQ(memo1_.text, "");
+    const std::string missing = (dir_ / "missing.bin").string();
+    EXPECT_TRUE(open("16", missing).starts_with("Cannot open file \"" + missing + "\". "));
+    EXPECT_EQ(memo1_.text, "");
+    comboBox1_.chosen = static_cast<int>(orvant::FindSyntax("avr") - orvant::Syntaxes().data());
+    EXPECT_EQ(open("3", three),
+              "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd "
+              "number of bytes with a zero byte");
+    EXPECT_EQ(dialog_.shown, 0);
+}
+
 }  // namespace
