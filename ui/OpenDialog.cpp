@@ -40,6 +40,9 @@ bool TOpenDialog::Execute() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     NameOnlyIconProvider icons;
     dialog.setIconProvider(&icons);
+    // Where the last file was chosen, for as long as the program runs.
+    if (!fileName_.isEmpty())
+        dialog.setDirectory(QFileInfo(fileName_).absolutePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName_ = dialog.selectedFiles().constFirst();

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <string>
 #include <vector>
 
 #include "sys/Exception.h"
@@ -69,6 +70,12 @@ bool Win32OpenDialog::Execute() {
     ofn.lpstrFile = name.data();
     ofn.nMaxFile = static_cast<DWORD>(name.size());
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    // Where the last file was chosen, for as long as the program runs.
+    std::u16string folder = ToUtf16(fileName_);
+    const std::size_t slash = folder.find_last_of(u"\\/");
+    folder.resize(slash == std::u16string::npos ? 0 : slash + 1);
+    if (!folder.empty())
+        ofn.lpstrInitialDir = reinterpret_cast<const wchar_t*>(folder.c_str());
     if (!::GetOpenFileNameW(&ofn))
         return false;
     fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(name.data()));
