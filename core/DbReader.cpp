@@ -5,47 +5,57 @@
 namespace orvant {
 namespace {
 
-// `head` without its spaces, in lower case: a directive as a word.
-bool HeadIs(std::string_view head, std::string_view word) {
+// `head` without its spaces: a directive as a word.
+std::string_view Trimmed(std::string_view head) {
     while (!head.empty() && (head.front() == '\t' || head.front() == ' '))
         head.remove_prefix(1);
     while (!head.empty() && (head.back() == '\t' || head.back() == ' '))
         head.remove_suffix(1);
-    return !head.empty() && std::ranges::equal(head, word, {}, {}, [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    });
+    return head;
+}
+
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, {}, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+}
+
+bool IsQualifier(std::string_view word) {
+    return word == "static" || word == "const" || word == "volatile" || word == "extern";
+}
+
+// The element types whose arrays hold bytes.
+bool IsByteType(std::string_view type) {
+    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" ||
+           type == "int8_t";
 }
 
 }  // namespace
+
+DbLineReader::DbLineReader(const ReadFormat& format) : format_(format) {
+    // The syntax's own directives, found once: what it writes, it reads.
+    if (const Syntax* const syntax = format.syntax) {
+        const bool rowBig = syntax->order == WordOrder::Target && format.endian == Endian::Big;
+        own_ = {{{Trimmed(syntax->wordHead), 2, rowBig},
+                 {Trimmed(syntax->longHead), 4, rowBig},
+                 {Trimmed(syntax->bigWordHead), 2, true},
+                 {Trimmed(syntax->bigLongHead), 4, true}}};
+    }
+}
 
 void DbLineReader::TakeValues(const Token& token) {
     const std::string_view word = token.text;
     const ValueDirective& directive = *ValueDirectiveOf(word);
     const Syntax* const syntax = format_.syntax;
     const bool targetBig = format_.endian == Endian::Big;
-    // The syntax's own directives: what it writes, it reads.
-    if (syntax) {
-        struct Own {
-            std::string_view head;
-            std::uint8_t size;
-            bool big;
-        };
-        const bool rowBig = syntax->order == WordOrder::Target && targetBig;
-        const Own own[] = {{syntax->wordHead, 2, rowBig},
-                           {syntax->longHead, 4, rowBig},
-                           {syntax->bigWordHead, 2, true},
-                           {syntax->bigLongHead, 4, true}};
-        for (const Own& o : own)
-            if (HeadIs(o.head, word)) {
-                valueSize_ = o.size;
-                bigEndian_ = o.big;
-                return;
-            }
-    }
+    for (const OwnDirective& own : own_)
+        if (!own.name.empty() && SameInAnyCase(own.name, word)) {
+            valueSize_ = own.size;
+            bigEndian_ = own.big;
+            return;
+        }
     valueSize_ = directive.size;
-    const std::string quoted = QuotedToken(word);
+    const auto quoted = [&] { return QuotedToken(word); };
     if (!directive.row.empty() && !(syntax && syntax->name == directive.row))
-        lexer_.Fail(token.at, quoted + " " + std::string(directive.why) + ": read it with --syntax " +
+        lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) + ": read it with --syntax " +
                                   std::string(directive.row) +
                                   (directive.order == ValueOrder::Target ? " and the target's byte order" : "") +
                                   " where that is meant");
@@ -56,7 +66,7 @@ void DbLineReader::TakeValues(const Token& token) {
             return;
         case ValueOrder::Target:
             if (format_.endian == Endian::Unsaid && !(syntax && syntax->name == directive.row))
-                lexer_.Fail(token.at, quoted + " " + std::string(directive.why) +
+                lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
                                           ": say which with --big-endian or --little-endian");
             bigEndian_ = targetBig;
             return;
@@ -108,8 +118,9 @@ void DbLineReader::TakeWord(const Token& token) {
     }
     if (stage_ == Stage::LineStart) {
         indented_ = token.indented;
+        // A C type word may start a definition; its type words are kept.
         cWord_ = token.keyword == Keyword::CType;
-        cType_.clear();
+        cType_ = cWord_ && !IsQualifier(word) ? std::string(word) : std::string();
         if (token.next == ':' && DbLexer::IsLabel(word, true)) {  // NAME: or NAME::
             stage_ = Stage::LabelColon;
             return;
@@ -163,26 +174,10 @@ void DbLineReader::TakeOther(const Token& token) {
     lexer_.Fail(token.at, token.text, "unknown directive " + QuotedToken(token.text));
 }
 
-namespace {
-
-bool IsQualifier(std::string_view word) {
-    return word == "static" || word == "const" || word == "volatile" || word == "extern";
-}
-
-// The element types whose arrays hold bytes.
-bool IsByteType(std::string_view type) {
-    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" ||
-           type == "int8_t";
-}
-
-}  // namespace
-
 bool DbLineReader::TakeCWord(const Token& token) {
     const std::string_view word = token.text;
     // "static const": the line's first word starts a definition.
     if (stage_ == Stage::AfterWord && cWord_ && (token.keyword == Keyword::CType || token.keyword == Keyword::None)) {
-        if (!IsQualifier(word_.substr(1, word_.size() - 2)))
-            cType_ = word_.substr(1, word_.size() - 2);
         stage_ = Stage::CDecl;
     } else if (stage_ == Stage::CAfterSemicolon) {
         lexer_.Fail(token.at, word, "put each definition of C on a line of its own, not " + QuotedToken(word));
@@ -265,8 +260,6 @@ bool DbLineReader::TakeCOther(const Token& token) {
         case Stage::AfterWord:
             if (!cWord_)
                 return false;
-            if (!IsQualifier(word_.substr(1, word_.size() - 2)))
-                cType_ = word_.substr(1, word_.size() - 2);
             stage_ = Stage::CDecl;
             [[fallthrough]];
         case Stage::CDecl:

@@ -44,7 +44,7 @@ struct ReadFormat {
 // The result, bytes or error, does not depend on where the pieces end.
 class DbLineReader {
 public:
-    explicit DbLineReader(const ReadFormat& format = {}) : format_(format) {}
+    explicit DbLineReader(const ReadFormat& format = {});
 
     // The longest word, literal or string the reader takes; a longer one is
     // refused, so that what it keeps between pieces stays bounded.
@@ -117,6 +117,14 @@ private:
     void TakeValues(const Token& token);
 
     ReadFormat format_;
+    // The syntax's own word and long directives, without their spaces,
+    // with the size and order they give; empty names where it has none.
+    struct OwnDirective {
+        std::string_view name;
+        std::uint8_t size = 1;
+        bool big = false;
+    };
+    std::array<OwnDirective, 4> own_{};
     DbLexer lexer_;
     Stage stage_ = Stage::LineStart;
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
