@@ -22,6 +22,7 @@ public:
     bool confirmAsIs = false;
 
     int fileDialogs = 0;
+    QStringList directories;  // the folder each file dialog opened in
     QStringList titles;
     QStringList messages;
     QList<Qt::TextFormat> formats;  // how each box took its text
@@ -39,6 +40,7 @@ private:
             return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             ++fileDialogs;
+            directories << dialog->directory().absolutePath();
             if (answer) {
                 dialog->selectFile(*answer);
                 if (confirmAsIs)

@@ -1,6 +1,7 @@
 // Drives the real main window on the offscreen platform.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,17 @@ private slots:
             static_cast<int>(orvant::FindSyntax("ca65") - orvant::Syntaxes().data()));
         Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
         QCOMPARE(Text(), QStringLiteral("\t.byte $4D, $5A\n\t.byte $90\n"));
+    }
+
+    // For as long as the program runs, the dialog opens where the last file
+    // was chosen.
+    void theDialogOpensWhereTheLastFileWasChosen() {
+        QVERIFY(QDir(dir_.path()).mkpath("pick"));
+        ModalWatcher watcher;
+        Load(watcher, "16", Make("pick/a.bin", "AB"));
+        Load(watcher, "16", std::nullopt);
+        QCOMPARE(watcher.fileDialogs, 2);
+        QCOMPARE(watcher.directories.at(1), QDir(dir_.filePath("pick")).absolutePath());
     }
 
     void aSecondLoadReplacesTheFirst() {
