@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Version.h"
+#include "core/Choices.h"
 
 namespace bin2db {
 namespace {
@@ -117,25 +118,6 @@ std::string BaseNamesText() {
     return text;
 }
 
-enum class NumberError { None, NotANumber, TooLarge };
-
-// Digits only, in base 10, or base 16 after "0x" when `allowHex`.
-NumberError ParseCount(std::string_view text, bool allowHex, std::uint64_t& value) {
-    int base = 10;
-    if (allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    // from_chars would take a leading minus; only digits are numbers here.
-    if (text.empty() || text.front() == '-' || text.front() == '+')
-        return NumberError::NotANumber;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (end != text.data() + text.size() || ec == std::errc::invalid_argument)
-        return NumberError::NotANumber;
-    if (ec == std::errc::result_out_of_range)
-        return NumberError::TooLarge;
-    return NumberError::None;
-}
 
 }  // namespace
 
@@ -228,7 +210,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
         switch (option->id) {
             case OptionId::PerLine: {
                 std::uint64_t n = 0;
-                if (ParseCount(text, false, n) != NumberError::None || n < 1 || n > INT32_MAX)
+                if (orvant::ParseCount(text, false, n) != orvant::NumberError::None || n < 1 || n > INT32_MAX)
                     throw UsageError{"values per line must be a number from 1 to 2147483647, not '" +
                                      std::string(text) + "'"};
                 options.perLine = static_cast<std::int32_t>(n);
@@ -245,19 +227,11 @@ Command ParseArguments(std::span<const std::string_view> args) {
             case OptionId::Skip:
             case OptionId::Length: {
                 const bool isSkip = option->id == OptionId::Skip;
-                const std::string what = isSkip ? "offset" : "length";
-                std::uint64_t count = 0;
-                switch (ParseCount(text, true, count)) {
-                    case NumberError::None:
-                        break;
-                    case NumberError::NotANumber:
-                        throw UsageError{what + " must be a decimal or 0x hexadecimal number, not '" +
-                                         std::string(text) + "'"};
-                    case NumberError::TooLarge:
-                        throw UsageError{what + " '" + std::string(text) + "' is too large; the largest is " +
-                                         std::to_string(UINT64_MAX)};
-                }
-                (isSkip ? options.skip : options.length) = count;
+                if (std::string error = orvant::ParseRangeNumber(
+                        isSkip ? orvant::RangeField::Offset : orvant::RangeField::Length, text,
+                        isSkip ? options.skip : options.length);
+                    !error.empty())
+                    throw UsageError{std::move(error)};
                 break;
             }
             case OptionId::Syntax:
@@ -325,11 +299,7 @@ Command ParseArguments(std::span<const std::string_view> args) {
             throw UsageError{std::move(error)};
         return command;
     }
-    if (options.label) {
-        if (std::string error = orvant::LabelError(syntax, *options.label); !error.empty())
-            throw UsageError{std::move(error)};
-    }
-    if (std::string error = orvant::FormatError(options.format, options.perLine); !error.empty())
+    if (std::string error = orvant::WritingError(options.format, options.perLine, options.label); !error.empty())
         throw UsageError{std::move(error)};
     return command;
 }

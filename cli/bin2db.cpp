@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Choices.h"
 #include "core/DbLines.h"
 #include "core/DbReader.h"
 #include "sys/ErrorText.h"
@@ -32,14 +33,21 @@ constexpr std::size_t kInputBlock = 256 * 1024;
 // as commands in a pipeline do.
 struct BrokenPipe {};
 
-// Formats the input onto `out`. Throws ReadError and WriteError.
+// How messages quote the input: "FILE", or standard input.
+std::string QuotedInputName(const Options& options) {
+    return options.input == "-" ? std::string(orvant::kStandardInputName) : '"' + options.input + '"';
+}
+
+// Formats the input onto `out`. Throws ReadError, WriteError, and Exception
+// for a start past the end of the input.
 void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
     orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n", options.format);
     std::vector<std::uint8_t> input(kInputBlock);
     std::vector<char> text(writer.MaxTextSize(kInputBlock));
 
-    orvant::SkipInput(in, options.skip, input);
+    if (const std::uint64_t skipped = orvant::SkipInput(in, options.skip, input); skipped < options.skip)
+        throw orvant::Exception(orvant::OffsetPastEndError(QuotedInputName(options), options.skip, skipped));
     // The label goes before the first bytes, once it is known whether there
     // are any: an empty input's label line may differ.
     bool labelled = !options.label;

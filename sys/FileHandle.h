@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <exception>
 #include <vector>
 
@@ -75,13 +76,15 @@ std::size_t ReadSome(NativeHandle handle, void* buffer, std::size_t size);
 void WriteAll(NativeHandle handle, const void* data, std::size_t size);
 
 // Moves the input past its next `count` bytes: a seek where it can seek,
-// reading and dropping the bytes where it cannot, such as a pipe. Stops
-// quietly at the end of the input. Throws ReadError.
-void SkipInput(NativeHandle handle, std::uint64_t count, std::vector<std::uint8_t>& scratch);
+// reading and dropping the bytes where it cannot, such as a pipe. Stops at
+// the end of the input; returns the bytes it moved past, fewer than `count`
+// only when the input ended first. Throws ReadError.
+std::uint64_t SkipInput(NativeHandle handle, std::uint64_t count, std::vector<std::uint8_t>& scratch);
 
-// Moves a regular file's position `count` bytes forward; false, having done
-// nothing, where the input cannot seek.
-bool SeekForward(NativeHandle handle, std::uint64_t count) noexcept;
+// Moves a regular file's position `count` bytes forward, but not past its
+// end; returns the bytes moved past. Nothing, having done nothing, where the
+// input cannot seek or its size says nothing (files under /proc report 0).
+std::optional<std::uint64_t> SeekForward(NativeHandle handle, std::uint64_t count) noexcept;
 
 // Asks for a pipe large enough that its reader can drain one block while
 // the next is made. Does nothing where that cannot be asked.

@@ -92,10 +92,18 @@ void WriteAll(NativeHandle fd, const void* data, std::size_t size) {
     }
 }
 
-bool SeekForward(NativeHandle fd, std::uint64_t count) noexcept {
+std::optional<std::uint64_t> SeekForward(NativeHandle fd, std::uint64_t count) noexcept {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && count <= static_cast<std::uint64_t>(INT64_MAX) &&
-           ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+        return std::nullopt;
+    const off_t here = ::lseek(fd, 0, SEEK_CUR);
+    if (here < 0)
+        return std::nullopt;
+    const auto left = static_cast<std::uint64_t>(std::max<off_t>(st.st_size - here, 0));
+    const std::uint64_t step = std::min(count, left);
+    if (::lseek(fd, static_cast<off_t>(step), SEEK_CUR) < 0)
+        return std::nullopt;
+    return step;
 }
 
 void EnlargePipe([[maybe_unused]] NativeHandle fd, [[maybe_unused]] std::size_t size) noexcept {

@@ -68,11 +68,17 @@ void WriteAll(NativeHandle handle, const void* data, std::size_t size) {
     }
 }
 
-bool SeekForward(NativeHandle handle, std::uint64_t count) noexcept {
-    LARGE_INTEGER distance;
-    distance.QuadPart = static_cast<LONGLONG>(std::min<std::uint64_t>(count, INT64_MAX));
-    return ::GetFileType(handle) == FILE_TYPE_DISK && count <= static_cast<std::uint64_t>(INT64_MAX) &&
-           ::SetFilePointerEx(handle, distance, nullptr, FILE_CURRENT);
+std::optional<std::uint64_t> SeekForward(NativeHandle handle, std::uint64_t count) noexcept {
+    LARGE_INTEGER size{}, here{}, zero{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileSizeEx(handle, &size) || size.QuadPart <= 0 ||
+        !::SetFilePointerEx(handle, zero, &here, FILE_CURRENT))
+        return std::nullopt;
+    const auto left = static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart - here.QuadPart, 0));
+    LARGE_INTEGER step;
+    step.QuadPart = static_cast<LONGLONG>(std::min(count, left));
+    if (!::SetFilePointerEx(handle, step, nullptr, FILE_CURRENT))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(step.QuadPart);
 }
 
 void EnlargePipe(NativeHandle, std::size_t) noexcept {}

@@ -207,8 +207,8 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
     const Case cases[] = {
         {"-s 10", slice(10, 100)}, {"--skip=0x10 --length 5", slice(16, 5)},
         {"-s 99", slice(99, 1)},   {"-s 100", {}},
-        {"-s 5000", {}},           {"-l 0", {}},
-        {"-l 0x1000", bytes},      {"-s 0 -l 1", slice(0, 1)},
+        {"-l 0", {}},              {"-l 0x1000", bytes},
+        {"-s 0 -l 1", slice(0, 1)},
     };
     for (const Case& c : cases) {
         for (const std::string form : {"BIN2DB %s in.bin", "cat in.bin | BIN2DB %s"}) {
@@ -224,6 +224,22 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
         EXPECT_EQ(r.code, 0) << command << ": " << r.err;
         EXPECT_EQ(r.out, std::string(c.expected.begin(), c.expected.end())) << command;
     }
+    // A start past the end is refused, not taken for an empty part: from a
+    // file that seeks and from a pipe that is read through.
+    const Result file = Shell("BIN2DB -s 101 --label x in.bin");
+    EXPECT_EQ(file.code, 1);
+    EXPECT_EQ(file.out, "");
+    EXPECT_EQ(file.err, "bin2db: offset 101 is past the end of \"in.bin\", which has 100 bytes\n");
+    const Result pipe = Shell("cat in.bin | BIN2DB --skip 0x1000");
+    EXPECT_EQ(pipe.code, 1);
+    EXPECT_EQ(pipe.err, "bin2db: offset 4096 is past the end of standard input, which has 100 bytes\n");
+    const Result one = Shell("head -c 1 in.bin | BIN2DB -s 2");
+    EXPECT_EQ(one.err, "bin2db: offset 2 is past the end of standard input, which has 1 byte\n");
+    // Reading lines back, the range counts bytes written, which may stop
+    // short of it.
+    const Result back = Shell("BIN2DB in.bin | BIN2DB -r -s 5000");
+    EXPECT_EQ(back.code, 0) << back.err;
+    EXPECT_EQ(back.out, "");
 }
 
 // Every syntax, base and option there is, across the program's input
