@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     Pump(form.Handle());
     const SIZE_T before = Counters().WorkingSetSize;
     const DWORD start = ::GetTickCount();
-    std::string text = orvant::LoadDbText(path.string(), 16, "\r\n", {.whileBuilding = 0, .held = 0});
+    std::string text = orvant::LoadDbText(path.string(), orvant::LoadChoices{}, "\r\n", {.whileBuilding = 0, .held = 0});
     const double chars = static_cast<double>(text.size());
     orvant::win::Win32TextArea(form.Memo1).SetLines(std::move(text));
     Pump(form.Handle());

@@ -49,6 +49,14 @@ public:
     [[nodiscard]] virtual int Selected() const = 0;
 };
 
+// A box that is ticked or not.
+class CheckBox {
+public:
+    virtual ~CheckBox() = default;
+
+    [[nodiscard]] virtual bool Checked() const = 0;
+};
+
 // The file-open dialog.
 class OpenFileDialog {
 public:

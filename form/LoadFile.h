@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,21 +20,34 @@ struct TextMemoryCost {
     std::uint64_t held = 14;
 };
 
-// The lines of the whole file at `path` in `format`, each followed by
-// `lineEnd`, as one ASCII text.
+// What Load writes: the values per line, their format, a label (with its
+// size symbol after the data) when there is one, and the part of the file.
+struct LoadChoices {
+    std::int32_t perLine = 16;
+    LineFormat format;
+    std::optional<std::string> label;
+    std::uint64_t start = 0;
+    std::uint64_t length = UINT64_MAX;  // at most this many bytes from start
+};
+
+// The lines of the chosen part of the file at `path` in `choices`, each
+// followed by `lineEnd`, as one ASCII text: the label's lines, the data,
+// and the size symbol's, as bin2db writes them.
 //
 // Throws, in this order of checks:
 // - "Cannot open file "PATH". REASON" when the file cannot be opened or is
 //   not a regular file;
-// - "Out of memory while expanding memory stream" when it is too large for
-//   the in-memory copy;
-// - "Out of memory" when the file and its text (the most this syntax can
-//   write for its size), as `cost` counts them, do not fit in the memory
-//   this process can still obtain;
+// - OffsetPastEndError when the start is past the file's end;
+// - "Out of memory while expanding memory stream" when the part is too
+//   large for the in-memory copy;
+// - "Out of memory" when the part and its text (the most this format can
+//   write for its size, label lines included), as `cost` counts them, do
+//   not fit in the memory this process can still obtain;
 // - "Stream read error" when it yields fewer bytes than its size.
-// A file that reports size 0 is read to its end and then checked the same way.
-std::string LoadDbText(const std::string& path, std::int32_t bytesPerLine, std::string_view lineEnd,
-                       const TextMemoryCost& cost = {}, const LineFormat& format = {});
+// A file that reports size 0 is read to its end and then checked the same
+// way.
+std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
+                       const TextMemoryCost& cost = {});
 
 // Throws "Out of memory" unless a file of `fileSize` bytes whose text has
 // `textSize` characters fits in `available` bytes as `cost` counts them.

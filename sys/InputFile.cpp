@@ -39,12 +39,14 @@ void RequireInMemorySize(std::uint64_t size) {
         throw Exception("Out of memory while expanding memory stream");
 }
 
-std::vector<std::uint8_t> InputFile::ReadAll() {
-    if (size_ == 0)
-        return ReadToEnd();
-    RequireInMemorySize(size_);
+std::vector<std::uint8_t> InputFile::ReadAll() { return size_ == 0 ? ReadToEnd() : ReadAt(0, size_); }
+
+std::vector<std::uint8_t> InputFile::ReadAt(std::uint64_t start, std::uint64_t count) {
+    RequireInMemorySize(count);
     std::vector<std::uint8_t> bytes;
-    Resize(bytes, static_cast<std::size_t>(size_));
+    Resize(bytes, static_cast<std::size_t>(count));
+    if (start > 0 && SeekForward(file_.Get(), start) != start)
+        throw StreamReadError();  // the file shrank after it was opened
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t got = Read(file_.Get(), bytes.data() + done, bytes.size() - done);

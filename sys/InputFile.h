@@ -43,6 +43,11 @@ public:
     // bytes than its size or reading fails.
     [[nodiscard]] std::vector<std::uint8_t> ReadAll();
 
+    // Reads `count` bytes from `start`, of a file that reported a size of
+    // at least start + count: the part of it that a caller chose, with the
+    // same errors as ReadAll.
+    [[nodiscard]] std::vector<std::uint8_t> ReadAt(std::uint64_t start, std::uint64_t count);
+
 private:
     std::vector<std::uint8_t> ReadToEnd();
 

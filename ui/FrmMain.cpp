@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +33,29 @@ namespace {
 constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 }  // namespace
+
+struct TFormMain::Views {
+    explicit Views(const TFormMain& form)
+        : edit1(form.Edit1),
+          memo1(form.Memo1),
+          comboBox1(form.ComboBox1),
+          comboBox2(form.ComboBox2),
+          checkBox1(form.CheckBox1),
+          comboBox3(form.ComboBox3),
+          comboBox4(form.ComboBox4),
+          edit2(form.Edit2),
+          edit3(form.Edit3),
+          edit4(form.Edit4),
+          checkBox2(form.CheckBox2) {}
+
+    orvant::QtEditField edit1;
+    orvant::QtTextArea memo1;
+    orvant::QtChoiceList comboBox1, comboBox2;
+    orvant::QtCheckBox checkBox1;
+    orvant::QtChoiceList comboBox3, comboBox4;
+    orvant::QtEditField edit2, edit3, edit4;
+    orvant::QtCheckBox checkBox2;
+};
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     namespace layout = orvant::layout;
@@ -61,13 +90,26 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
             case layout::Kind::ChoiceList:
                 widget = new QComboBox(this);
                 break;
+            case layout::Kind::CheckBox:
+                widget = new QCheckBox(caption, this);
+                break;
         }
+        if (row.hint)
+            qobject_cast<QLineEdit*>(widget)->setPlaceholderText(QString::fromUtf8(row.hint));
         widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
-        // Labels grow to their text, so a wider substitute font is not clipped.
-        if (row.kind == layout::Kind::Label)
+        // Labels and boxes grow to their text, so a wider substitute font
+        // is not clipped.
+        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox)
             widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+        // Files dropped on a field or the text area are the window's.
+        widget->installEventFilter(this);
         Bind(row.id, widget);
     }
+    // A label's access key gives the focus to its control.
+    for (const layout::ControlRow& row : layout::kControls)
+        if (row.buddy)
+            qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));
+    setAcceptDrops(true);
     OpenDialog1 = new orvant::TOpenDialog(this);
 
     // Wrapped at the area's width, with a vertical scroll bar only; Tab
@@ -86,19 +128,27 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
         previous = Component(control);
     }
 
-    edit1Field_ = std::make_unique<orvant::QtEditField>(Edit1);
-    memo1Area_ = std::make_unique<orvant::QtTextArea>(Memo1);
-    comboBox1List_ = std::make_unique<orvant::QtChoiceList>(ComboBox1);
-    logic_ = std::make_unique<orvant::FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, *comboBox1List_,
-                                                     kTextCost, [](bool busy) {
+    views_ = std::make_unique<Views>(*this);
+    Views& v = *views_;
+    const orvant::OptionControls options{.base = v.comboBox2,
+                                         .lowerCase = v.checkBox1,
+                                         .width = v.comboBox3,
+                                         .order = v.comboBox4,
+                                         .label = v.edit2,
+                                         .start = v.edit3,
+                                         .length = v.edit4,
+                                         .offsets = v.checkBox2};
+    logic_ = std::make_unique<orvant::FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, options, kTextCost,
+                                                     [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
     });
 
-    // The list opens wide enough for each syntax's assemblers.
-    ComboBox1->view()->setMinimumWidth(ComboBox1->view()->sizeHintForColumn(0) + 24);
+    // The lists open wide enough for their items: each syntax's assemblers.
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
 
     connect(Button1, &QPushButton::clicked, this, orvant::Guarded([this] { Button1Click(Button1); }));
     connect(Edit1, &QLineEdit::textChanged, this, orvant::Guarded([this] { Edit1Change(Edit1); }));
@@ -129,6 +179,48 @@ void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
         case Control::ComboBox1:
             ComboBox1 = qobject_cast<QComboBox*>(widget);
             break;
+        case Control::Label3:
+            Label3 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::ComboBox2:
+            ComboBox2 = qobject_cast<QComboBox*>(widget);
+            break;
+        case Control::CheckBox1:
+            CheckBox1 = qobject_cast<QCheckBox*>(widget);
+            break;
+        case Control::Label4:
+            Label4 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::ComboBox3:
+            ComboBox3 = qobject_cast<QComboBox*>(widget);
+            break;
+        case Control::Label5:
+            Label5 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::ComboBox4:
+            ComboBox4 = qobject_cast<QComboBox*>(widget);
+            break;
+        case Control::Label6:
+            Label6 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::Edit2:
+            Edit2 = qobject_cast<QLineEdit*>(widget);
+            break;
+        case Control::Label7:
+            Label7 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::Edit3:
+            Edit3 = qobject_cast<QLineEdit*>(widget);
+            break;
+        case Control::Label8:
+            Label8 = qobject_cast<QLabel*>(widget);
+            break;
+        case Control::Edit4:
+            Edit4 = qobject_cast<QLineEdit*>(widget);
+            break;
+        case Control::CheckBox2:
+            CheckBox2 = qobject_cast<QCheckBox*>(widget);
+            break;
     }
     components_[static_cast<std::size_t>(control)] = widget;
 }
@@ -139,11 +231,70 @@ QWidget* TFormMain::Component(orvant::layout::Control control) const {
 
 void TFormMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Memo1 follows all four edges; everything else stays put.
-    const QRect memo = Memo1->geometry();
-    Memo1->setGeometry(memo.left(), memo.top(), width() - memo.left() - orvant::layout::kMemo1RightMargin,
-                       height() - memo.top() - orvant::layout::kMemo1BottomMargin);
+    // Memo1 follows all four edges, the options follow the bottom edge, and
+    // the rest stays put. Labels and boxes keep the width they grew to.
+    namespace layout = orvant::layout;
+    for (const layout::ControlRow& row : layout::kControls) {
+        if (row.anchor == layout::Anchor::TopLeft)
+            continue;
+        const layout::Rect r = layout::PlaceIn(row, width(), height(), [](int pixels) { return pixels; });
+        QWidget* const widget = Component(row.id);
+        if (row.anchor == layout::Anchor::All)
+            widget->setGeometry(r.left, r.top, r.width, r.height);
+        else
+            widget->move(r.left, r.top);
+    }
 }
+
+bool TFormMain::TakeFiles(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* const drag = static_cast<QDragMoveEvent*>(event);
+            if (!drag->mimeData()->hasUrls())
+                return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* const drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasUrls())
+                return false;
+            drop->acceptProposedAction();
+            // The file system's own bytes for a local file; anything else
+            // by its address, which opening then refuses.
+            std::vector<std::string> paths;
+            for (const QUrl& url : drop->mimeData()->urls())
+                paths.push_back(url.isLocalFile() ? QFile::encodeName(url.toLocalFile()).toStdString()
+                                                  : url.toString().toStdString());
+            orvant::Guarded([&] { FormDragDrop(paths); })();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    return TakeFiles(event) || QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeFiles(event))
+        QWidget::dragEnterEvent(event);
+}
+
+void TFormMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeFiles(event))
+        QWidget::dragMoveEvent(event);
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+    if (!TakeFiles(event))
+        QWidget::dropEvent(event);
+}
+
+void TFormMain::FormDragDrop(const std::vector<std::string>& paths) { logic_->DropFiles(paths); }
 
 void TFormMain::Button1Click(QObject* /*Sender*/) { logic_->Button1Click(); }
 

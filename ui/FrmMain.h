@@ -1,8 +1,10 @@
-// The main window: the Load button, the bytes-per-line field and the text
-// area that receives the db lines.
+// The main window: the Load button, the bytes-per-line field, the syntax,
+// the text area that receives the lines and, below it, the writing options.
+// A file dropped on it is loaded.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -13,6 +15,7 @@
 #include "form/Layout.h"
 #include "ui/QtControls.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -44,17 +47,38 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QComboBox* ComboBox1 = nullptr;
+    // The writing options: base, lower case, width, byte order; label,
+    // start, length, offset comments; and the labels that name them.
+    QComboBox* ComboBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
 
-    // The Load command: empties Memo1, reads the bytes per line from Edit1,
-    // asks for a file and shows its bytes as db lines.
+    // The Load command: empties Memo1, reads the bytes per line from Edit1
+    // and the other choices from their controls, asks for a file and shows
+    // its bytes as lines of those choices.
     void Button1Click(QObject* Sender);
 
     void Edit1Change(QObject* Sender);
 
-    // Loads `path` as Load loads the dialog's file, with the count and the
-    // syntax the controls hold: for a file named on the command line.
-    // Throws Exception with the message to show.
+    // Loads `path` as Load loads the dialog's file, with the choices the
+    // controls hold: for a file named on the command line. Throws Exception
+    // with the message to show.
     void OpenFile(const std::string& path);
+
+    // Files dropped on the window, by their paths: one is loaded as
+    // OpenFile loads it; more is refused. Throws Exception.
+    void FormDragDrop(const std::vector<std::string>& paths);
 
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(QLineEdit* Edit);
@@ -64,15 +88,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Files dragged over any part of the window, the fields included, are
+    // the window's: they are loaded, not pasted as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Bind(orvant::layout::Control control, QWidget* widget);
+    // Takes the event when it carries files: true when it did.
+    bool TakeFiles(QEvent* event);
 
     // The components, by their Control.
     std::array<QWidget*, orvant::layout::kControls.size()> components_{};
-    std::unique_ptr<orvant::QtEditField> edit1Field_;
-    std::unique_ptr<orvant::QtTextArea> memo1Area_;
-    std::unique_ptr<orvant::QtChoiceList> comboBox1List_;
+    // What the form logic sees of the components.
+    struct Views;
+    std::unique_ptr<Views> views_;
     std::unique_ptr<orvant::FormMainLogic> logic_;
 };
 

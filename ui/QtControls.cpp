@@ -1,5 +1,6 @@
 #include "ui/QtControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,5 +36,7 @@ void QtChoiceList::SetItems(const std::vector<std::string>& items) {
 }
 
 int QtChoiceList::Selected() const { return list_->currentIndex(); }
+
+bool QtCheckBox::Checked() const { return box_->isChecked(); }
 
 }  // namespace orvant

@@ -3,6 +3,7 @@
 
 #include "form/Controls.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,16 @@ public:
 
 private:
     QComboBox* list_;
+};
+
+class QtCheckBox : public CheckBox {
+public:
+    explicit QtCheckBox(QCheckBox* box) : box_(box) {}
+
+    [[nodiscard]] bool Checked() const override;
+
+private:
+    QCheckBox* box_;
 };
 
 }  // namespace orvant

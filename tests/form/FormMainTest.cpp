@@ -117,6 +117,13 @@ public:
     [[nodiscard]] int Selected() const override { return chosen; }
 };
 
+class FakeCheckBox : public orvant::CheckBox {
+public:
+    bool checked = false;
+
+    [[nodiscard]] bool Checked() const override { return checked; }
+};
+
 class Filter : public testing::TestWithParam<orvant::test::FilterCase> {};
 
 TEST_P(Filter, KeepsOneToFourDigits) {
@@ -161,15 +168,35 @@ INSTANTIATE_TEST_SUITE_P(Table, Filter, testing::ValuesIn(orvant::test::FilterCa
 
 // The Load command's paths, through the real file reading.
 class LoadCommand : public testing::Test {
-protected:
+public:  // the cases' choosers set the controls
     orvant::test::TempDir dir_{"orvant-form"};
     FakeEditField edit1_;
     FakeTextArea memo1_;
     FakeDialog dialog_;
     FakeChoiceList comboBox1_;
+    // The writing options.
+    FakeChoiceList base_, width_, order_;
+    FakeCheckBox lower_, offsets_;
+    FakeEditField label_, start_, length_;
     std::vector<bool> busy_;
-    orvant::FormMainLogic logic_{edit1_, memo1_, dialog_, comboBox1_, orvant::TextMemoryCost{},
+    orvant::FormMainLogic logic_{edit1_,
+                                 memo1_,
+                                 dialog_,
+                                 comboBox1_,
+                                 {.base = base_,
+                                  .lowerCase = lower_,
+                                  .width = width_,
+                                  .order = order_,
+                                  .label = label_,
+                                  .start = start_,
+                                  .length = length_,
+                                  .offsets = offsets_},
+                                 orvant::TextMemoryCost{},
                                  [this](bool busy) { busy_.push_back(busy); }};
+
+    static int SyntaxIndex(const char* name) {
+        return static_cast<int>(orvant::FindSyntax(name) - orvant::Syntaxes().data());
+    }
 
     // The message the command throws, or "" when it ends normally.
     std::string Click(const char* perLine) {
@@ -278,6 +305,184 @@ TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
     EXPECT_EQ(open("3", three),
               "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd "
               "number of bytes with a zero byte");
+    EXPECT_EQ(dialog_.shown, 0);
+}
+
+// The lists offer their choices in the window's language, the first
+// chosen, which is what bin2db writes without the option.
+TEST_F(LoadCommand, OffersTheOptionListsWithBin2dbsDefaultsChosen) {
+    EXPECT_EQ(base_.items, (std::vector<std::string>{"hexadecim\xC3\xA1lis", "decim\xC3\xA1lis", "bin\xC3\xA1ris"}));
+    EXPECT_EQ(width_.items, (std::vector<std::string>{"1 b\xC3\xA1jt", "2 b\xC3\xA1jt", "4 b\xC3\xA1jt"}));
+    EXPECT_EQ(order_.items, (std::vector<std::string>{"a form\xC3\xA1tum\xC3\xA9", "alacsony b\xC3\xA1jt el\xC5\x91l",
+                                                      "magas b\xC3\xA1jt el\xC5\x91l"}));
+    EXPECT_EQ(base_.chosen, 0);
+    EXPECT_EQ(width_.chosen, 0);
+    EXPECT_EQ(order_.chosen, 0);
+}
+
+// Each option's effect on the lines of one small file, written out as
+// bin2db writes them with the option named in the case.
+TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
+    struct Case {
+        const char* name;  // bin2db's options of the same effect
+        std::function<void(LoadCommand&)> choose;
+        const char* perLine;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"none", [](LoadCommand&) {}, "16", "\t\tdb\t $4D, $5A, $FF\r\n"},
+        {"--base dec", [](LoadCommand& t) { t.base_.chosen = 1; }, "16", "\t\tdb\t 77, 90, 255\r\n"},
+        {"--base bin -n 2", [](LoadCommand& t) { t.base_.chosen = 2; }, "2",
+         "\t\tdb\t %01001101, %01011010\r\n\t\tdb\t %11111111\r\n"},
+        {"--lower", [](LoadCommand& t) { t.lower_.checked = true; }, "16", "\t\tdb\t $4d, $5a, $ff\r\n"},
+        {"-w 2", [](LoadCommand& t) { t.width_.chosen = 1; }, "16", "\t\tdw\t $5A4D\r\n\t\tdb\t $FF\r\n"},
+        {"--syntax acme -w 2 --big-endian",
+         [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("acme");
+             t.width_.chosen = 1;
+             t.order_.chosen = 2;
+         },
+         "16", "\t!be16 $4D5A\r\n\t!byte $FF\r\n"},
+        {"--syntax acme -w 2 --little-endian",
+         [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("acme");
+             t.width_.chosen = 1;
+             t.order_.chosen = 1;
+         },
+         "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
+        {"--offsets -n 2", [](LoadCommand& t) { t.offsets_.checked = true; }, "2",
+         "\t\tdb\t $4D, $5A\t; $0000\r\n\t\tdb\t $FF\t; $0002\r\n"},
+        {"--label x", [](LoadCommand& t) { t.label_.SetText(u"x"); }, "16",
+         "x:\r\n\t\tdb\t $4D, $5A, $FF\r\nx_size:\tequ\t3\r\n"},
+        {"-s 1", [](LoadCommand& t) { t.start_.SetText(u"1"); }, "16", "\t\tdb\t $5A, $FF\r\n"},
+        {"-s 0x2", [](LoadCommand& t) { t.start_.SetText(u"0x2"); }, "16", "\t\tdb\t $FF\r\n"},
+        {"-l 2", [](LoadCommand& t) { t.length_.SetText(u"2"); }, "16", "\t\tdb\t $4D, $5A\r\n"},
+        {"-s 1 -l 1", [](LoadCommand& t) {
+             t.start_.SetText(u"1");
+             t.length_.SetText(u"1");
+         }, "16", "\t\tdb\t $5A\r\n"},
+        {"-l 0", [](LoadCommand& t) { t.length_.SetText(u"0"); }, "16", ""},
+        {"-s 3 --label x", [](LoadCommand& t) {
+             t.start_.SetText(u"3");
+             t.label_.SetText(u"x");
+         }, "16", "x:\r\nx_size:\tequ\t0\r\n"},
+        {"--syntax c --label x -l 1",
+         [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("c");
+             t.label_.SetText(u"x");
+             t.length_.SetText(u"1");
+         },
+         "16",
+         "#include <stddef.h>\r\nstatic const unsigned char x[] = {\r\n    0x4D,\r\n};\r\n"
+         "static const size_t x_size = 1;\r\n"},
+    };
+    dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    for (const Case& c : cases) {
+        LoadCommand& self = *this;
+        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
+            list->chosen = 0;
+        lower_.checked = offsets_.checked = false;
+        for (FakeEditField* field : {&label_, &start_, &length_})
+            field->SetText(u"");
+        c.choose(self);
+        EXPECT_EQ(Click(c.perLine), "") << c.name;
+        EXPECT_EQ(memo1_.text, c.expected) << c.name;
+    }
+}
+
+// Choices the lines cannot take: bin2db's message for the same options,
+// Memo1 empty, and the typed choices kept. The numbers, the label and the
+// format are refused before the dialog opens; a start past the end once
+// the file is known.
+TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
+    struct Case {
+        const char* name;
+        std::function<void(LoadCommand&)> choose;
+        const char* perLine;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"not an identifier", [](LoadCommand& t) { t.label_.SetText(u"1x"); }, "16",
+         "the label must be ASCII letters, digits and _, not starting with a digit, not '1x'"},
+        {"reserved label", [](LoadCommand& t) { t.label_.SetText(u"DB"); }, "16",
+         "the label cannot be 'DB': the assemblers of the db syntax reserve that name"},
+        {"label of a space", [](LoadCommand& t) { t.label_.SetText(u" "); }, "16",
+         "the label must be ASCII letters, digits and _, not starting with a digit, not ' '"},
+        {"odd count for avr", [](LoadCommand& t) { t.comboBox1_.chosen = SyntaxIndex("avr"); }, "3",
+         "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd number "
+         "of bytes with a zero byte"},
+        {"line past dasm's limit", [](LoadCommand& t) { t.comboBox1_.chosen = SyntaxIndex("dasm"); }, "102",
+         "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in "
+         "this form, not 102"},
+        {"start not a number", [](LoadCommand& t) { t.start_.SetText(u"x"); }, "16",
+         "offset must be a decimal or 0x hexadecimal number, not 'x'"},
+        {"negative length", [](LoadCommand& t) { t.length_.SetText(u"-1"); }, "16",
+         "length must be a decimal or 0x hexadecimal number, not '-1'"},
+        {"start too large", [](LoadCommand& t) { t.start_.SetText(u"99999999999999999999"); }, "16",
+         "offset '99999999999999999999' is too large; the largest is 18446744073709551615"},
+        {"no long values in db", [](LoadCommand& t) { t.width_.chosen = 2; }, "16",
+         "the db syntax has no values of 4 bytes: its assemblers have no directive for them"},
+        {"big-endian ca65", [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("ca65");
+             t.width_.chosen = 1;
+             t.order_.chosen = 2;
+         }, "16", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
+        {"binary C", [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("c");
+             t.base_.chosen = 2;
+         }, "16", "the c syntax has no binary literals: C takes binary literals only from C23 on"},
+    };
+    for (const Case& c : cases) {
+        LoadCommand& self = *this;
+        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
+            list->chosen = 0;
+        for (FakeEditField* field : {&label_, &start_, &length_})
+            field->SetText(u"");
+        c.choose(self);
+        const std::u16string label = label_.Text(), start = start_.Text(), length = length_.Text();
+        memo1_.text = "earlier output";
+        EXPECT_EQ(Click(c.perLine), c.message) << c.name;
+        EXPECT_EQ(dialog_.shown, 0) << c.name;
+        EXPECT_EQ(memo1_.text, "") << c.name;
+        EXPECT_EQ(label_.Text(), label) << c.name;
+        EXPECT_EQ(start_.Text(), start) << c.name;
+        EXPECT_EQ(length_.Text(), length) << c.name;
+    }
+
+    // The end of the file is known once it is chosen.
+    for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
+        list->chosen = 0;
+    for (FakeEditField* field : {&label_, &start_, &length_})
+        field->SetText(u"");
+    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    dialog_.answer = three;
+    start_.SetText(u"4");
+    memo1_.text = "earlier output";
+    EXPECT_EQ(Click("16"), "offset 4 is past the end of \"" + three + "\", which has 3 bytes");
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_EQ(start_.Text(), u"4");
+}
+
+// One file dropped loads as a file opened by name; more than one is
+// refused and Memo1 keeps what it shows.
+TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
+    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const std::string other = orvant::test::WriteFile(dir_ / "other.bin", orvant::test::Bytes{0x01}).string();
+    const auto drop = [&](const std::vector<std::string>& paths) {
+        return orvant::test::ThrownMessage([&] { logic_.DropFiles(paths); });
+    };
+    edit1_.SetText(u"2");
+    lower_.checked = true;
+    EXPECT_EQ(drop({three}), "");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\n");
+    EXPECT_EQ(drop({three, other}), "Only one file can be loaded at a time, and 2 were dropped");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\n");
+    EXPECT_TRUE(drop({dir_.Path().string()}).starts_with("Cannot open file \"" + dir_.Path().string() + "\". "));
+    EXPECT_EQ(memo1_.text, "");
+    edit1_.SetText(u"0");
+    memo1_.text = "earlier output";
+    EXPECT_EQ(drop({three}), "");  // 0 in the field does nothing
+    EXPECT_EQ(memo1_.text, "");
     EXPECT_EQ(dialog_.shown, 0);
 }
 

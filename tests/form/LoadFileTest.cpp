@@ -21,11 +21,18 @@ using orvant::test::Bytes;
 
 namespace {
 
+// The choices of bin2db -n N and no other option.
+orvant::LoadChoices PerLine(std::int32_t n) {
+    orvant::LoadChoices choices;
+    choices.perLine = n;
+    return choices;
+}
+
 using orvant::test::ReferenceDbText;
 
 std::string LoadError(const std::string& path, std::int32_t n = 16) {
     return orvant::test::ThrownMessage(
-        [&] { return "loaded " + std::to_string(orvant::LoadDbText(path, n, "\n").size()) + " characters"; });
+        [&] { return "loaded " + std::to_string(orvant::LoadDbText(path, PerLine(n), "\n").size()) + " characters"; });
 }
 
 class LoadFile : public testing::Test {
@@ -38,8 +45,8 @@ TEST_F(LoadFile, GivesTheLinesWithTheAskedLineEnd) {
         const Bytes bytes = orvant::test::RandomBytes(size, static_cast<unsigned>(size));
         const fs::path path = orvant::test::WriteFile(dir_ / "in.bin", bytes);
         for (const std::int32_t n : {1, 16, 9999}) {
-            EXPECT_EQ(orvant::LoadDbText(path, n, "\n"), ReferenceDbText(bytes, n, "\n")) << size << " bytes, n=" << n;
-            EXPECT_EQ(orvant::LoadDbText(path, n, "\r\n"), ReferenceDbText(bytes, n, "\r\n")) << size << " bytes, n=" << n;
+            EXPECT_EQ(orvant::LoadDbText(path, PerLine(n), "\n"), ReferenceDbText(bytes, n, "\n")) << size << " bytes, n=" << n;
+            EXPECT_EQ(orvant::LoadDbText(path, PerLine(n), "\r\n"), ReferenceDbText(bytes, n, "\r\n")) << size << " bytes, n=" << n;
         }
     }
 }
@@ -48,14 +55,55 @@ TEST_F(LoadFile, AFileThatReportsSizeZeroIsLoadedWhole) {
     std::ifstream in("/proc/version", std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(content.empty());
-    EXPECT_EQ(orvant::LoadDbText("/proc/version", 8, "\n"), ReferenceDbText(Bytes(content.begin(), content.end()), 8, "\n"));
+    EXPECT_EQ(orvant::LoadDbText("/proc/version", PerLine(8), "\n"), ReferenceDbText(Bytes(content.begin(), content.end()), 8, "\n"));
+}
+
+// A start and a length pick a part of the file, which alone is read and
+// alone meets the size rules: the last bytes of a 1 TiB sparse file load.
+// A start past the end names the file and its size.
+TEST_F(LoadFile, LoadsOnlyTheChosenPart) {
+    const Bytes bytes = orvant::test::RandomBytes(100, 7);
+    const std::string path = orvant::test::WriteFile(dir_ / "in.bin", bytes).string();
+    const auto part = [](std::uint64_t start, std::uint64_t length) {
+        orvant::LoadChoices choices = PerLine(4);
+        choices.start = start;
+        choices.length = length;
+        return choices;
+    };
+    const auto slice = [&](std::size_t from, std::size_t count) {
+        return ReferenceDbText(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(from + count)),
+                               4, "\n");
+    };
+    EXPECT_EQ(orvant::LoadDbText(path, part(2, 5), "\n"), slice(2, 5));
+    EXPECT_EQ(orvant::LoadDbText(path, part(97, 50), "\n"), slice(97, 3));
+    EXPECT_EQ(orvant::LoadDbText(path, part(100, UINT64_MAX), "\n"), "");
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText(path, part(101, 1), "\n"); }),
+              "offset 101 is past the end of \"" + path + "\", which has 100 bytes");
+
+    std::ifstream in("/proc/version", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(content.size(), 7u);
+    EXPECT_EQ(orvant::LoadDbText("/proc/version", part(2, 5), "\n"),
+              ReferenceDbText(Bytes(content.begin() + 2, content.begin() + 7), 4, "\n"));
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText("/proc/version", part(100000, 1), "\n"); }),
+              "offset 100000 is past the end of \"/proc/version\", which has " + std::to_string(content.size()) +
+                  " bytes");
+
+    const fs::path sparse = dir_ / "sparse.bin";
+    std::ofstream(sparse).close();
+    fs::resize_file(sparse, std::uint64_t{1} << 40);
+    EXPECT_EQ(orvant::LoadDbText(sparse.string(), part((std::uint64_t{1} << 40) - 3, 8), "\n"),
+              "\t\tdb\t $00, $00, $00\n");
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText(sparse.string(), part(3, UINT64_MAX), "\n"); }),
+              "Out of memory while expanding memory stream");
 }
 
 // A file that reports size 0 meets the memory guard too, once it is read
 // and its size known.
 TEST_F(LoadFile, AFileThatReportsSizeZeroMeetsTheMemoryGuardOnceRead) {
     const orvant::TextMemoryCost dear{.whileBuilding = 3, .held = std::uint64_t{1} << 40};
-    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText("/proc/version", 8, "\n", dear); }),
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { (void)orvant::LoadDbText("/proc/version", PerLine(8), "\n", dear); }),
               "Out of memory");
 }
 
