@@ -79,32 +79,32 @@ inline constexpr std::array kControls{
     ControlRow{Control::ComboBox1, Kind::ChoiceList, {355, 8, 270, 21}, "", 3},
 
     // How each value is written: base, letter case, width, byte order.
-    ControlRow{Control::Label3, Kind::Label, {8, 324, 68, 13}, "&Sz\xC3\xA1mrendszer:", kNoTab,  // Számrendszer:
+    ControlRow{Control::Label3, Kind::Label, {8, 324, 74, 13}, "&Sz\xC3\xA1mrendszer:", kNoTab,  // Számrendszer:
                Anchor::BottomLeft, Control::ComboBox2},
-    ControlRow{Control::ComboBox2, Kind::ChoiceList, {80, 321, 100, 21}, "", 4, Anchor::BottomLeft},
-    ControlRow{Control::CheckBox1, Kind::CheckBox, {190, 323, 95, 17}, "&Kisbet\xC5\xB1s hexa", 5,  // Kisbetűs hexa
+    ControlRow{Control::ComboBox2, Kind::ChoiceList, {86, 321, 100, 21}, "", 4, Anchor::BottomLeft},
+    ControlRow{Control::CheckBox1, Kind::CheckBox, {194, 322, 96, 19}, "&Kisbet\xC5\xB1s hexa", 5,  // Kisbetűs hexa
                Anchor::BottomLeft},
-    ControlRow{Control::Label4, Kind::Label, {297, 324, 42, 13}, "\xC3\x89r&t\xC3\xA9kek:", kNoTab,  // Értékek:
+    ControlRow{Control::Label4, Kind::Label, {300, 324, 41, 13}, "\xC3\x89r&t\xC3\xA9kek:", kNoTab,  // Értékek:
                Anchor::BottomLeft, Control::ComboBox3},
-    ControlRow{Control::ComboBox3, Kind::ChoiceList, {343, 321, 62, 21}, "", 6, Anchor::BottomLeft},
-    ControlRow{Control::Label5, Kind::Label, {417, 324, 62, 13}, "&B\xC3\xA1jtsorrend:", kNoTab,  // Bájtsorrend:
+    ControlRow{Control::ComboBox3, Kind::ChoiceList, {345, 321, 60, 21}, "", 6, Anchor::BottomLeft},
+    ControlRow{Control::Label5, Kind::Label, {415, 324, 62, 13}, "&B\xC3\xA1jtsorrend:", kNoTab,  // Bájtsorrend:
                Anchor::BottomLeft, Control::ComboBox4},
-    ControlRow{Control::ComboBox4, Kind::ChoiceList, {483, 321, 142, 21}, "", 7, Anchor::BottomLeft},
+    ControlRow{Control::ComboBox4, Kind::ChoiceList, {481, 321, 144, 21}, "", 7, Anchor::BottomLeft},
 
     // What surrounds the data and which part of the file it is.
-    ControlRow{Control::Label6, Kind::Label, {8, 351, 34, 13}, "&C\xC3\xADmke:", kNoTab,  // Címke:
+    ControlRow{Control::Label6, Kind::Label, {8, 351, 35, 13}, "&C\xC3\xADmke:", kNoTab,  // Címke:
                Anchor::BottomLeft, Control::Edit2},
-    ControlRow{Control::Edit2, Kind::Field, {46, 348, 130, 21}, "", 8, Anchor::BottomLeft, std::nullopt,
+    ControlRow{Control::Edit2, Kind::Field, {47, 348, 130, 21}, "", 8, Anchor::BottomLeft, std::nullopt,
                "nincs"},
-    ControlRow{Control::Label7, Kind::Label, {190, 351, 40, 13}, "Kez&det:", kNoTab, Anchor::BottomLeft,
+    ControlRow{Control::Label7, Kind::Label, {189, 351, 38, 13}, "Kez&det:", kNoTab, Anchor::BottomLeft,
                Control::Edit3},
-    ControlRow{Control::Edit3, Kind::Field, {234, 348, 80, 21}, "", 9, Anchor::BottomLeft, std::nullopt,
+    ControlRow{Control::Edit3, Kind::Field, {231, 348, 80, 21}, "", 9, Anchor::BottomLeft, std::nullopt,
                "a f\xC3\xA1jl eleje"},  // a fájl eleje
-    ControlRow{Control::Label8, Kind::Label, {326, 351, 34, 13}, "&Hossz:", kNoTab, Anchor::BottomLeft,
+    ControlRow{Control::Label8, Kind::Label, {323, 351, 34, 13}, "&Hossz:", kNoTab, Anchor::BottomLeft,
                Control::Edit4},
-    ControlRow{Control::Edit4, Kind::Field, {364, 348, 80, 21}, "", 10, Anchor::BottomLeft, std::nullopt,
+    ControlRow{Control::Edit4, Kind::Field, {361, 348, 80, 21}, "", 10, Anchor::BottomLeft, std::nullopt,
                "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"},  // a fájl végéig
-    ControlRow{Control::CheckBox2, Kind::CheckBox, {458, 350, 167, 17},
+    ControlRow{Control::CheckBox2, Kind::CheckBox, {455, 349, 170, 19},
                "&Eltol\xC3\xA1sok megjegyz\xC3\xA9sben", 11, Anchor::BottomLeft},  // Eltolások megjegyzésben
 };
 // clang-format on

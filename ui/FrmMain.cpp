@@ -97,10 +97,6 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
         if (row.hint)
             qobject_cast<QLineEdit*>(widget)->setPlaceholderText(QString::fromUtf8(row.hint));
         widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
-        // Labels and boxes grow to their text, so a wider substitute font
-        // is not clipped.
-        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox)
-            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
         // Files dropped on a field or the text area are the window's.
         widget->installEventFilter(this);
         Bind(row.id, widget);
@@ -109,6 +105,14 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     for (const layout::ControlRow& row : layout::kControls)
         if (row.buddy)
             qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));
+    // Labels and boxes grow to their text, so a wider substitute font is not
+    // clipped; a label's access key mark takes no room once it has its
+    // control.
+    for (const layout::ControlRow& row : layout::kControls)
+        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox) {
+            QWidget* const widget = Component(row.id);
+            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+        }
     setAcceptDrops(true);
     OpenDialog1 = new orvant::TOpenDialog(this);
 

@@ -1,6 +1,9 @@
 // Drives the real main window on the offscreen platform.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include "ui/FrmMain.h"
 #include "form/Layout.h"
 #include "core/Syntax.h"
+#include "form/FormRules.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -105,9 +109,33 @@ private slots:
                 case layout::Kind::ChoiceList:
                     QCOMPARE(widget->geometry(), place);
                     QVERIFY(qobject_cast<QComboBox*>(widget));
+                    QVERIFY(!qobject_cast<QComboBox*>(widget)->isEditable());
+                    QCOMPARE(qobject_cast<QComboBox*>(widget)->currentIndex(), 0);
                     break;
+                case layout::Kind::CheckBox: {
+                    // Boxes grow to their text, as labels do.
+                    const auto* box = qobject_cast<QCheckBox*>(widget);
+                    QVERIFY(box);
+                    QCOMPARE(box->pos(), place.topLeft());
+                    QVERIFY(box->width() >= place.width());
+                    QCOMPARE(box->text(), caption);
+                    QVERIFY(!box->isChecked());
+                    break;
+                }
             }
+            if (row.buddy)
+                QCOMPARE(qobject_cast<QLabel*>(widget)->buddy(), form_->Component(*row.buddy));
+            if (row.hint)
+                QCOMPARE(qobject_cast<QLineEdit*>(widget)->placeholderText(), QString::fromUtf8(row.hint));
         }
+        // The rows of options do not run into each other or past the window.
+        for (const layout::ControlRow& a : layout::kControls)
+            for (const layout::ControlRow& b : layout::kControls)
+                if (a.id != b.id && a.id != layout::Control::Memo1 && b.id != layout::Control::Memo1)
+                    QVERIFY2(!form_->Component(a.id)->geometry().intersects(form_->Component(b.id)->geometry()),
+                             qPrintable(QString("controls %1 and %2 overlap").arg(int(a.id)).arg(int(b.id))));
+        for (const layout::ControlRow& row : layout::kControls)
+            QVERIFY(form_->rect().contains(form_->Component(row.id)->geometry()));
         QCOMPARE(form_->ComboBox1->count(), static_cast<int>(orvant::Syntaxes().size()));
         QCOMPARE(form_->ComboBox1->currentIndex(), 0);
         QVERIFY(form_->ComboBox1->currentText().startsWith(QStringLiteral("db ")));
@@ -134,19 +162,28 @@ private slots:
         QCOMPARE(nextTabStop(form_->Button1), static_cast<QWidget*>(form_->Memo1));
         QCOMPARE(nextTabStop(form_->Memo1), static_cast<QWidget*>(form_->Edit1));
         QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->ComboBox1));
-        QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->Button1));
+        QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->ComboBox2));
+        QCOMPARE(nextTabStop(form_->CheckBox2), static_cast<QWidget*>(form_->Button1));
         for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
             QCOMPARE(nextTabStop(form_->Component(layout::kTabOrder[i])),
                      form_->Component(layout::kTabOrder[(i + 1) % layout::kTabOrder.size()]));
     }
 
+    // Memo1 follows every edge, the options the bottom one; the top row
+    // stays put.
     void resizingStretchesOnlyTheTextArea() {
         form_->resize(900, 600);
-        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 12));
+        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 67));
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
         QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
         QCOMPARE(form_->ComboBox1->geometry(), QRect(355, 8, 270, 21));
+        QCOMPARE(form_->ComboBox2->geometry(), QRect(86, 321 + 220, 100, 21));
+        QCOMPARE(form_->Label6->pos(), QPoint(8, 351 + 220));
+        QCOMPARE(form_->Edit4->geometry(), QRect(361, 348 + 220, 80, 21));
+        form_->resize(635, 380);
+        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
+        QCOMPARE(form_->CheckBox2->pos(), QPoint(455, 349));
     }
 
     void loadShowsEachLineFollowedByALineBreak() {
@@ -300,6 +337,157 @@ private slots:
         ::setrlimit(RLIMIT_AS, &saved);
         QCOMPARE(watcher.messages, QStringList("Out of memory."));
         QCOMPARE(Text(), QString());
+    }
+
+    // The window against bin2db: the options set through the controls as a
+    // person sets them (typed, ticked, chosen with the arrow keys), Load,
+    // and Memo1 holds exactly what bin2db writes for the same file and
+    // options; or, where bin2db refuses them, the error box says what it
+    // says, and Memo1 is empty. Every syntax meets every option.
+    void writesWhatBin2dbWritesForTheSameOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        const QStringList forms[] = {
+            {},
+            {"--base", "dec", "-n", "5"},
+            {"--base", "bin", "--offsets", "-n", "3"},
+            {"--lower", "--label", "data", "-n", "7"},
+            {"-w", "2", "-n", "4"},
+            {"-w", "4", "--big-endian", "--offsets"},
+            {"-w", "2", "--little-endian", "--base", "dec", "--label", "words"},
+            {"-s", "3", "-l", "0x11", "--label", "part"},
+            {"-s", "37", "--label", "none"},
+            {"-s", "38"},
+            {"-n", "102", "--label", "1st"},
+            {"-n", "3", "--label", "db", "-l", "x"},
+        };
+        for (const orvant::Syntax& syntax : orvant::Syntaxes())
+            for (const QStringList& form : forms) {
+                const QStringList args = QStringList{"--syntax", QString::fromUtf8(syntax.name.data(),
+                                                                                   static_cast<qsizetype>(syntax.name.size()))} + form;
+                QTest::newRow(qPrintable(args.join(' '))) << args;
+            }
+    }
+    void writesWhatBin2dbWritesForTheSameOptions() {
+        QFETCH(QStringList, args);
+        QByteArray bytes;
+        for (int i = 0; i < 37; ++i)
+            bytes += static_cast<char>((i * 113 + 0xF0) & 0xFF);  // 00 and FF among them
+        const QString path = Make("in.bin", bytes);
+
+        QProcess bin2db;
+        bin2db.start(BIN2DB_PATH, args + QStringList{path});
+        QVERIFY(bin2db.waitForFinished(30000));
+        const QString out = QString::fromLatin1(bin2db.readAllStandardOutput());
+        QString err = QString::fromUtf8(bin2db.readAllStandardError());
+
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            const QString& a = args[i];
+            const auto choose = [&](QComboBox* list, int index) {
+                list->setFocus();
+                for (int k = 0; k < index; ++k)
+                    QTest::keyClick(list, Qt::Key_Down);
+                QCOMPARE(list->currentIndex(), index);
+            };
+            const auto type = [&](QLineEdit* field) {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, args[++i]);
+            };
+            if (a == "--syntax")
+                choose(form_->ComboBox1, static_cast<int>(orvant::FindSyntax(args[++i].toStdString()) -
+                                                          orvant::Syntaxes().data()));
+            else if (a == "--base")
+                choose(form_->ComboBox2, static_cast<int>(QStringList{"hex", "dec", "bin"}.indexOf(args[++i])));
+            else if (a == "-w")
+                choose(form_->ComboBox3, static_cast<int>(QStringList{"1", "2", "4"}.indexOf(args[++i])));
+            else if (a == "--little-endian" || a == "--big-endian")
+                choose(form_->ComboBox4, a == "--little-endian" ? 1 : 2);
+            else if (a == "--lower")
+                QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+            else if (a == "--offsets")
+                QTest::mouseClick(form_->CheckBox2, Qt::LeftButton);
+            else if (a == "-n")
+                type(form_->Edit1);
+            else if (a == "--label")
+                type(form_->Edit2);
+            else if (a == "-s")
+                type(form_->Edit3);
+            else if (a == "-l")
+                type(form_->Edit4);
+            else
+                QFAIL(qPrintable("no control for " + a));
+        }
+        ModalWatcher watcher;
+        watcher.answer = path;
+        form_->Memo1->setPlainText("earlier output");
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        if (bin2db.exitCode() == 0) {
+            QCOMPARE(watcher.messages, QStringList());
+            QCOMPARE(Text(), out);
+        } else {
+            // "bin2db: MESSAGE", and for a usage error a line that points
+            // at --help.
+            QVERIFY(err.startsWith("bin2db: "));
+            err = err.mid(8).section('\n', 0, 0);
+            QCOMPARE(watcher.messages, QStringList(QString::fromStdString(orvant::WithClosingPeriod(err.toStdString()))));
+            QCOMPARE(Text(), QString());
+        }
+    }
+
+    // A file dropped anywhere on the window, the fields and Memo1 included,
+    // loads with the choices the controls hold; two are refused.
+    void aDroppedFileLoadsAndTwoAreRefused() {
+        const QString path = Make("three.bin", QByteArray("\x4D\x5A\x90", 3));
+        form_->Edit1->setText("2");
+        QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+        ModalWatcher watcher;
+        const auto drop = [&](QWidget* target, const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+            QVERIFY(dropped.isAccepted());
+        };
+        for (QWidget* target : {static_cast<QWidget*>(form_->Memo1), static_cast<QWidget*>(form_->Edit2),
+                                static_cast<QWidget*>(form_.get())}) {
+            form_->Memo1->setPlainText("earlier output");
+            drop(target, {QUrl::fromLocalFile(path)});
+            QCOMPARE(watcher.messages, QStringList());
+            QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4d, $5a\n\t\tdb\t $90\n"));
+            QCOMPARE(form_->Edit2->text(), QString());  // not pasted as text
+        }
+        drop(form_.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+        QCOMPARE(watcher.messages, QStringList("Only one file can be loaded at a time, and 2 were dropped."));
+        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4d, $5a\n\t\tdb\t $90\n"));
+        drop(form_.get(), {QUrl::fromLocalFile(dir_.path())});
+        QCOMPARE(watcher.messages.size(), 2);
+        QCOMPARE(watcher.messages.last(), "Cannot open file \"" + dir_.path() + "\". Is a directory.");
+        QCOMPARE(Text(), QString());
+        QCOMPARE(watcher.fileDialogs, 0);
+    }
+
+    // Each label's access key takes the focus to its control; a box's
+    // ticks it.
+    void accessKeysReachTheOptions() {
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        const struct {
+            Qt::Key key;
+            QWidget* control;
+        } keys[] = {{Qt::Key_S, form_->ComboBox2}, {Qt::Key_T, form_->ComboBox3}, {Qt::Key_B, form_->ComboBox4},
+                    {Qt::Key_C, form_->Edit2},     {Qt::Key_D, form_->Edit3},     {Qt::Key_H, form_->Edit4},
+                    {Qt::Key_K, form_->CheckBox1}, {Qt::Key_E, form_->CheckBox2}};
+        for (const auto& k : keys) {
+            form_->Button1->setFocus();
+            QTest::keyClick(form_.get(), k.key, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), k.control);
+        }
+        QTRY_VERIFY(form_->CheckBox1->isChecked());
+        QTRY_VERIFY(form_->CheckBox2->isChecked());
     }
 
     void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter_data() {
