@@ -73,11 +73,10 @@ constexpr std::array kWidths{
     Choice<std::int32_t>{2, "2 b\xC3\xA1jt"},
     Choice<std::int32_t>{4, "4 b\xC3\xA1jt"},
 };
+// Little-endian is what bin2db writes when told no order, for every row.
 constexpr std::array kOrders{
-    // The syntax's own: little-endian, or the processor's where it differs.
-    Choice<Endian>{Endian::Unsaid, "a form\xC3\xA1tum\xC3\xA9"},            // a formátumé
-    Choice<Endian>{Endian::Little, "alacsony b\xC3\xA1jt el\xC5\x91l"},     // alacsony bájt elöl
-    Choice<Endian>{Endian::Big, "magas b\xC3\xA1jt el\xC5\x91l"},           // magas bájt elöl
+    Choice<Endian>{Endian::Unsaid, "alacsony b\xC3\xA1jt el\xC5\x91l"},  // alacsony bájt elöl
+    Choice<Endian>{Endian::Big, "magas b\xC3\xA1jt el\xC5\x91l"},        // magas bájt elöl
 };
 
 template <typename T, std::size_t N>

@@ -101,6 +101,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
         widget->installEventFilter(this);
         Bind(row.id, widget);
     }
+    // Memo1 shows its text, and takes drops, in its viewport.
+    Memo1->viewport()->installEventFilter(this);
     // A label's access key gives the focus to its control.
     for (const layout::ControlRow& row : layout::kControls)
         if (row.buddy)

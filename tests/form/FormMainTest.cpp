@@ -313,8 +313,7 @@ TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
 TEST_F(LoadCommand, OffersTheOptionListsWithBin2dbsDefaultsChosen) {
     EXPECT_EQ(base_.items, (std::vector<std::string>{"hexadecim\xC3\xA1lis", "decim\xC3\xA1lis", "bin\xC3\xA1ris"}));
     EXPECT_EQ(width_.items, (std::vector<std::string>{"1 b\xC3\xA1jt", "2 b\xC3\xA1jt", "4 b\xC3\xA1jt"}));
-    EXPECT_EQ(order_.items, (std::vector<std::string>{"a form\xC3\xA1tum\xC3\xA9", "alacsony b\xC3\xA1jt el\xC5\x91l",
-                                                      "magas b\xC3\xA1jt el\xC5\x91l"}));
+    EXPECT_EQ(order_.items, (std::vector<std::string>{"alacsony b\xC3\xA1jt el\xC5\x91l", "magas b\xC3\xA1jt el\xC5\x91l"}));
     EXPECT_EQ(base_.chosen, 0);
     EXPECT_EQ(width_.chosen, 0);
     EXPECT_EQ(order_.chosen, 0);
@@ -340,16 +339,18 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
          [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("acme");
              t.width_.chosen = 1;
-             t.order_.chosen = 2;
-         },
-         "16", "\t!be16 $4D5A\r\n\t!byte $FF\r\n"},
-        {"--syntax acme -w 2 --little-endian",
-         [](LoadCommand& t) {
-             t.comboBox1_.chosen = SyntaxIndex("acme");
-             t.width_.chosen = 1;
              t.order_.chosen = 1;
          },
-         "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
+         "16", "\t!be16 $4D5A\r\n\t!byte $FF\r\n"},
+        {"--syntax acme -w 2", [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("acme");
+             t.width_.chosen = 1;
+         }, "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
+        {"--syntax dasm -w 2 --big-endian", [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("dasm");
+             t.width_.chosen = 1;
+             t.order_.chosen = 1;
+         }, "16", "\tdc.w $4D5A\r\n\tdc.b $FF\r\n"},
         {"--offsets -n 2", [](LoadCommand& t) { t.offsets_.checked = true; }, "2",
          "\t\tdb\t $4D, $5A\t; $0000\r\n\t\tdb\t $FF\t; $0002\r\n"},
         {"--label x", [](LoadCommand& t) { t.label_.SetText(u"x"); }, "16",
@@ -425,7 +426,7 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
         {"big-endian ca65", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("ca65");
              t.width_.chosen = 1;
-             t.order_.chosen = 2;
+             t.order_.chosen = 1;
          }, "16", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
         {"binary C", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");

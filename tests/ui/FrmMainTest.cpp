@@ -400,8 +400,10 @@ private slots:
                 choose(form_->ComboBox2, static_cast<int>(QStringList{"hex", "dec", "bin"}.indexOf(args[++i])));
             else if (a == "-w")
                 choose(form_->ComboBox3, static_cast<int>(QStringList{"1", "2", "4"}.indexOf(args[++i])));
-            else if (a == "--little-endian" || a == "--big-endian")
-                choose(form_->ComboBox4, a == "--little-endian" ? 1 : 2);
+            else if (a == "--big-endian")
+                choose(form_->ComboBox4, 1);
+            else if (a == "--little-endian")
+                choose(form_->ComboBox4, 0);  // what bin2db writes when told no order
             else if (a == "--lower")
                 QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
             else if (a == "--offsets")
@@ -442,8 +444,10 @@ private slots:
         QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
         ModalWatcher watcher;
         const auto drop = [&](QWidget* target, const QList<QUrl>& urls) {
+            // As file managers offer them: addresses, and the same as text.
             QMimeData data;
             data.setUrls(urls);
+            data.setText(QUrl::toStringList(urls).join('\n'));
             const QPoint at = target->rect().center();
             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &enter);
@@ -452,13 +456,15 @@ private slots:
             QApplication::sendEvent(target, &dropped);
             QVERIFY(dropped.isAccepted());
         };
-        for (QWidget* target : {static_cast<QWidget*>(form_->Memo1), static_cast<QWidget*>(form_->Edit2),
-                                static_cast<QWidget*>(form_.get())}) {
+        // Memo1's drops arrive at the part that shows the text.
+        for (QWidget* target : {form_->Memo1->viewport(), static_cast<QWidget*>(form_->Edit2),
+                                static_cast<QWidget*>(form_->ComboBox1), static_cast<QWidget*>(form_.get())}) {
             form_->Memo1->setPlainText("earlier output");
             drop(target, {QUrl::fromLocalFile(path)});
             QCOMPARE(watcher.messages, QStringList());
             QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4d, $5a\n\t\tdb\t $90\n"));
             QCOMPARE(form_->Edit2->text(), QString());  // not pasted as text
+            QCOMPARE(Text().count("file:"), 0);
         }
         drop(form_.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
         QCOMPARE(watcher.messages, QStringList("Only one file can be loaded at a time, and 2 were dropped."));
