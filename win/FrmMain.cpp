@@ -1,6 +1,7 @@
 #include "win/FrmMain.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -29,10 +30,11 @@ struct ChildKind {
     DWORD exStyle;
 };
 
-ChildKind KindOf(layout::Kind kind) {
-    switch (kind) {
+ChildKind KindOf(const layout::ControlRow& row) {
+    switch (row.kind) {
         case layout::Kind::Label:
-            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+            // A label with a control shows its access key; others show "&".
+            return {L"STATIC", row.buddy ? DWORD{SS_LEFT} : DWORD{SS_LEFT | SS_NOPREFIX}, 0};
         case layout::Kind::Button:
             return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
         case layout::Kind::TextArea:
@@ -43,6 +45,8 @@ ChildKind KindOf(layout::Kind kind) {
             return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case layout::Kind::ChoiceList:
             return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case layout::Kind::CheckBox:
+            return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     }
     return {L"STATIC", 0, 0};
 }
@@ -89,6 +93,29 @@ HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, D
 
 }  // namespace
 
+struct TFormMain::Views {
+    explicit Views(const TFormMain& form)
+        : edit1(form.Edit1),
+          memo1(form.Memo1),
+          comboBox1(form.ComboBox1),
+          comboBox2(form.ComboBox2),
+          checkBox1(form.CheckBox1),
+          comboBox3(form.ComboBox3),
+          comboBox4(form.ComboBox4),
+          edit2(form.Edit2),
+          edit3(form.Edit3),
+          edit4(form.Edit4),
+          checkBox2(form.CheckBox2) {}
+
+    Win32EditField edit1;
+    Win32TextArea memo1;
+    Win32ChoiceList comboBox1, comboBox2;
+    Win32CheckBox checkBox1;
+    Win32ChoiceList comboBox3, comboBox4;
+    Win32EditField edit2, edit3, edit4;
+    Win32CheckBox checkBox2;
+};
+
 TFormMain::TFormMain() {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW;  // sizeable, system menu, minimise and maximise
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
@@ -98,17 +125,30 @@ TFormMain::TFormMain() {
     // Created in the layout's order; placed for the window's DPI below.
     for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
         const layout::ControlRow& row = layout::kControls[i];
-        const ChildKind kind = KindOf(row.kind);
+        const ChildKind kind = KindOf(row);
         Slot(row.id) = CreateChild(hwnd_, kind.className, ToUtf16(row.caption), kind.style, kind.exStyle,
                                         kFirstControlId + static_cast<int>(i));
     }
-    // Tab follows the order of the children, as the layout gives it.
+    // Tab follows the order of the children, as the layout gives it; a
+    // label goes just before its control, where the dialog manager looks
+    // for the control of a label's access key.
     HWND previous = HWND_TOP;
-    for (const layout::Control control : layout::kTabOrder) {
-        const HWND child = Component(control);
+    const auto follow = [&](HWND child) {
         ::SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = child;
+    };
+    for (const layout::Control control : layout::kTabOrder) {
+        for (const layout::ControlRow& row : layout::kControls)
+            if (row.buddy == control)
+                follow(Component(row.id));
+        follow(Component(control));
     }
+    // A field's grey hint while it is empty, shown even with the focus.
+    for (const layout::ControlRow& row : layout::kControls)
+        if (row.hint)
+            ::SendMessageW(Component(row.id), EM_SETCUEBANNER, TRUE,
+                           reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
+    ::DragAcceptFiles(hwnd_, TRUE);
     ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
     focus_ = Button1;  // first in the tab order
     // No length limit in either control (0 means the largest there is).
@@ -116,10 +156,17 @@ TFormMain::TFormMain() {
     ::SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
 
     OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
-    edit1Field_ = std::make_unique<Win32EditField>(Edit1);
-    memo1Area_ = std::make_unique<Win32TextArea>(Memo1);
-    comboBox1List_ = std::make_unique<Win32ChoiceList>(ComboBox1);
-    logic_ = std::make_unique<FormMainLogic>(*edit1Field_, *memo1Area_, *OpenDialog1, *comboBox1List_, kTextCost,
+    views_ = std::make_unique<Views>(*this);
+    Views& v = *views_;
+    const OptionControls options{.base = v.comboBox2,
+                                 .lowerCase = v.checkBox1,
+                                 .width = v.comboBox3,
+                                 .order = v.comboBox4,
+                                 .label = v.edit2,
+                                 .start = v.edit3,
+                                 .length = v.edit4,
+                                 .offsets = v.checkBox2};
+    logic_ = std::make_unique<FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, options, kTextCost,
                                              [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
     });
@@ -158,6 +205,34 @@ HWND& TFormMain::Slot(layout::Control control) {
             return Label2;
         case layout::Control::ComboBox1:
             return ComboBox1;
+        case layout::Control::Label3:
+            return Label3;
+        case layout::Control::ComboBox2:
+            return ComboBox2;
+        case layout::Control::CheckBox1:
+            return CheckBox1;
+        case layout::Control::Label4:
+            return Label4;
+        case layout::Control::ComboBox3:
+            return ComboBox3;
+        case layout::Control::Label5:
+            return Label5;
+        case layout::Control::ComboBox4:
+            return ComboBox4;
+        case layout::Control::Label6:
+            return Label6;
+        case layout::Control::Edit2:
+            return Edit2;
+        case layout::Control::Label7:
+            return Label7;
+        case layout::Control::Edit3:
+            return Edit3;
+        case layout::Control::Label8:
+            return Label8;
+        case layout::Control::Edit4:
+            return Edit4;
+        case layout::Control::CheckBox2:
+            return CheckBox2;
     }
     return Label1;  // not reached: every control is named above
 }
@@ -175,54 +250,54 @@ void TFormMain::ApplyDpi(UINT dpi) {
         ::DeleteObject(font_);
     font_ = font;
 
-    // Labels grow to their text, as labels size themselves, so that a wider
-    // font does not cut them off.
-    const auto textWidth = [this](HWND label) {
-        const std::u16string caption = WindowText(label);
+    PlaceControls();
+}
+
+void TFormMain::PlaceControls() {
+    // Labels and boxes grow to their text, as labels size themselves, so
+    // that a wider font does not cut them off; the mark of an access key
+    // takes no room.
+    const auto textWidth = [this](const layout::ControlRow& row) {
+        const HWND child = Component(row.id);
+        const bool box = row.kind == layout::Kind::CheckBox;
+        std::u16string caption = WindowText(child);
+        if (const auto mark = caption.find(u'&'); mark != std::u16string::npos && (row.buddy || box))
+            caption.erase(mark, 1);
         SIZE extent{};
-        const HDC dc = ::GetDC(label);
+        const HDC dc = ::GetDC(child);
         const HGDIOBJ old = ::SelectObject(dc, font_);
         ::GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(caption.size()), &extent);
         ::SelectObject(dc, old);
-        ::ReleaseDC(label, dc);
-        return static_cast<int>(extent.cx);
+        ::ReleaseDC(child, dc);
+        // A box's square and the gap after it.
+        return static_cast<int>(extent.cx) + (box ? Scale(20) : 0);
     };
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
     for (const layout::ControlRow& row : layout::kControls) {
         const HWND child = Component(row.id);
-        const layout::Rect r = row.place;
+        const layout::Rect r = layout::PlaceIn(row, static_cast<int>(client.right), static_cast<int>(client.bottom),
+                                               [this](int pixels) { return Scale(pixels); });
         switch (row.kind) {
             case layout::Kind::Label:
-                ::MoveWindow(child, Scale(r.left), Scale(r.top), std::max(Scale(r.width), textWidth(child)),
-                             Scale(r.height), TRUE);
+            case layout::Kind::CheckBox:
+                ::MoveWindow(child, r.left, r.top, std::max(r.width, textWidth(row)),
+                             r.height, TRUE);
                 break;
-            case layout::Kind::TextArea:
-                break;  // PlaceMemo: it follows the window's edges
             case layout::Kind::ChoiceList:
                 // A drop-down list's height is its list's, opened; its field
                 // is its item height and a 3-pixel border above and below.
-                ::SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                               static_cast<LPARAM>(Scale(r.height) - 6));
-                ::MoveWindow(child, Scale(r.left), Scale(r.top), Scale(r.width), Scale(r.height * 10), TRUE);
-                ::SendMessageW(child, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(r.width * 2)), 0);
+                ::SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), static_cast<LPARAM>(r.height - 6));
+                ::MoveWindow(child, r.left, r.top, r.width, Scale(row.place.height * 10), TRUE);
+                ::SendMessageW(child, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(row.place.width * 2)), 0);
                 break;
             case layout::Kind::Button:
             case layout::Kind::Field:
-                ::MoveWindow(child, Scale(r.left), Scale(r.top), Scale(r.width), Scale(r.height), TRUE);
+            case layout::Kind::TextArea:
+                ::MoveWindow(child, r.left, r.top, r.width, r.height, TRUE);
                 break;
         }
     }
-    PlaceMemo();
-}
-
-void TFormMain::PlaceMemo() {
-    // Memo1 follows all four edges; everything else stays put.
-    RECT client{};
-    ::GetClientRect(hwnd_, &client);
-    const int left = Scale(layout::kMemo1.left);
-    const int top = Scale(layout::kMemo1.top);
-    ::MoveWindow(Memo1, left, top,
-                 std::max(0, static_cast<int>(client.right) - left - Scale(layout::kMemo1RightMargin)),
-                 std::max(0, static_cast<int>(client.bottom) - top - Scale(layout::kMemo1BottomMargin)), TRUE);
 }
 
 LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -238,6 +313,26 @@ void TFormMain::Button1Click(HWND /*Sender*/) { logic_->Button1Click(); }
 void TFormMain::OpenFile(const std::string& path) { logic_->OpenFile(path); }
 
 void TFormMain::Edit1Change(HWND /*Sender*/) { logic_->Edit1Change(); }
+
+void TFormMain::FormDragDrop(HDROP Drop) {
+    // The names first, and the drop's memory freed on every way out.
+    std::vector<std::string> paths;
+    try {
+        const UINT count = ::DragQueryFileW(Drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::u16string name(::DragQueryFileW(Drop, i, nullptr, 0) + 1, u'\0');
+            const UINT length = ::DragQueryFileW(Drop, i, reinterpret_cast<wchar_t*>(name.data()),
+                                                 static_cast<UINT>(name.size()));
+            name.resize(length);
+            paths.push_back(ToUtf8(name));
+        }
+    } catch (...) {
+        ::DragFinish(Drop);
+        throw;
+    }
+    ::DragFinish(Drop);
+    logic_->DropFiles(paths);
+}
 
 void TFormMain::FilterNumericEdit(HWND Edit) {
     Win32EditField field(Edit);
@@ -257,8 +352,8 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 Guarded([&] { Edit1Change(sender); });
                 return 0;
             }
-            if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && memo1Area_) {
-                memo1Area_->NoteOutOfSpace();
+            if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && views_) {
+                views_->memo1.NoteOutOfSpace();
                 return 0;
             }
             break;
@@ -278,9 +373,14 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 ::SetFocus(focus_);
             return 0;
         case WM_SIZE:
-            if (Memo1)
-                PlaceMemo();
+            if (logic_)  // not while the components are made
+                PlaceControls();
             return 0;
+        case WM_DROPFILES: {
+            const auto drop = reinterpret_cast<HDROP>(wParam);
+            Guarded([&] { FormDragDrop(drop); });
+            return 0;
+        }
         case 0x02E0: {  // WM_DPICHANGED: rescale, and take the size the system suggests
             ApplyDpi(HIWORD(wParam));
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -1,10 +1,14 @@
 // The main window on the Win32 API: the Load button, the bytes-per-line
-// field and the text area that receives the db lines.
+// field, the syntax, the text area that receives the lines and, below it,
+// the writing options. A file dropped on it is loaded.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <memory>
 
@@ -35,17 +39,38 @@ public:
     HWND Label1 = nullptr;
     HWND Label2 = nullptr;
     HWND ComboBox1 = nullptr;
+    // The writing options: base, lower case, width, byte order; label,
+    // start, length, offset comments; and the labels that name them.
+    HWND ComboBox2 = nullptr;
+    HWND CheckBox1 = nullptr;
+    HWND ComboBox3 = nullptr;
+    HWND ComboBox4 = nullptr;
+    HWND Edit2 = nullptr;
+    HWND Edit3 = nullptr;
+    HWND Edit4 = nullptr;
+    HWND CheckBox2 = nullptr;
+    HWND Label3 = nullptr;
+    HWND Label4 = nullptr;
+    HWND Label5 = nullptr;
+    HWND Label6 = nullptr;
+    HWND Label7 = nullptr;
+    HWND Label8 = nullptr;
 
-    // The Load command: empties Memo1, reads the bytes per line from Edit1,
-    // asks for a file and shows its bytes as db lines.
+    // The Load command: empties Memo1, reads the bytes per line from Edit1
+    // and the other choices from their controls, asks for a file and shows
+    // its bytes as lines of those choices.
     void Button1Click(HWND Sender);
 
     void Edit1Change(HWND Sender);
 
-    // Loads `path` as Load loads the dialog's file, with the count and the
-    // syntax the controls hold: for a file named on the command line.
-    // Throws Exception with the message to show.
+    // Loads `path` as Load loads the dialog's file, with the choices the
+    // controls hold: for a file named on the command line. Throws Exception
+    // with the message to show.
     void OpenFile(const std::string& path);
+
+    // Files dropped on the window (WM_DROPFILES): one is loaded as OpenFile
+    // loads it; more is refused. Throws Exception.
+    void FormDragDrop(HDROP Drop);
 
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(HWND Edit);
@@ -71,16 +96,18 @@ private:
                                           DWORD_PTR);
     // Sets the font and places every component for `dpi`.
     void ApplyDpi(UINT dpi);
-    void PlaceMemo();
+    // Places the components for the client area's size: Memo1 follows its
+    // edges, the options its bottom edge.
+    void PlaceControls();
 
     UINT dpi_ = 96;
     // The control that has the focus while the window is active, and gets
     // it back whenever the window is active again.
     HWND focus_ = nullptr;
     HFONT font_ = nullptr;
-    std::unique_ptr<Win32EditField> edit1Field_;
-    std::unique_ptr<Win32TextArea> memo1Area_;
-    std::unique_ptr<Win32ChoiceList> comboBox1List_;
+    // What the form logic sees of the components.
+    struct Views;
+    std::unique_ptr<Views> views_;
     std::unique_ptr<FormMainLogic> logic_;
 };
 

@@ -61,6 +61,8 @@ int Win32ChoiceList::Selected() const {
     return chosen == CB_ERR ? -1 : static_cast<int>(chosen);
 }
 
+bool Win32CheckBox::Checked() const { return ::SendMessageW(box_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
 bool Win32OpenDialog::Execute() {
     // Room for long paths; a name that does not exist comes back as typed.
     std::vector<wchar_t> name(32768, L'\0');

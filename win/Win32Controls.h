@@ -56,6 +56,17 @@ private:
     HWND combo_;
 };
 
+// A check box (BS_AUTOCHECKBOX).
+class Win32CheckBox : public CheckBox {
+public:
+    explicit Win32CheckBox(HWND box) : box_(box) {}
+
+    [[nodiscard]] bool Checked() const override;
+
+private:
+    HWND box_;
+};
+
 // The system's file-open dialog, owned by `owner`.
 class Win32OpenDialog : public OpenFileDialog {
 public:

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "support/ModalWatcher.h"
+#include "support/WindowOptionCases.h"
 #include "ui/Application.h"
 #include "sys/Exception.h"
 #include "ui/FrmMain.h"
@@ -346,33 +347,18 @@ private slots:
     // says, and Memo1 is empty. Every syntax meets every option.
     void writesWhatBin2dbWritesForTheSameOptions_data() {
         QTest::addColumn<QStringList>("args");
-        const QStringList forms[] = {
-            {},
-            {"--base", "dec", "-n", "5"},
-            {"--base", "bin", "--offsets", "-n", "3"},
-            {"--lower", "--label", "data", "-n", "7"},
-            {"-w", "2", "-n", "4"},
-            {"-w", "4", "--big-endian", "--offsets"},
-            {"-w", "2", "--little-endian", "--base", "dec", "--label", "words"},
-            {"-s", "3", "-l", "0x11", "--label", "part"},
-            {"-s", "37", "--label", "none"},
-            {"-s", "38"},
-            {"-n", "102", "--label", "1st"},
-            {"-n", "3", "--label", "db", "-l", "x"},
-        };
-        for (const orvant::Syntax& syntax : orvant::Syntaxes())
-            for (const QStringList& form : forms) {
-                const QStringList args = QStringList{"--syntax", QString::fromUtf8(syntax.name.data(),
-                                                                                   static_cast<qsizetype>(syntax.name.size()))} + form;
-                QTest::newRow(qPrintable(args.join(' '))) << args;
-            }
+        for (const std::vector<std::string>& args : orvant::test::WindowOptionCases()) {
+            QStringList list;
+            for (const std::string& arg : args)
+                list << QString::fromStdString(arg);
+            QTest::newRow(qPrintable(list.join(' '))) << list;
+        }
     }
     void writesWhatBin2dbWritesForTheSameOptions() {
         QFETCH(QStringList, args);
-        QByteArray bytes;
-        for (int i = 0; i < 37; ++i)
-            bytes += static_cast<char>((i * 113 + 0xF0) & 0xFF);  // 00 and FF among them
-        const QString path = Make("in.bin", bytes);
+        const std::vector<std::uint8_t> input = orvant::test::WindowOptionInput();
+        const QString path =
+            Make("in.bin", QByteArray(reinterpret_cast<const char*>(input.data()), static_cast<qsizetype>(input.size())));
 
         QProcess bin2db;
         bin2db.start(BIN2DB_PATH, args + QStringList{path});

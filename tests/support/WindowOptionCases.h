@@ -1,0 +1,50 @@
+// The choices both windows are tested with against bin2db: each syntax
+// with each of these forms of bin2db's options, as arguments. Among them
+// are every writing option, and choices that bin2db refuses: a label that
+// is no identifier or is reserved, a line past an assembler's limit, a
+// width or an order a row lacks, a start past the end, a length that is no
+// number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Syntax.h"
+
+namespace orvant::test {
+
+inline std::vector<std::vector<std::string>> WindowOptionCases() {
+    const std::vector<std::vector<std::string>> forms = {
+        {},
+        {"--base", "dec", "-n", "5"},
+        {"--base", "bin", "--offsets", "-n", "3"},
+        {"--lower", "--label", "data", "-n", "7"},
+        {"-w", "2", "-n", "4"},
+        {"-w", "4", "--big-endian", "--offsets"},
+        {"-w", "2", "--base", "dec", "--label", "words"},
+        {"-s", "3", "-l", "0x11", "--label", "part"},
+        {"-s", "37", "--label", "none"},
+        {"-s", "38"},
+        {"-n", "102", "--label", "1st"},
+        {"-n", "3", "--label", "db", "-l", "x"},
+    };
+    std::vector<std::vector<std::string>> cases;
+    for (const Syntax& syntax : Syntaxes())
+        for (const std::vector<std::string>& form : forms) {
+            std::vector<std::string> args{"--syntax", std::string(syntax.name)};
+            args.insert(args.end(), form.begin(), form.end());
+            cases.push_back(std::move(args));
+        }
+    return cases;
+}
+
+// The file they are tried on: 37 bytes, an odd size, 00 and FF among them.
+inline std::vector<std::uint8_t> WindowOptionInput() {
+    std::vector<std::uint8_t> bytes;
+    for (unsigned i = 0; i < 37; ++i)
+        bytes.push_back(static_cast<std::uint8_t>((i * 113 + 0xF0) & 0xFF));
+    return bytes;
+}
+
+}  // namespace orvant::test
