@@ -376,6 +376,16 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (logic_)  // not while the components are made
                 PlaceControls();
             return 0;
+        case WM_NEXTDLGCTL: {
+            // The dialog manager's request for the next control, as a
+            // label's access key makes it: the window is no dialog, so
+            // this does what a dialog's default procedure does.
+            const HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                               : ::GetNextDlgTabItem(hwnd_, ::GetFocus(), wParam != 0);
+            if (target)
+                ::SetFocus(target);
+            return 0;
+        }
         case WM_DROPFILES: {
             const auto drop = reinterpret_cast<HDROP>(wParam);
             Guarded([&] { FormDragDrop(drop); });

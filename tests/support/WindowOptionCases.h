@@ -6,6 +6,7 @@
 // number.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +15,16 @@
 
 namespace orvant::test {
 
-inline std::vector<std::vector<std::string>> WindowOptionCases() {
-    const std::vector<std::vector<std::string>> forms = {
+namespace detail {
+inline std::vector<std::string> WithSyntax(const Syntax& syntax, const std::vector<std::string>& form) {
+    std::vector<std::string> args{"--syntax", std::string(syntax.name)};
+    args.insert(args.end(), form.begin(), form.end());
+    return args;
+}
+}  // namespace detail
+
+inline const std::vector<std::vector<std::string>>& WindowOptionForms() {
+    static const std::vector<std::vector<std::string>> forms = {
         {},
         {"--base", "dec", "-n", "5"},
         {"--base", "bin", "--offsets", "-n", "3"},
@@ -29,13 +38,26 @@ inline std::vector<std::vector<std::string>> WindowOptionCases() {
         {"-n", "102", "--label", "1st"},
         {"-n", "3", "--label", "db", "-l", "x"},
     };
+    return forms;
+}
+
+// Every syntax with every form.
+inline std::vector<std::vector<std::string>> WindowOptionCases() {
     std::vector<std::vector<std::string>> cases;
     for (const Syntax& syntax : Syntaxes())
-        for (const std::vector<std::string>& form : forms) {
-            std::vector<std::string> args{"--syntax", std::string(syntax.name)};
-            args.insert(args.end(), form.begin(), form.end());
-            cases.push_back(std::move(args));
-        }
+        for (const std::vector<std::string>& form : WindowOptionForms())
+            cases.push_back(detail::WithSyntax(syntax, form));
+    return cases;
+}
+
+// Fewer, where each case costs a program start: every form and every
+// syntax at least once, each form with another syntax.
+inline std::vector<std::vector<std::string>> FewerWindowOptionCases() {
+    const auto& forms = WindowOptionForms();
+    const auto syntaxes = Syntaxes();
+    std::vector<std::vector<std::string>> cases;
+    for (std::size_t i = 0; i < std::max(forms.size(), syntaxes.size()); ++i)
+        cases.push_back(detail::WithSyntax(syntaxes[i % syntaxes.size()], forms[i % forms.size()]));
     return cases;
 }
 

@@ -3,14 +3,20 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "support/FilterCases.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
+#include "support/WindowOptionCases.h"
+#include "form/FormRules.h"
 #include "win/Application.h"
 #include "sys/ErrorText.h"
 #include "win/FrmMain.h"
@@ -49,11 +55,38 @@ void Pump(HWND form = nullptr) {
         orvant::win::ProcessMessage(form, msg);
 }
 
-// Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space")
+// Alt and a letter, as the keyboard sends them: a system key, which the
+// loop step turns into the system character of an access key.
+void PressAlt(HWND form, char letter) {
+    const auto vk = static_cast<UINT>(letter);
+    const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM alt = LPARAM{1} << 29;
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_MENU] = keys[VK_LMENU] = 0x80;
+    keys[vk] = 0x80;
+    ::SetKeyboardState(keys);
+    MSG down{::GetFocus(), WM_SYSKEYDOWN, vk, scan | alt | 1, 0, {}};
+    orvant::win::ProcessMessage(form, down);
+    Pump(form);
+    keys[vk] = 0;
+    keys[VK_MENU] = keys[VK_LMENU] = 0;
+    ::SetKeyboardState(keys);
+    MSG up{::GetFocus(), WM_SYSKEYUP, vk, scan | alt | 1 | (LPARAM{1} << 30) | static_cast<LPARAM>(0x80000000u), 0, {}};
+    orvant::win::ProcessMessage(form, up);
+    Pump(form);
+}
+
+// Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space",
+// "Alt+X")
 // as the keyboard does: the key state of the thread says which keys are
 // down, and the key's messages go to the control with the focus through the
 // program's own loop step, with what that step posts in turn.
 void Press(HWND form, std::string_view key) {
+    if (key.starts_with("Alt+")) {
+        PressAlt(form, key.back());
+        return;
+    }
     const bool shift = key.starts_with("Shift+");
     if (shift)
         key.remove_prefix(6);
@@ -168,8 +201,9 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         const RECT r = ChildRect(child);
         EXPECT_EQ(r.left, row.place.left) << row.caption;
         EXPECT_EQ(r.top, row.place.top) << row.caption;
-        if (row.kind == layout::Kind::Label) {
-            // Labels keep their place and height and grow to their text.
+        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox) {
+            // Labels and boxes keep their place and height and grow to their
+            // text.
             EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
             EXPECT_GE(r.right - r.left, row.place.width) << row.caption;
         } else {
@@ -181,6 +215,37 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         }
         EXPECT_EQ(::GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP ? 1 : 0, row.tab != layout::kNoTab ? 1 : 0)
             << row.caption;
+        if (row.kind == layout::Kind::ChoiceList) {
+            EXPECT_EQ(::SendMessageW(child, CB_GETCURSEL, 0, 0), 0) << int(row.id);
+        }
+        if (row.kind == layout::Kind::CheckBox) {
+            EXPECT_EQ(::SendMessageW(child, BM_GETCHECK, 0, 0), BST_UNCHECKED) << row.caption;
+        }
+        if (row.hint) {
+            wchar_t hint[64] = {};
+            EXPECT_TRUE(::SendMessageW(child, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
+            EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)), row.hint);
+        }
+    }
+    // No two controls overlap, and every one is inside the window.
+    // A drop-down list's window is as tall as its list, opened: its field
+    // is its row's height.
+    const auto shown = [&](const layout::ControlRow& row) {
+        RECT r = ChildRect(form_->Component(row.id));
+        if (row.kind == layout::Kind::ChoiceList)
+            r.bottom = r.top + row.place.height;
+        return r;
+    };
+    for (const layout::ControlRow& a : layout::kControls) {
+        const RECT ra = shown(a);
+        EXPECT_TRUE(ra.left >= 0 && ra.top >= 0 && ra.right <= client.right && ra.bottom <= client.bottom) << int(a.id);
+        for (const layout::ControlRow& b : layout::kControls) {
+            const RECT rb = shown(b);
+            if (a.id != b.id) {
+                EXPECT_FALSE(ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom)
+                    << int(a.id) << " overlaps " << int(b.id);
+            }
+        }
     }
     const RECT label = ChildRect(form_->Label1);
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(orvant::Syntaxes().size()));
@@ -222,7 +287,8 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Button1, FALSE), form_->Memo1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Memo1, FALSE), form_->Edit1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->ComboBox1);
-    EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->Button1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->ComboBox2);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->CheckBox2, FALSE), form_->Button1);
 }
 
 TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
@@ -233,10 +299,14 @@ TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
     const int extraHeight = (frame.bottom - frame.top) - client.bottom;
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 900 + extraWidth, 600 + extraHeight, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
-    ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 12}, "Memo1");
+    ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 67}, "Memo1");
     ExpectRect(form_->Button1, {8, 8, 75, 25}, "Button1");
     ExpectRect(form_->Edit1, {231, 8, 58, 21}, "Edit1");
     ExpectRect(form_->ComboBox1, {355, 8, 270, 21}, "ComboBox1");
+    // The options follow the bottom edge.
+    ExpectRect(form_->Edit4, {361, 348 + 220, 80, 21}, "Edit4");
+    EXPECT_EQ(ChildRect(form_->ComboBox2).top, 321 + 220);
+    EXPECT_EQ(ChildRect(form_->CheckBox2).top, 349 + 220);
 }
 
 TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
@@ -313,7 +383,8 @@ TEST_F(Win32Window, ScalesEverythingWhenTheDpiChanges) {
     ExpectRect(form_->Edit1, {347, 12, 87, 32}, "Edit1");
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 18}, "Memo1");
+    ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 101}, "Memo1");  // 67 * 1.5
+    EXPECT_EQ(ChildRect(form_->Edit2).top, client.bottom - 48);  // 32 above the bottom, times 1.5
 }
 
 // Key presses through the program's own message loop step, and where the
@@ -335,12 +406,22 @@ const KeyCase kKeyCases[] = {
     {"EscInMemo1ClosesNothing", &TFormMain::Memo1, {"Esc"}, &TFormMain::Memo1, "ab", "", 0, 0},
     {"TabInMemo1MovesOnToEdit1", &TFormMain::Memo1, {"Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"ShiftTabInMemo1MovesBackToButton1", &TFormMain::Memo1, {"Shift+Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
-    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1, {"Tab", "Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "", 0,
-     0},
+    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1,
+     {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "",
+     0, 0},
+    {"TabFromTheSyntaxListReachesTheOptions", &TFormMain::ComboBox1, {"Tab"}, &TFormMain::ComboBox2, "ab", "", 0, 0},
     {"TabFromEdit1ReachesTheSyntaxList", &TFormMain::Edit1, {"Tab"}, &TFormMain::ComboBox1, "ab", "", 0, 0},
     {"TabFromButton1ReachesMemo1", &TFormMain::Button1, {"Tab"}, &TFormMain::Memo1, "ab", "", 0, 0},
-    {"ShiftTabFromButton1WrapsToTheSyntaxList", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::ComboBox1, "ab", "", 0,
-     0},
+    {"ShiftTabFromButton1WrapsToTheLastOption", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::CheckBox2, "ab", "",
+     0, 0},
+    {"AltSReachesTheBase", &TFormMain::Button1, {"Alt+S"}, &TFormMain::ComboBox2, "ab", "", 0, 0},
+    {"AltTReachesTheWidth", &TFormMain::Memo1, {"Alt+T"}, &TFormMain::ComboBox3, "ab", "", 0, 0},
+    {"AltBReachesTheOrder", &TFormMain::Button1, {"Alt+B"}, &TFormMain::ComboBox4, "ab", "", 0, 0},
+    {"AltCReachesTheLabel", &TFormMain::Edit1, {"Alt+C"}, &TFormMain::Edit2, "ab", "", 0, 0},
+    {"AltDReachesTheStart", &TFormMain::Button1, {"Alt+D"}, &TFormMain::Edit3, "ab", "", 0, 0},
+    {"AltHReachesTheLength", &TFormMain::Button1, {"Alt+H"}, &TFormMain::Edit4, "ab", "", 0, 0},
+    {"AltKTicksLowerCase", &TFormMain::Button1, {"Alt+K"}, &TFormMain::CheckBox1, "ab", "", 0, 0},
+    {"AltETicksOffsets", &TFormMain::Button1, {"Alt+E"}, &TFormMain::CheckBox2, "ab", "", 0, 0},
     {"EnterInEdit1DoesNothing", &TFormMain::Edit1, {"Enter"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EscInEdit1ClosesNothing", &TFormMain::Edit1, {"Esc"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EnterInMemo1StartsANewLine", &TFormMain::Memo1, {"Enter"}, &TFormMain::Memo1, "ab\r\n", "", 0, 0},
@@ -390,6 +471,190 @@ TEST_F(Win32Window, Button1HasTheFocusAtStartAndTheFocusComesBackWithTheWindow) 
     EXPECT_EQ(::GetFocus(), form_->Edit1);
     ::DestroyWindow(other);
     Pump(form);
+}
+
+// The boxes' access keys tick them.
+TEST_F(Win32Window, AccessKeysTickTheBoxes) {
+    const HWND form = form_->Handle();
+    Press(form, "Alt+K");
+    Press(form, "Alt+E");
+    EXPECT_EQ(::SendMessageW(form_->CheckBox1, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(::SendMessageW(form_->CheckBox2, BM_GETCHECK, 0, 0), BST_CHECKED);
+    Press(form, "Alt+K");
+    EXPECT_EQ(::SendMessageW(form_->CheckBox1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+// Runs bin2db.exe with `args` and `input`, as a command prompt would: its
+// output from -o, its messages from its standard error.
+struct Bin2dbRun {
+    DWORD status = 0;
+    std::string out, err;
+};
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem::path& input,
+                    const std::filesystem::path& work) {
+    const std::filesystem::path out = work / "out.txt", err = work / "err.txt";
+    std::filesystem::remove(out);
+    // Built piece by piece: GCC 12 warns falsely about overlap in a + chain.
+    std::u16string command;
+    const auto quoted = [&](const std::string& arg) {
+        command += command.empty() ? u"\"" : u" \"";
+        command += orvant::ToUtf16(arg);
+        command += u'"';
+    };
+    quoted(BIN2DB_EXE);
+    for (const std::string& arg : args)
+        quoted(arg);
+    quoted("-o");
+    quoted(out.string());
+    quoted(input.string());
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE errFile = ::CreateFileW(orvant::Wide(orvant::ToUtf16(err.string())), GENERIC_WRITE, FILE_SHARE_READ,
+                                         &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = errFile;
+    PROCESS_INFORMATION process{};
+    Bin2dbRun run;
+    if (::CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr, TRUE,
+                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
+        ::WaitForSingleObject(process.hProcess, 60000);
+        ::GetExitCodeProcess(process.hProcess, &run.status);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    } else {
+        run.status = 255;
+        run.err = "bin2db: cannot start " + std::string(BIN2DB_EXE) + "\n";
+    }
+    ::CloseHandle(errFile);
+    run.out = ReadWhole(out);
+    if (run.err.empty())
+        run.err = ReadWhole(err);
+    return run;
+}
+
+// The window against bin2db.exe: the options set through the controls,
+// the field typed character by character, Load, and Memo1 holds exactly
+// what bin2db.exe writes for the same file and options; or, where bin2db
+// refuses them, the error box says what it says, and Memo1 is empty.
+class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
+    const std::vector<std::string>& args = GetParam();
+    const std::filesystem::path input = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::WindowOptionInput());
+    const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
+
+    const auto type = [](HWND field, const std::string& text) {
+        ::SendMessageW(field, EM_SETSEL, 0, -1);
+        ::SendMessageW(field, WM_CHAR, VK_BACK, 1);
+        for (const char c : text)
+            ::SendMessageW(field, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+    };
+    const auto choose = [](HWND list, std::ptrdiff_t index) {
+        ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto next = [&]() -> const std::string& { return args.at(++i); };
+        if (a == "--syntax") {
+            choose(form_->ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
+        } else if (a == "--base") {
+            const std::string& base = next();
+            choose(form_->ComboBox2, base == "hex" ? 0 : base == "dec" ? 1 : 2);
+        } else if (a == "-w") {
+            const std::string& width = next();
+            choose(form_->ComboBox3, width == "1" ? 0 : width == "2" ? 1 : 2);
+        } else if (a == "--big-endian") {
+            choose(form_->ComboBox4, 1);
+        } else if (a == "--lower") {
+            ::SendMessageW(form_->CheckBox1, BM_CLICK, 0, 0);
+        } else if (a == "--offsets") {
+            ::SendMessageW(form_->CheckBox2, BM_CLICK, 0, 0);
+        } else if (a == "-n") {
+            type(form_->Edit1, next());
+        } else if (a == "--label") {
+            type(form_->Edit2, next());
+        } else if (a == "-s") {
+            type(form_->Edit3, next());
+        } else if (a == "-l") {
+            type(form_->Edit4, next());
+        } else {
+            FAIL() << "no control for " << a;
+        }
+    }
+    ModalWatcher watcher;
+    watcher.answer = orvant::ToUtf16(input.string());
+    ::SetWindowTextW(form_->Memo1, L"earlier output");
+    ClickLoad();
+    if (expected.status == 0) {
+        EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+        EXPECT_EQ(Text(form_->Memo1), expected.out);
+    } else {
+        // "bin2db: MESSAGE", and for a usage error a line that points at
+        // --help.
+        ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
+        const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
+        EXPECT_EQ(watcher.messages, std::vector<std::string>{orvant::WithClosingPeriod(message)});
+        EXPECT_EQ(Text(form_->Memo1), "");
+    }
+}
+
+// Every form and every syntax, but not every pair, as the Qt window's test
+// takes them: a window and a program start take seconds each under Wine.
+INSTANTIATE_TEST_SUITE_P(Table, Win32AgainstBin2db, testing::ValuesIn(orvant::test::FewerWindowOptionCases()),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const std::string& arg : row.param)
+                                 for (const char c : arg)
+                                     name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name + "_" + std::to_string(row.index);
+                         });
+
+// Posts WM_DROPFILES with `paths`, as the shell does, and lets the
+// program's loop take it.
+void DropFiles(HWND form, const std::vector<std::string>& paths) {
+    std::u16string names;
+    for (const std::string& path : paths)
+        names += orvant::ToUtf16(path) + u'\0';
+    names += u'\0';
+    const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(char16_t));
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(names.begin(), names.end(), reinterpret_cast<char16_t*>(drop + 1));
+    ::GlobalUnlock(memory);
+    ::PostMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    Pump(form);
+}
+
+// A dropped file loads with the choices the controls hold; two are
+// refused; a folder is an error.
+TEST_F(Win32Window, ADroppedFileLoadsAndTwoAreRefused) {
+    const HWND form = form_->Handle();
+    EXPECT_TRUE(::GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    const std::string three =
+        orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90}).string();
+    SetField("2");
+    ::SendMessageW(form_->CheckBox1, BM_CLICK, 0, 0);
+    ModalWatcher watcher;
+    DropFiles(form, {three});
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4d, $5a\r\n\t\tdb\t $90\r\n");
+    DropFiles(form, {three, three});
+    EXPECT_EQ(watcher.messages, std::vector<std::string>{"Only one file can be loaded at a time, and 2 were dropped."});
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4d, $5a\r\n\t\tdb\t $90\r\n");
+    DropFiles(form, {dir_.Path().string()});
+    ASSERT_EQ(watcher.messages.size(), 2u);
+    EXPECT_TRUE(watcher.messages.back().starts_with("Cannot open file \"" + dir_.Path().string() + "\". "))
+        << watcher.messages.back();
+    EXPECT_EQ(Text(form_->Memo1), "");
+    EXPECT_EQ(watcher.fileDialogs, 0);
 }
 
 // A text the control cannot take is an error, never an empty area in
