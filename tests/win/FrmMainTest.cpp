@@ -221,11 +221,6 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         if (row.kind == layout::Kind::CheckBox) {
             EXPECT_EQ(::SendMessageW(child, BM_GETCHECK, 0, 0), BST_UNCHECKED) << row.caption;
         }
-        if (row.hint) {
-            wchar_t hint[64] = {};
-            EXPECT_TRUE(::SendMessageW(child, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
-            EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)), row.hint);
-        }
     }
     // No two controls overlap, and every one is inside the window.
     // A drop-down list's window is as tall as its list, opened: its field
@@ -289,6 +284,33 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->ComboBox1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->ComboBox2);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->CheckBox2, FALSE), form_->Button1);
+}
+
+// The fields' grey hints, which the common controls of version 6 show: in
+// the activation context of the program's own manifest, as it runs.
+TEST(Win32ProgramControls, FieldsShowTheirHints) {
+    const std::u16string exe = orvant::ToUtf16(ORVANT_EXE);
+    ACTCTXW context{};
+    context.cbSize = sizeof context;
+    context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    context.lpSource = orvant::Wide(exe);
+    context.lpResourceName = MAKEINTRESOURCEW(1);
+    const HANDLE handle = ::CreateActCtxW(&context);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    ULONG_PTR cookie = 0;
+    ASSERT_TRUE(::ActivateActCtx(handle, &cookie));
+    {
+        TFormMain form;
+        for (const orvant::layout::ControlRow& row : orvant::layout::kControls) {
+            if (!row.hint)
+                continue;
+            wchar_t hint[64] = {};
+            EXPECT_TRUE(::SendMessageW(form.Component(row.id), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
+            EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)), row.hint);
+        }
+    }
+    ::DeactivateActCtx(0, cookie);
+    ::ReleaseActCtx(handle);
 }
 
 TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {

@@ -81,6 +81,35 @@ gone_for_a_while "Open" || fail "Esc did not cancel the file dialog"
 wait_for "Orvant konverter"
 echo "ok: Shift+Tab from Memo1 reaches Button1"
 
+# The options by their access keys: a label typed, lower-case digits
+# ticked, a start typed; Tab past the length and the offsets box reaches
+# Button1, and Load writes what bin2db --label sprite --lower -s 1 writes.
+key alt+c
+xdotool type --delay 30 sprite
+key alt+k alt+d
+xdotool type --delay 30 1
+key Tab Tab Tab space
+wait_for "Open" || fail "Tab from the options did not reach Button1"
+xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
+sleep 1
+key Return
+gone_for_a_while "Open" || key Return
+gone_for_a_while "Open" || fail "the file dialog stayed open"
+wait_for "Orvant konverter"
+key Tab
+[ "$(memo_text)" = "$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_size:\tequ\t2\n')" ] ||
+  fail "the options chosen by their access keys did not shape the lines"
+echo "ok: options chosen by access keys and typed shape the lines"
+
 "$close_window" "Orvant konverter" 30 || fail "could not close the window"
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
 echo "ok: closed by its close button, exit status 0"
+
+# "orvant.exe FILE", as Open with starts it: the lines are there at once.
+"$wine" "$exe" "Z:${work//\//\\}\\three.bin" & pid=$!
+wait_for "Orvant konverter" || fail "the window did not appear with a file argument"
+key Tab
+[ "$(memo_text)" = "$expected" ] || fail "started with a file, Memo1 did not hold its lines"
+echo "ok: started with a file argument, the window shows its lines"
+"$close_window" "Orvant konverter" 30 || fail "could not close the window"
+wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
