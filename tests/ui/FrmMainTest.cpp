@@ -465,6 +465,9 @@ private slots:
     // Each label's access key takes the focus to its control; a box's
     // ticks it.
     void accessKeysReachTheOptions() {
+        // Without a window manager (Xvfb), the window asks for the keyboard
+        // itself.
+        form_->activateWindow();
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         const struct {
