@@ -20,6 +20,7 @@
 #include <limits>
 
 #include "ui/Application.h"
+#include "form/FormViews.h"
 #include "form/Layout.h"
 #include "ui/OpenDialog.h"
 
@@ -34,27 +35,9 @@ constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 }  // namespace
 
-struct TFormMain::Views {
-    explicit Views(const TFormMain& form)
-        : edit1(form.Edit1),
-          memo1(form.Memo1),
-          comboBox1(form.ComboBox1),
-          comboBox2(form.ComboBox2),
-          checkBox1(form.CheckBox1),
-          comboBox3(form.ComboBox3),
-          comboBox4(form.ComboBox4),
-          edit2(form.Edit2),
-          edit3(form.Edit3),
-          edit4(form.Edit4),
-          checkBox2(form.CheckBox2) {}
-
-    orvant::QtEditField edit1;
-    orvant::QtTextArea memo1;
-    orvant::QtChoiceList comboBox1, comboBox2;
-    orvant::QtCheckBox checkBox1;
-    orvant::QtChoiceList comboBox3, comboBox4;
-    orvant::QtEditField edit2, edit3, edit4;
-    orvant::QtCheckBox checkBox2;
+struct TFormMain::Views
+    : orvant::FormViews<orvant::QtEditField, orvant::QtTextArea, orvant::QtChoiceList, orvant::QtCheckBox> {
+    using FormViews::FormViews;
 };
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
@@ -136,15 +119,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
 
     views_ = std::make_unique<Views>(*this);
     Views& v = *views_;
-    const orvant::OptionControls options{.base = v.comboBox2,
-                                         .lowerCase = v.checkBox1,
-                                         .width = v.comboBox3,
-                                         .order = v.comboBox4,
-                                         .label = v.edit2,
-                                         .start = v.edit3,
-                                         .length = v.edit4,
-                                         .offsets = v.checkBox2};
-    logic_ = std::make_unique<orvant::FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, options, kTextCost,
+    logic_ = std::make_unique<orvant::FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, v.Options(), kTextCost,
                                                      [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -7,6 +7,7 @@
 
 #include "win/Application.h"
 #include "sys/Exception.h"
+#include "form/FormViews.h"
 #include "form/Layout.h"
 #include "text/Utf16.h"
 
@@ -93,27 +94,8 @@ HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, D
 
 }  // namespace
 
-struct TFormMain::Views {
-    explicit Views(const TFormMain& form)
-        : edit1(form.Edit1),
-          memo1(form.Memo1),
-          comboBox1(form.ComboBox1),
-          comboBox2(form.ComboBox2),
-          checkBox1(form.CheckBox1),
-          comboBox3(form.ComboBox3),
-          comboBox4(form.ComboBox4),
-          edit2(form.Edit2),
-          edit3(form.Edit3),
-          edit4(form.Edit4),
-          checkBox2(form.CheckBox2) {}
-
-    Win32EditField edit1;
-    Win32TextArea memo1;
-    Win32ChoiceList comboBox1, comboBox2;
-    Win32CheckBox checkBox1;
-    Win32ChoiceList comboBox3, comboBox4;
-    Win32EditField edit2, edit3, edit4;
-    Win32CheckBox checkBox2;
+struct TFormMain::Views : FormViews<Win32EditField, Win32TextArea, Win32ChoiceList, Win32CheckBox> {
+    using FormViews::FormViews;
 };
 
 TFormMain::TFormMain() {
@@ -158,15 +140,7 @@ TFormMain::TFormMain() {
     OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
     views_ = std::make_unique<Views>(*this);
     Views& v = *views_;
-    const OptionControls options{.base = v.comboBox2,
-                                 .lowerCase = v.checkBox1,
-                                 .width = v.comboBox3,
-                                 .order = v.comboBox4,
-                                 .label = v.edit2,
-                                 .start = v.edit3,
-                                 .length = v.edit4,
-                                 .offsets = v.checkBox2};
-    logic_ = std::make_unique<FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, options, kTextCost,
+    logic_ = std::make_unique<FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, v.Options(), kTextCost,
                                              [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
     });

@@ -194,6 +194,15 @@ public:  // the cases' choosers set the controls
                                  orvant::TextMemoryCost{},
                                  [this](bool busy) { busy_.push_back(busy); }};
 
+    // Every list at its first item, no box ticked, every option field empty.
+    void ResetOptions() {
+        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
+            list->chosen = 0;
+        lower_.checked = offsets_.checked = false;
+        for (FakeEditField* field : {&label_, &start_, &length_})
+            field->SetText(u"");
+    }
+
     static int SyntaxIndex(const char* name) {
         return static_cast<int>(orvant::FindSyntax(name) - orvant::Syntaxes().data());
     }
@@ -379,13 +388,8 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
     };
     dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     for (const Case& c : cases) {
-        LoadCommand& self = *this;
-        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
-            list->chosen = 0;
-        lower_.checked = offsets_.checked = false;
-        for (FakeEditField* field : {&label_, &start_, &length_})
-            field->SetText(u"");
-        c.choose(self);
+        ResetOptions();
+        c.choose(*this);
         EXPECT_EQ(Click(c.perLine), "") << c.name;
         EXPECT_EQ(memo1_.text, c.expected) << c.name;
     }
@@ -434,12 +438,8 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
          }, "16", "the c syntax has no binary literals: C takes binary literals only from C23 on"},
     };
     for (const Case& c : cases) {
-        LoadCommand& self = *this;
-        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
-            list->chosen = 0;
-        for (FakeEditField* field : {&label_, &start_, &length_})
-            field->SetText(u"");
-        c.choose(self);
+        ResetOptions();
+        c.choose(*this);
         const std::u16string label = label_.Text(), start = start_.Text(), length = length_.Text();
         memo1_.text = "earlier output";
         EXPECT_EQ(Click(c.perLine), c.message) << c.name;
@@ -451,10 +451,7 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
     }
 
     // The end of the file is known once it is chosen.
-    for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
-        list->chosen = 0;
-    for (FakeEditField* field : {&label_, &start_, &length_})
-        field->SetText(u"");
+    ResetOptions();
     const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     dialog_.answer = three;
     start_.SetText(u"4");

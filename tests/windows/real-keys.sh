@@ -38,19 +38,23 @@ memo_text() {  # everything in the text area, through the clipboard
   xclip -o -selection clipboard 2> /dev/null || true
 }
 
+choose_three() {  # in the open file dialog: three.bin typed, Enter
+  xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
+  sleep 1
+  key Return
+  # The name box may show its completion list, which takes the first Enter.
+  gone_for_a_while "Open" || key Return
+  gone_for_a_while "Open" || fail "the file dialog stayed open"
+  wait_for "Orvant konverter"
+}
+
 "$wine" "$exe" & pid=$!
 wait_for "Orvant konverter" || fail "the window did not appear"
 
 # Button1 has the focus at start: Space opens the file dialog.
 key space
 wait_for "Open" || fail "Space at start opened no file dialog"
-xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
-sleep 1
-key Return
-# The name box may show its completion list, which takes the first Enter.
-gone_for_a_while "Open" || key Return
-gone_for_a_while "Open" || fail "the file dialog stayed open"
-wait_for "Orvant konverter"
+choose_three
 echo "ok: Space on Button1 at start loads through the dialog"
 
 # The focus came back to Button1: Tab reaches Memo1, which holds the lines.
@@ -90,12 +94,7 @@ key alt+k alt+d
 xdotool type --delay 30 1
 key Tab Tab Tab space
 wait_for "Open" || fail "Tab from the options did not reach Button1"
-xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
-sleep 1
-key Return
-gone_for_a_while "Open" || key Return
-gone_for_a_while "Open" || fail "the file dialog stayed open"
-wait_for "Orvant konverter"
+choose_three
 key Tab
 [ "$(memo_text)" = "$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_size:\tequ\t2\n')" ] ||
   fail "the options chosen by their access keys did not shape the lines"
