@@ -75,8 +75,8 @@ constexpr std::array kWidths{
 };
 // Little-endian is what bin2db writes when told no order, for every row.
 constexpr std::array kOrders{
-    Choice<Endian>{Endian::Unsaid, "alacsony b\xC3\xA1jt el\xC5\x91l"},  // alacsony bájt elöl
-    Choice<Endian>{Endian::Big, "magas b\xC3\xA1jt el\xC5\x91l"},        // magas bájt elöl
+    Choice<Endian>{Endian::Unsaid, "alacsony b\xC3\xA1jt el\xC3\xB6l"},  // alacsony bájt elöl
+    Choice<Endian>{Endian::Big, "magas b\xC3\xA1jt el\xC3\xB6l"},        // magas bájt elöl
 };
 
 template <typename T, std::size_t N>

@@ -322,7 +322,7 @@ TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
 TEST_F(LoadCommand, OffersTheOptionListsWithBin2dbsDefaultsChosen) {
     EXPECT_EQ(base_.items, (std::vector<std::string>{"hexadecim\xC3\xA1lis", "decim\xC3\xA1lis", "bin\xC3\xA1ris"}));
     EXPECT_EQ(width_.items, (std::vector<std::string>{"1 b\xC3\xA1jt", "2 b\xC3\xA1jt", "4 b\xC3\xA1jt"}));
-    EXPECT_EQ(order_.items, (std::vector<std::string>{"alacsony b\xC3\xA1jt el\xC5\x91l", "magas b\xC3\xA1jt el\xC5\x91l"}));
+    EXPECT_EQ(order_.items, (std::vector<std::string>{"alacsony b\xC3\xA1jt el\xC3\xB6l", "magas b\xC3\xA1jt el\xC3\xB6l"}));
     EXPECT_EQ(base_.chosen, 0);
     EXPECT_EQ(width_.chosen, 0);
     EXPECT_EQ(order_.chosen, 0);
