@@ -46,6 +46,24 @@ for f in random small; do
 done
 check "empty C definition" --syntax c --label data "$work/empty.bin" -- --lf --syntax c --label data "Z:$work/empty.bin"
 stdin="$work/random.bin" check "standard input" -n 8 - -- -n 8 --lf -
+check "skip to the end" -s 5 --label data "$work/small.bin" -- --lf -s 5 --label data "Z:$work/small.bin"
+# A start past the end is refused, from a file that seeks and from a pipe.
+for input in file pipe; do
+  checks=$((checks + 1))
+  status=0
+  if [ "$input" = file ]; then
+    "$wine" "$windows" -s 6 "Z:$work/small.bin" > "$work/actual" 2> "$work/err" || status=$?
+    expected="offset 6 is past the end of \"Z:$work/small.bin\", which has 5 bytes"
+  else
+    "$wine" "$windows" -s 6 < "$work/small.bin" > "$work/actual" 2> "$work/err" || status=$?
+    expected="offset 6 is past the end of standard input, which has 5 bytes"
+  fi
+  if [ "$status" -eq 1 ] && [ ! -s "$work/actual" ] && grep -qF "$expected" "$work/err"; then
+    echo "ok: a start past the end of a $input"
+  else
+    echo "FAILED: a start past the end of a $input (status $status)"; head -c 300 "$work/err"; failures=$((failures + 1))
+  fi
+done
 
 # Back to bytes, from LF and CR LF lines of every kind of literal.
 "$linux" --syntax masm --base bin --label font --offsets "$work/random.bin" > "$work/lines-lf.inc"
