@@ -32,6 +32,13 @@ wait_for() {  # wait_for TITLE: the window appears within 30 s, and has the keyb
 gone_for_a_while() {  # no window TITLE turns up within 1.5 s
   sleep 1.5; [ -z "$(window "$1")" ]
 }
+gone_within() {  # gone_within SECONDS TITLE: no window TITLE is left by then
+  for _ in $(seq $(($1 * 10))); do
+    [ -z "$(window "$2")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 key() { xdotool key --delay 80 "$@"; sleep 0.4; }
 memo_text() {  # everything in the text area, through the clipboard
   key ctrl+Home shift+ctrl+End ctrl+c
@@ -42,9 +49,11 @@ choose_three() {  # in the open file dialog: three.bin typed, Enter
   xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
   sleep 1
   key Return
-  # The name box may show its completion list, which takes the first Enter.
-  gone_for_a_while "Open" || key Return
-  gone_for_a_while "Open" || fail "the file dialog stayed open"
+  # The name box may show its completion list, which takes the first Enter
+  # and leaves the dialog open for good. A dialog that is only slow to go
+  # must not get a second Enter: Button1 would take it and open another.
+  gone_within 8 "Open" || key Return
+  gone_within 8 "Open" || fail "the file dialog stayed open"
   wait_for "Orvant konverter"
 }
 
