@@ -78,15 +78,18 @@ constexpr KeywordName kKeywords[] = {
 constexpr std::string_view kTargetOrder = "holds values in the target's byte order to GNU as";
 constexpr std::string_view kProcessorOrder =
     "holds values in the processor's byte order: big-endian to 68k assemblers, little-endian to DASM on the 6502";
+constexpr std::string_view kDwOrder =
+    "holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy assemblers, big-endian to "
+    "6800, 6809 and 8051 ones";
 constexpr ValueDirective kValueDirectives[] = {
-    {"dw", 2, ValueOrder::Little, "", ""},
+    {"dw", 2, ValueOrder::Processor, "", kDwOrder},
     {"defw", 2, ValueOrder::Little, "", ""},
     {"!word", 2, ValueOrder::Little, "", ""},
     {"!wo", 2, ValueOrder::Little, "", ""},
     {"!16", 2, ValueOrder::Little, "", ""},
     {"!le16", 2, ValueOrder::Little, "", ""},
     {"!be16", 2, ValueOrder::Big, "", ""},
-    {"dd", 4, ValueOrder::Little, "", ""},
+    {"dd", 4, ValueOrder::Processor, "", kDwOrder},
     {"!32", 4, ValueOrder::Little, "", ""},
     {"!le32", 4, ValueOrder::Little, "", ""},
     {"!be32", 4, ValueOrder::Big, "", ""},
@@ -133,7 +136,8 @@ static_assert(std::all_of(std::begin(kValueDirectives), std::end(kValueDirective
                           [](const ValueDirective& d) {
                               return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
                                      (d.size == 2 || d.size == 4) &&
-                                     (d.why.empty() == (d.order != ValueOrder::Target && d.row.empty()));
+                                     (d.why.empty() == (d.order != ValueOrder::Target && d.order != ValueOrder::Processor &&
+                                                         d.row.empty()));
                           }),
               "a directive of values packs into 8 bytes, holds 2 or 4, and says why where it depends");
 

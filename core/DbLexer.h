@@ -75,6 +75,11 @@ enum class ValueOrder : std::uint8_t {
     Little,
     Big,
     Target,  // the order of the target or processor the assembler builds for
+    // The processor's order, as Target, but little-endian under a syntax
+    // whose processors are all little-endian (a row of WordOrder::Little):
+    // x86 and Z80 assemblers store dw least significant byte first, 6800,
+    // 6809 and 8051 ones most significant first.
+    Processor,
 };
 struct ValueDirective {
     std::string_view name;  // lower case

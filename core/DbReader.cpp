@@ -64,6 +64,19 @@ void DbLineReader::TakeValues(const Token& token) {
         case ValueOrder::Big:
             bigEndian_ = directive.order == ValueOrder::Big;
             return;
+        case ValueOrder::Processor:
+            // A syntax of little-endian processors settles it, as it does
+            // for its own directives.
+            if (syntax && syntax->order == WordOrder::Little) {
+                bigEndian_ = false;
+                return;
+            }
+            if (format_.endian == Endian::Unsaid)
+                lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
+                                          ": say which with --big-endian or --little-endian, or read it with "
+                                          "--syntax db, nasm, masm or rgbds where their assemblers are meant");
+            bigEndian_ = targetBig;
+            return;
         case ValueOrder::Target:
             if (format_.endian == Endian::Unsaid && !(syntax && syntax->name == directive.row))
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +

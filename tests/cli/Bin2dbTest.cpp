@@ -339,13 +339,25 @@ TEST_F(Bin2db, WordsAndLongsOfEverySyntaxReadBack) {
             }
         }
     }
-    // dw, dd, !word, !32 and !be16 mean the same to every assembler.
-    for (const std::string options : {"--syntax db -w 2", "--syntax nasm -w 4", "--syntax masm -w 2",
-                                      "--syntax acme -w 4", "--syntax acme -w 2 --big-endian", "--syntax rgbds -w 2"}) {
+    // !word, !32 and !be16 mean the same to every assembler.
+    for (const std::string options : {"--syntax acme -w 4", "--syntax acme -w 2 --big-endian"}) {
         ASSERT_EQ(Shell("BIN2DB " + options + " -o lines.s in.bin").code, 0) << options;
         const Result untold = Shell("BIN2DB -r lines.s");
         EXPECT_TRUE(untold.out == std::string("\x00\xFF\x4D\x5A\x90\x00\x03", 7)) << options << ": " << untold.err;
     }
+    // dw and dd do not: a 6809 assembler stores them high byte first. Untold,
+    // they are refused at their place rather than read in a guessed order.
+    for (const std::string options : {"--syntax db -w 2", "--syntax nasm -w 4", "--syntax rgbds -w 2"}) {
+        ASSERT_EQ(Shell("BIN2DB " + options + " -n 2 -o lines.s in.bin").code, 0) << options;
+        const Result untold = Shell("BIN2DB -r lines.s");
+        EXPECT_EQ(untold.code, 1) << options;
+        EXPECT_EQ(untold.out, "") << options;
+        EXPECT_TRUE(untold.err.starts_with("bin2db: lines.s:1:")) << options << ": " << untold.err;
+        EXPECT_NE(untold.err.find("holds values in the processor's byte order"), std::string::npos) << untold.err;
+    }
+    std::ofstream(dir_ / "sound.s") << "tune:\tdw $0010, $1234\n";
+    EXPECT_EQ(Shell("BIN2DB -r --big-endian sound.s").out, std::string("\x00\x10\x12\x34", 4));
+    EXPECT_EQ(Shell("BIN2DB -r --syntax nasm sound.s").out, std::string("\x10\x00\x34\x12", 4));
 }
 
 TEST_F(Bin2db, ReverseErrorsNameThePlaceAndKeepTheTarget) {

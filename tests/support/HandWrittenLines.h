@@ -215,31 +215,49 @@ struct HandWrittenValues {
 inline constexpr std::array kHandWrittenValues{
     // One meaning everywhere: nothing to say.
     HandWrittenValues{"words", "", Endian::Unsaid,
-                      "\tdw $1234, 0x1234\n\tdefw 1234h, 4660\n\t!word $1234\n\t!wo $1234\n\t!16 $1234\n\t!le16 "
-                      "$1234\n\t!be16 $1234\n\tDW 0ABCDh, %0101101001001101",
-                      "34 12 34 12 34 12 34 12 34 12 34 12 34 12 34 12 12 34 CD AB 4D 5A", ""},
-    HandWrittenValues{"longs", "", Endian::Unsaid,
-                      "\tdd $12345678\n\t!32 $12345678\n\t!le32 1\n\t!be32 1\n\tDD 0FFFFFFFFh",
-                      "78 56 34 12 78 56 34 12 01 00 00 00 00 00 00 01 FF FF FF FF", ""},
-    HandWrittenValues{"extremes_and_short_literals", "", Endian::Unsaid,
+                      "\tdefw 1234h, 4660\n\t!word $1234\n\t!wo $1234\n\t!16 $1234\n\t!le16 $1234\n\t!be16 $1234",
+                      "34 12 34 12 34 12 34 12 34 12 34 12 12 34", ""},
+    HandWrittenValues{"longs", "", Endian::Unsaid, "\t!32 $12345678\n\t!le32 1\n\t!be32 1",
+                      "78 56 34 12 01 00 00 00 00 00 00 01", ""},
+    // dw and dd follow the processor: little-endian to x86 and Z80
+    // assemblers, big-endian to 6809 ones. A row of little-endian
+    // processors or a said order settles them; nothing else does.
+    HandWrittenValues{"dw_dd_of_nasm", "nasm", Endian::Unsaid,
+                      "\tdw $1234, 0x1234\n\tDW 0ABCDh, %0101101001001101\n\tdd $12345678\n\tDD 0FFFFFFFFh",
+                      "34 12 34 12 CD AB 4D 5A 78 56 34 12 FF FF FF FF", ""},
+    HandWrittenValues{"dd_of_z80", "db", Endian::Unsaid, "\tdd 1\n\tdw 2", "01 00 00 00 02 00", ""},
+    HandWrittenValues{"dw_dd_told_big", "", Endian::Big, "\tdw $0010\n\tdd 1", "00 10 00 00 00 01", ""},
+    HandWrittenValues{"dw_told_little", "", Endian::Little, "\tdw $0010", "10 00", ""},
+    HandWrittenValues{"dw_of_gas_told_big", "gas", Endian::Big, "\tdw $0010", "00 10", ""},
+    HandWrittenValues{"dw_unsaid", "", Endian::Unsaid, "\tdb 1\n\tdw $0010", "",
+                      "2:2: \"dw\" holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy "
+                      "assemblers, big-endian to 6800, 6809 and 8051 ones: say which with --big-endian or "
+                      "--little-endian, or read it with --syntax db, nasm, masm or rgbds where their assemblers are "
+                      "meant"},
+    HandWrittenValues{"dd_of_sdas_unsaid", "sdcc", Endian::Unsaid, "\tDD 1", "",
+                      "1:2: \"DD\" holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy "
+                      "assemblers, big-endian to 6800, 6809 and 8051 ones: say which with --big-endian or "
+                      "--little-endian, or read it with --syntax db, nasm, masm or rgbds where their assemblers are "
+                      "meant"},
+    HandWrittenValues{"extremes_and_short_literals", "nasm", Endian::Unsaid,
                       "\tdw 0, 65535, -1, -32768, 1, $A\n\tdd 4294967295, -2147483648, 0",
                       "00 00 FF FF FF FF 00 80 01 00 0A 00 FF FF FF FF 00 00 00 80 00 00 00 00", ""},
-    HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\tdw $1234\n\t!le16 $1234",
+    HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\t!word $1234\n\t!le16 $1234",
                       "34 12 34 12", ""},
     // acme has directives of either order: its little-endian ones stay so.
     HandWrittenValues{"acme_told_big", "acme", Endian::Big, "\t!word $1234\n\t!be16 $1234\n\t!32 1",
                       "34 12 12 34 01 00 00 00", ""},
-    HandWrittenValues{"bytes_and_values_mixed", "", Endian::Unsaid, "font: db 1, 2\n\tdw $0403\n\tdb \"AB\"",
+    HandWrittenValues{"bytes_and_values_mixed", "db", Endian::Unsaid, "font: db 1, 2\n\tdw $0403\n\tdb \"AB\"",
                       "01 02 03 04 41 42", ""},
-    HandWrittenValues{"word_too_large", "", Endian::Unsaid, "\tdw 1, 65536", "",
+    HandWrittenValues{"word_too_large", "", Endian::Little, "\tdw 1, 65536", "",
                       "1:8: \"65536\" is over 65535, too large for 2 bytes"},
-    HandWrittenValues{"word_too_small", "", Endian::Unsaid, "\tdw -32769", "",
+    HandWrittenValues{"word_too_small", "", Endian::Little, "\tdw -32769", "",
                       "1:5: \"-32769\" is below -32768, too small for 2 bytes"},
-    HandWrittenValues{"long_too_large", "", Endian::Unsaid, "\tdd $100000000", "",
+    HandWrittenValues{"long_too_large", "", Endian::Little, "\tdd $100000000", "",
                       "1:5: \"$100000000\" is over 4294967295, too large for 4 bytes"},
-    HandWrittenValues{"long_too_small", "", Endian::Unsaid, "\tdd -2147483649", "",
+    HandWrittenValues{"long_too_small", "", Endian::Little, "\tdd -2147483649", "",
                       "1:5: \"-2147483649\" is below -2147483648, too small for 4 bytes"},
-    HandWrittenValues{"string_among_words", "", Endian::Unsaid, "\tdw \"AB\"", "",
+    HandWrittenValues{"string_among_words", "", Endian::Little, "\tdw \"AB\"", "",
                       "1:5: the string \"AB\" is among values of 2 bytes, where assemblers store strings in different "
                       "ways"},
     // The order follows the target: said, or refused.
