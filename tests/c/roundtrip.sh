@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Compiles bin2db's c lines with a real compiler and requires exactly the
-# input bytes back from a program that writes the array: without a label,
+# input bytes back from a program that writes the arrays: without a label,
 # the lines between the braces of an initializer; with one, a header that
 # two files include. Every base, letter case, offset comment and several
 # line lengths, on random bytes (00 and FF among them), a few bytes and an
 # empty input, at -Wall -Wextra -pedantic with warnings as errors. bin2db -r
 # reads every file back.
+#
+# The forms of one standard go to the compiler together, one array each,
+# as one program of each kind: starting the compiler once a form took most
+# of the test's time. A program that fails is built again a form at a time,
+# to name the form that fails.
 # Usage: roundtrip.sh BIN2DB COMPILER   (gcc, g++, clang or clang++)
 set -euo pipefail
 bin2db=$1 compiler=$2
@@ -19,37 +24,73 @@ case $compiler in
 esac
 flags=(-Wall -Wextra -pedantic -Werror)
 
-# Without a label: the lines, then a 0 of our own so that an empty input
-# still makes an initializer; the program writes all but that 0.
-cat > inside.$suffix <<'END'
-#include <stdio.h>
-static const unsigned char data[] = {
-#include "lines.inc"
-    0};
-int main(void) {
-    return fwrite(data, 1, sizeof data - 1, stdout) == sizeof data - 1 ? 0 : 1;
+# The programs of the forms FORM...: inside.$suffix holds each form's lines
+# between the braces of an initializer, with a 0 of our own so that an
+# empty input still makes one, and writes all but that 0 to inside-K.bin;
+# main.$suffix and other.$suffix include each form's header, and main
+# writes its array to main-K.bin.
+programs() {  # programs FORM...
+  local k
+  {
+    echo '#include <stdio.h>'
+    for k in "$@"; do
+      printf 'static const unsigned char data%s[] = {\n#include "lines%s.inc"\n    0};\n' "$k" "$k"
+    done
+    echo 'static int put(const char *name, const unsigned char *data, size_t size) {'
+    echo '    FILE *file = fopen(name, "wb");'
+    echo '    int written = file != NULL && fwrite(data, 1, size, file) == size;'
+    echo '    return file != NULL && fclose(file) == 0 && written ? 0 : 1;'
+    echo '}'
+    echo 'int main(void) {'
+    echo '    int failed = 0;'
+    for k in "$@"; do
+      printf '    failed |= put("inside-%s.bin", data%s, sizeof data%s - 1);\n' "$k" "$k" "$k"
+    done
+    echo '    return failed;'
+    echo '}'
+  } > inside.$suffix
+  {
+    echo '#include <stdio.h>'
+    for k in "$@"; do printf '#include "data%s.h"\n' "$k"; done
+    echo 'int other(void);'
+    echo 'static int put(const char *name, const unsigned char *data, size_t size) {'
+    echo '    FILE *file = fopen(name, "wb");'
+    echo '    int written = file != NULL && fwrite(data, 1, size, file) == size;'
+    echo '    return file != NULL && fclose(file) == 0 && written ? 0 : 1;'
+    echo '}'
+    echo 'int main(void) {'
+    echo '    int failed = other();'
+    for k in "$@"; do
+      printf '    failed |= put("main-%s.bin", data%s, data%s_size);\n' "$k" "$k" "$k"
+    done
+    echo '    return failed;'
+    echo '}'
+  } > main.$suffix
+  {
+    for k in "$@"; do printf '#include "data%s.h"\n' "$k"; done
+    echo 'int other(void) { return 0; }'
+  } > other.$suffix
 }
-END
-# With a label: a header that a second file includes too.
-cat > main.$suffix <<'END'
-#include <stdio.h>
-#include "data.h"
-int other(void);
-int main(void) {
-    return fwrite(data, 1, data_size, stdout) == data_size && other() == 0 ? 0 : 1;
+
+# Builds and runs the programs of the forms FORM... with STANDARD; true
+# when each form's arrays hold its input's bytes.
+check() {  # check STANDARD FORM...
+  local standard=$1 k
+  shift
+  programs "$@"
+  rm -f inside main ./*-*.bin
+  "$compiler" -std="$standard" "${flags[@]}" -o inside inside.$suffix && ./inside &&
+    "$compiler" -std="$standard" "${flags[@]}" -o main main.$suffix other.$suffix && ./main || return 1
+  for k in "$@"; do
+    cmp -s "inside-$k.bin" "${input[k]}.bin" && cmp -s "main-$k.bin" "${input[k]}.bin" || return 1
+  done
 }
-END
-cat > other.$suffix <<'END'
-#include "data.h"
-int other(void) { return 0; }
-END
 
 { printf '\000\377'; head -c 998 /dev/urandom; } > random.bin
 printf 'MZ\220' > tiny.bin
 : > empty.bin
-runs=0
-set -- $standards
-for input in random tiny empty; do
+input=() what=() forms=()
+for file in random tiny empty; do
   for base in hex hex-lower dec; do
     case $base in
       hex-lower) options=(--base hex --lower) ;;
@@ -57,32 +98,33 @@ for input in random tiny empty; do
     esac
     for offsets in "" --offsets; do
       for n in 1 7 16 255; do
-        # The standards in turn, one a source.
-        standard=$1; shift; set -- "$@" "$standard"
+        k=$((${#forms[@]} + 1))
         args=(--syntax c -n "$n" "${options[@]}" ${offsets:+"$offsets"})
-        "$bin2db" "${args[@]}" "$input.bin" > lines.inc
-        "$bin2db" "${args[@]}" --label data "$input.bin" > data.h
-        rm -f inside main
-        if ! "$compiler" -std="$standard" "${flags[@]}" -o inside inside.$suffix ||
-          ! ./inside > inside.bin || ! cmp -s inside.bin "$input.bin"; then
-          echo "FAILED: $compiler -std=$standard with bin2db ${args[*]} between braces, on $input input"
-          head -n 5 lines.inc
+        "$bin2db" "${args[@]}" "$file.bin" > "lines$k.inc"
+        "$bin2db" "${args[@]}" --label "data$k" "$file.bin" > "data$k.h"
+        if ! "$bin2db" -r --syntax c "lines$k.inc" | cmp -s - "$file.bin" ||
+          ! "$bin2db" -r "data$k.h" 2> /dev/null | cmp -s - "$file.bin"; then
+          echo "FAILED: bin2db -r on bin2db ${args[*]}, on $file input"
           exit 1
         fi
-        if ! "$compiler" -std="$standard" "${flags[@]}" -o main main.$suffix other.$suffix ||
-          ! ./main > main.bin || ! cmp -s main.bin "$input.bin"; then
-          echo "FAILED: $compiler -std=$standard with bin2db ${args[*]} --label data, on $input input"
-          head -n 5 data.h
-          exit 1
-        fi
-        if ! "$bin2db" -r --syntax c lines.inc | cmp -s - "$input.bin" ||
-          ! "$bin2db" -r data.h 2> /dev/null | cmp -s - "$input.bin"; then
-          echo "FAILED: bin2db -r on bin2db ${args[*]}, on $input input"
-          exit 1
-        fi
-        runs=$((runs + 1))
+        input[k]=$file what[k]="bin2db ${args[*]} on $file input"
+        forms+=("$k")
       done
     done
   done
 done
-echo "$compiler: $runs inputs compiled both ways ($standards) and read back into their bytes"
+for standard in $standards; do
+  if ! check "$standard" "${forms[@]}" > build.log 2>&1; then
+    for k in "${forms[@]}"; do
+      if ! check "$standard" "$k"; then
+        echo "FAILED: $compiler -std=$standard with ${what[k]}"
+        head -n 5 "lines$k.inc"
+        exit 1
+      fi
+    done
+    echo "FAILED: $compiler -std=$standard with ${#forms[@]} forms in one program, though each alone gives its bytes"
+    cat build.log
+    exit 1
+  fi
+done
+echo "$compiler: ${#forms[@]} forms compiled both ways in each of $standards, and read back into their bytes"
