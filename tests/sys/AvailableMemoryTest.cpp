@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -92,15 +95,22 @@ TEST_F(CgroupMemoryLeft, ReadsVersionOneFilesAndNoLimitIsNone) {
     EXPECT_EQ(orvant::CgroupMemoryLeft({over.string(), over.string(), true}), 0u);
 }
 
+// What is available moves with everything else the machine does, between
+// any two reads: the bound is the memory the system has in all, which
+// does not.
 TEST(AvailableMemory, IsNeverMoreThanTheSystemHas) {
+    const std::uint64_t available = orvant::AvailableMemory();
 #ifdef _WIN32
-    EXPECT_LT(orvant::AvailableMemory(), UINT64_MAX);
+    EXPECT_LT(available, UINT64_MAX);
 #else
-    const auto meminfo = orvant::ParseMemAvailable(ReadFile("/proc/meminfo"));
-    ASSERT_TRUE(meminfo.has_value());
-    EXPECT_LE(orvant::AvailableMemory(), *meminfo);
+    const std::string meminfo = ReadFile("/proc/meminfo");
+    const std::size_t total = meminfo.find("MemTotal:");
+    ASSERT_NE(total, std::string::npos);
+    const auto kib = orvant::ParseLeadingNumber(std::string_view(meminfo).substr(total + 9));
+    ASSERT_TRUE(kib.has_value());
+    EXPECT_LE(available, *kib * 1024);
 #endif
-    EXPECT_GT(orvant::AvailableMemory(), 0u);
+    EXPECT_GT(available, 0u);
 }
 
 }  // namespace
