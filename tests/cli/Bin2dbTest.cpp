@@ -551,7 +551,7 @@ TEST_F(Bin2db, ReadErrorsNameTheInputAndTheReason) {
 TEST_F(Bin2db, AWriteThatTakesNothingIsAnError) {
     Make("in.bin", Random(10, 2));
     const Result r = Shell(std::string("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=") + WRITE_RETURNS_ZERO +
-                           " timeout 20 BIN2DB in.bin");
+                           " timeout 300 BIN2DB in.bin");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "bin2db: Cannot write to standard output. Input/output error\n");
 }
@@ -641,11 +641,12 @@ TEST_F(Bin2db, OutputIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
 TEST_F(Bin2db, ASignalRemovesTheTemporaryFile) {
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     for (const char* signal : {"INT", "TERM", "HUP"}) {
-        // The writer keeps the FIFO open, so bin2db waits inside its run
-        // with the temporary file made; then the signal comes.
+        // The writer keeps the FIFO open until it is killed, so bin2db
+        // waits inside its run with the temporary file made, however slow
+        // the machine; then the signal comes.
         const Result r = Shell(
-            std::string("sleep 30 > fifo & writer=$!; env --default-signal=INT BIN2DB -o out.inc fifo & pid=$!; ") +
-            "for i in $(seq 100); do ls -a | grep -q '^\\.out\\.inc\\.' && break; sleep 0.05; done; "
+            std::string("sleep 100000 > fifo & writer=$!; env --default-signal=INT BIN2DB -o out.inc fifo & pid=$!; ") +
+            "for i in $(seq 1200); do ls -a | grep -q '^\\.out\\.inc\\.' && break; sleep 0.05; done; "
             "ls -a | grep -c '^\\.out\\.inc\\.'; kill -" +
             signal + " $pid; wait $pid; echo $?; kill $writer");
         EXPECT_EQ(r.out, "1\n" +

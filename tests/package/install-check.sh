@@ -16,7 +16,9 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 cd "$(mktemp -d "${TMPDIR:-/tmp}/orvant-install-XXXXXX")"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" > apt.log
+# Another program may hold dpkg's lock for a while (a desktop's updates).
+apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=1800 "$@"; }
+apt_get install -y -qq "$deb" > apt.log
 files=$(dpkg -L orvant | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 
 check "orvant is on the PATH" test "$(command -v orvant)" = /usr/bin/orvant
@@ -32,9 +34,15 @@ check "the icon is in the hicolor theme" test -f /usr/share/icons/hicolor/scalab
 check "the small icon is there too" test -f /usr/share/icons/hicolor/16x16/apps/hu.orvant.Konverter.png
 check "the AppStream metadata is installed" test -f /usr/share/metainfo/hu.orvant.Konverter.metainfo.xml
 check "bash completes bin2db" bash -c 'source /usr/share/bash-completion/completions/bin2db && complete -p bin2db'
-check "the window starts and closes" xvfb-run -a timeout 20 sh -c 'orvant & pid=$!; sleep 3; kill $pid; wait $pid; [ $? -eq 143 ]'
+# The window is shown, and the program ends on SIGTERM as asked.
+check "the window starts and closes" xvfb-run -a sh -c '
+  orvant & pid=$!
+  shown() { xdotool search --onlyvisible --name "^Orvant konverter\$" > /dev/null 2>&1; }
+  for _ in $(seq 600); do shown && break; sleep 0.1; done
+  shown || { kill $pid; exit 1; }
+  kill $pid; wait $pid; [ $? -eq 143 ]'
 
-DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq orvant >> apt.log
+apt_get remove -y -qq orvant >> apt.log
 left=0
 for f in $files; do [ -e "$f" ] && { echo "left behind: $f"; left=1; }; done
 check "removing leaves no file behind" test "$left" -eq 0

@@ -8,6 +8,7 @@
 
 #include "support/FilterCases.h"
 #include "support/ModalWatcher.h"
+#include "support/Patience.h"
 #include "ui/FrmMain.h"
 
 class FilterTest : public QObject {
@@ -50,7 +51,7 @@ private slots:
     void init() {
         form_ = std::make_unique<TFormMain>();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
         form_->Edit1->setFocus();
     }
     void cleanup() { form_.reset(); }

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "support/ModalWatcher.h"
+#include "support/Patience.h"
 #include "support/WindowOptionCases.h"
 #include "ui/Application.h"
 #include "sys/Exception.h"
@@ -62,7 +63,7 @@ private slots:
         form_ = std::make_unique<TFormMain>();
         FormMain = form_.get();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
     }
     void cleanup() {
         form_.reset();
@@ -174,7 +175,7 @@ private slots:
     // stays put.
     void resizingStretchesOnlyTheTextArea() {
         form_->resize(900, 600);
-        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 67));
+        QTRY_COMPARE_WITH_TIMEOUT(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 67), kPatience);
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
         QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(form_->Label6->pos(), QPoint(8, 351 + 220));
         QCOMPARE(form_->Edit4->geometry(), QRect(361, 348 + 220, 80, 21));
         form_->resize(635, 380);
-        QTRY_COMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
+        QTRY_COMPARE_WITH_TIMEOUT(form_->Memo1->geometry(), QRect(8, 56, 617, 257), kPatience);
         QCOMPARE(form_->CheckBox2->pos(), QPoint(455, 349));
     }
 
@@ -362,7 +363,7 @@ private slots:
 
         QProcess bin2db;
         bin2db.start(BIN2DB_PATH, args + QStringList{path});
-        QVERIFY(bin2db.waitForFinished(30000));
+        QVERIFY(bin2db.waitForFinished(kPatience));
         const QString out = QString::fromLatin1(bin2db.readAllStandardOutput());
         QString err = QString::fromUtf8(bin2db.readAllStandardError());
 
@@ -469,7 +470,7 @@ private slots:
         // itself.
         form_->activateWindow();
         QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
         const struct {
             Qt::Key key;
             QWidget* control;
@@ -479,10 +480,10 @@ private slots:
         for (const auto& k : keys) {
             form_->Button1->setFocus();
             QTest::keyClick(form_.get(), k.key, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::focusWidget(), k.control);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), k.control, kPatience);
         }
-        QTRY_VERIFY(form_->CheckBox1->isChecked());
-        QTRY_VERIFY(form_->CheckBox2->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(form_->CheckBox1->isChecked(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(form_->CheckBox2->isChecked(), kPatience);
     }
 
     void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter_data() {

@@ -6,7 +6,7 @@ set -u
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   "$1" &
   pid=$!
-  if ! "$2" "Orvant konverter" 30; then
+  if ! "$2" "Orvant konverter" 60; then
     kill "$pid"
     exit 1
   fi

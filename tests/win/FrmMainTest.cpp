@@ -546,7 +546,7 @@ Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem:
     Bin2dbRun run;
     if (::CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr, TRUE,
                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
-        ::WaitForSingleObject(process.hProcess, 60000);
+        ::WaitForSingleObject(process.hProcess, INFINITE);  // CTest ends a hang
         ::GetExitCodeProcess(process.hProcess, &run.status);
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);

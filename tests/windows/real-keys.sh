@@ -17,43 +17,55 @@ fail() {
   kill "$pid" 2> /dev/null
   exit 1
 }
+# Every wait below is for a condition, polled every 0.1 s; its limit of a
+# minute only ends a run whose condition never comes, so a busy machine
+# slows the run down but does not fail it. The keys are processed in the
+# order they are sent: a condition that a later key brings about shows
+# that the earlier ones were taken.
+patience=600  # tenths of a second
 window() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1; }
 # There is no window manager on the virtual display: give a window that
-# appears the keyboard, as a window manager does.
-wait_for() {  # wait_for TITLE: the window appears within 30 s, and has the keyboard
+# appears the keyboard, as a window manager does, and wait until it has it.
+wait_for() {  # wait_for TITLE: the window appears, and has the keyboard
   local id
-  for _ in $(seq 300); do
+  for _ in $(seq $patience); do
     id=$(window "$1")
-    [ -n "$id" ] && { sleep 1; xdotool windowfocus "$id" 2> /dev/null; sleep 0.3; return 0; }
+    if [ -n "$id" ]; then
+      xdotool windowfocus "$id" 2> /dev/null || true
+      [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && return 0
+    fi
     sleep 0.1
   done
   return 1
 }
-gone_for_a_while() {  # no window TITLE turns up within 1.5 s
-  sleep 1.5; [ -z "$(window "$1")" ]
-}
-gone_within() {  # gone_within SECONDS TITLE: no window TITLE is left by then
-  for _ in $(seq $(($1 * 10))); do
-    [ -z "$(window "$2")" ] && return 0
+gone() {  # gone TITLE: no window TITLE is left
+  for _ in $(seq $patience); do
+    [ -z "$(window "$1")" ] && return 0
     sleep 0.1
   done
   return 1
 }
-key() { xdotool key --delay 80 "$@"; sleep 0.4; }
+key() { xdotool key --delay 80 "$@"; }
 memo_text() {  # everything in the text area, through the clipboard
+  local text
+  # A mark in the clipboard first: the copy has come when it is gone.
+  printf 'no copy yet' | xclip -i -selection clipboard
   key ctrl+Home shift+ctrl+End ctrl+c
-  xclip -o -selection clipboard 2> /dev/null || true
+  for _ in $(seq $patience); do
+    text=$(xclip -o -selection clipboard 2> /dev/null || true)
+    [ "$text" != "no copy yet" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$text"
 }
 
-choose_three() {  # in the open file dialog: three.bin typed, Enter
+choose_three() {  # in the open file dialog: three.bin typed, then Open
   xdotool type --delay 30 "Z:${work//\//\\}\\three.bin"
-  sleep 1
-  key Return
-  # The name box may show its completion list, which takes the first Enter
-  # and leaves the dialog open for good. A dialog that is only slow to go
-  # must not get a second Enter: Button1 would take it and open another.
-  gone_within 8 "Open" || key Return
-  gone_within 8 "Open" || fail "the file dialog stayed open"
+  # The name box may show its completion list, which would take an Enter
+  # and leave the dialog open. Tab leaves the box, which closes the list;
+  # Enter on the next control presses the dialog's default button, Open.
+  key Tab Return
+  gone "Open" || fail "the file dialog stayed open"
   wait_for "Orvant konverter"
 }
 
@@ -71,26 +83,26 @@ key Tab
 [ "$(memo_text)" = "$expected" ] || fail "Tab after the dialog did not reach the lines"
 echo "ok: the focus comes back after the dialog; Tab reaches Memo1"
 
-# Esc in Memo1 closes nothing.
+# Esc in Memo1 closes nothing: the copy after it shows that it was taken.
 key Escape
-sleep 1
+[ "$(memo_text)" = "$expected" ] || fail "Esc in Memo1 changed the lines, or closed the window"
 kill -0 "$pid" 2> /dev/null && [ -n "$(window "Orvant konverter")" ] || fail "Esc in Memo1 closed the window"
-[ "$(memo_text)" = "$expected" ] || fail "Esc in Memo1 changed the lines"
 echo "ok: Esc in Memo1 closes nothing"
 
 # Tab leaves Memo1 for Edit1, typing no tab; Enter there opens nothing.
-key Tab Return
-gone_for_a_while "Open" || fail "Enter in Edit1 opened the file dialog"
-key shift+Tab
-[ "$(memo_text)" = "$expected" ] || fail "Tab typed into Memo1, or Shift+Tab did not come back"
+# A dialog opened by Enter would take the keys that follow, and the copy
+# would not come back with the lines.
+key Tab Return shift+Tab
+[ "$(memo_text)" = "$expected" ] || fail "Tab typed into Memo1, Enter in Edit1 opened something, or Shift+Tab did not come back"
+[ -z "$(window "Open")" ] || fail "Enter in Edit1 opened the file dialog"
 echo "ok: Tab moves on to Edit1 and types nothing; Enter in Edit1 opens nothing; Shift+Tab comes back"
 
 # Shift+Tab from Memo1 reaches Button1: Space opens the dialog again.
+# Esc with the focus in the name box cancels it.
 key shift+Tab space
 wait_for "Open" || fail "Shift+Tab from Memo1 did not reach Button1"
 key Escape
-gone_for_a_while "Open" || key Escape  # again, past the name box's completion list
-gone_for_a_while "Open" || fail "Esc did not cancel the file dialog"
+gone "Open" || fail "Esc did not cancel the file dialog"
 wait_for "Orvant konverter"
 echo "ok: Shift+Tab from Memo1 reaches Button1"
 
@@ -109,7 +121,7 @@ key Tab
   fail "the options chosen by their access keys did not shape the lines"
 echo "ok: options chosen by access keys and typed shape the lines"
 
-"$close_window" "Orvant konverter" 30 || fail "could not close the window"
+"$close_window" "Orvant konverter" 60 || fail "could not close the window"
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
 echo "ok: closed by its close button, exit status 0"
 
@@ -119,5 +131,5 @@ wait_for "Orvant konverter" || fail "the window did not appear with a file argum
 key Tab
 [ "$(memo_text)" = "$expected" ] || fail "started with a file, Memo1 did not hold its lines"
 echo "ok: started with a file argument, the window shows its lines"
-"$close_window" "Orvant konverter" 30 || fail "could not close the window"
+"$close_window" "Orvant konverter" 60 || fail "could not close the window"
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
