@@ -17,6 +17,14 @@ if [ ! -d "$WINEPREFIX/drive_c" ]; then
   xvfb-run -a "$wine" wineboot -i > /dev/null 2>&1
   end_wine
 fi
+# The virtual display has no window manager. Wine would wait 2 s at each
+# showing and hiding of a window for a manager's answer that never comes,
+# which made most of the window tests' time: Wine draws the windows' frames
+# itself instead, as Windows does.
+if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg"; then
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
+  end_wine
+fi
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure
 end_wine
 tests/windows/compare-bin2db.sh "$linux_bin2db" "$build/cli/bin2db.exe" "$wine"
