@@ -2,7 +2,7 @@
 # Runs one Windows build's test suite under Wine on a virtual display: the
 # CTest suite (window tests included), then bin2db.exe compared byte for
 # byte with the Linux bin2db. The Wine prefix is the build's own.
-# Usage: run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
+# Usage: [ORVANT_PREFIX_TAR=FILE] run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
 set -euo pipefail
 build=$1 wine=$2 linux_bin2db=$3
 export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -12,10 +12,20 @@ wineserver=$(dirname "$wine")/wineserver
 # started with: end it before each run on another display.
 end_wine() { "$wineserver" -k 2> /dev/null || true; }
 end_wine
+# A prefix kept in ORVANT_PREFIX_TAR, when that names a file, is unpacked
+# instead of made; one made here is kept there, as it is before any test.
+# (Making one takes minutes in the emulated 32-bit machine.)
+kept=${ORVANT_PREFIX_TAR:+$(realpath -m "$ORVANT_PREFIX_TAR")}
+if [ ! -d "$WINEPREFIX/drive_c" ] && [ -n "$kept" ] && [ -f "$kept" ]; then
+  echo "Unpacking the Wine prefix kept in $kept"
+  mkdir -p "$WINEPREFIX"
+  tar -C "$WINEPREFIX" -xf "$kept"
+fi
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
   xvfb-run -a "$wine" wineboot -i > /dev/null 2>&1
   end_wine
+  made=yes
 fi
 # The virtual display has no window manager. Wine would wait 2 s at each
 # showing and hiding of a window for a manager's answer that never comes,
@@ -24,6 +34,9 @@ fi
 if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg"; then
   "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
   end_wine
+fi
+if [ -n "${made:-}" ] && [ -n "$kept" ]; then
+  tar -C "$WINEPREFIX" -cf "$kept.part" . && mv "$kept.part" "$kept"
 fi
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure
 end_wine
