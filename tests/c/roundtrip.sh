@@ -29,6 +29,11 @@ flags=(-Wall -Wextra -pedantic -Werror)
 # empty input still makes one, and writes all but that 0 to inside-K.bin;
 # main.$suffix and other.$suffix include each form's header, and main
 # writes its array to main-K.bin.
+put='static int put(const char *name, const unsigned char *data, size_t size) {
+    FILE *file = fopen(name, "wb");
+    int written = file != NULL && fwrite(data, 1, size, file) == size;
+    return file != NULL && fclose(file) == 0 && written ? 0 : 1;
+}'
 programs() {  # programs FORM...
   local k
   {
@@ -36,11 +41,7 @@ programs() {  # programs FORM...
     for k in "$@"; do
       printf 'static const unsigned char data%s[] = {\n#include "lines%s.inc"\n    0};\n' "$k" "$k"
     done
-    echo 'static int put(const char *name, const unsigned char *data, size_t size) {'
-    echo '    FILE *file = fopen(name, "wb");'
-    echo '    int written = file != NULL && fwrite(data, 1, size, file) == size;'
-    echo '    return file != NULL && fclose(file) == 0 && written ? 0 : 1;'
-    echo '}'
+    echo "$put"
     echo 'int main(void) {'
     echo '    int failed = 0;'
     for k in "$@"; do
@@ -53,11 +54,7 @@ programs() {  # programs FORM...
     echo '#include <stdio.h>'
     for k in "$@"; do printf '#include "data%s.h"\n' "$k"; done
     echo 'int other(void);'
-    echo 'static int put(const char *name, const unsigned char *data, size_t size) {'
-    echo '    FILE *file = fopen(name, "wb");'
-    echo '    int written = file != NULL && fwrite(data, 1, size, file) == size;'
-    echo '    return file != NULL && fclose(file) == 0 && written ? 0 : 1;'
-    echo '}'
+    echo "$put"
     echo 'int main(void) {'
     echo '    int failed = other();'
     for k in "$@"; do
