@@ -1,6 +1,8 @@
 #include "core/DbReader.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace orvant {
 namespace {
@@ -15,7 +17,8 @@ std::string_view Trimmed(std::string_view head) {
 }
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, {}, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 bool IsQualifier(std::string_view word) {
@@ -26,6 +29,20 @@ bool IsQualifier(std::string_view word) {
 bool IsByteType(std::string_view type) {
     return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" ||
            type == "int8_t";
+}
+
+// The syntaxes whose own word or long directive is `directive`, stored
+// little-endian: "db, nasm or masm". Naming one settles that directive's order.
+std::string LittleSyntaxesOf(std::string_view directive) {
+    std::vector<std::string_view> names;
+    for (const Syntax& syntax : Syntaxes())
+        if (syntax.order == WordOrder::Little &&
+            (SameInAnyCase(Trimmed(syntax.wordHead), directive) || SameInAnyCase(Trimmed(syntax.longHead), directive)))
+            names.push_back(syntax.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return list;
 }
 
 }  // namespace
@@ -74,7 +91,8 @@ void DbLineReader::TakeValues(const Token& token) {
             if (format_.endian == Endian::Unsaid)
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
                                           ": say which with --big-endian or --little-endian, or read it with "
-                                          "--syntax db, nasm, masm or rgbds where their assemblers are meant");
+                                          "--syntax " +
+                                          LittleSyntaxesOf(word) + " where their assemblers are meant");
             bigEndian_ = targetBig;
             return;
         case ValueOrder::Target:

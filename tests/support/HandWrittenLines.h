@@ -237,8 +237,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"dd_of_sdas_unsaid", "sdcc", Endian::Unsaid, "\tDD 1", "",
                       "1:2: \"DD\" holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy "
                       "assemblers, big-endian to 6800, 6809 and 8051 ones: say which with --big-endian or "
-                      "--little-endian, or read it with --syntax db, nasm, masm or rgbds where their assemblers are "
-                      "meant"},
+                      "--little-endian, or read it with --syntax nasm or masm where their assemblers are meant"},
     HandWrittenValues{"extremes_and_short_literals", "nasm", Endian::Unsaid,
                       "\tdw 0, 65535, -1, -32768, 1, $A\n\tdd 4294967295, -2147483648, 0",
                       "00 00 FF FF FF FF 00 80 01 00 0A 00 FF FF FF FF 00 00 00 80 00 00 00 00", ""},
