@@ -12,15 +12,10 @@ wineserver=$(dirname "$wine")/wineserver
 # started with: end it before each run on another display.
 end_wine() { "$wineserver" -k 2> /dev/null || true; }
 end_wine
-# A prefix kept in ORVANT_PREFIX_TAR, when that names a file, is unpacked
-# instead of made; one made here is kept there, as it is before any test.
-# (Making one takes minutes in the emulated 32-bit machine.)
+# A prefix made here is also written to ORVANT_PREFIX_TAR, when that is
+# set, as it is before any test: making one takes minutes in the emulated
+# 32-bit machine, and the caller keeps it for later checkouts.
 kept=${ORVANT_PREFIX_TAR:+$(realpath -m "$ORVANT_PREFIX_TAR")}
-if [ ! -d "$WINEPREFIX/drive_c" ] && [ -n "$kept" ] && [ -f "$kept" ]; then
-  echo "Unpacking the Wine prefix kept in $kept"
-  mkdir -p "$WINEPREFIX"
-  tar -C "$WINEPREFIX" -xf "$kept"
-fi
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
   xvfb-run -a "$wine" wineboot -i > /dev/null 2>&1
