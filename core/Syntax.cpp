@@ -27,7 +27,8 @@ constexpr std::array kSyntaxes{
            .reserved = k6502Reserved,
            .reservedPrefix = "__",
            .wordHead = "\t.word",
-           .longHead = "\t.dword"},
+           .longHead = "\t.dword",
+           .extension = ".s"},
     Syntax{.name = "acme",
            .description = "6502: ACME",
            .head = "\t!byte",
@@ -36,7 +37,8 @@ constexpr std::array kSyntaxes{
            .wordHead = "\t!word",
            .longHead = "\t!32",
            .bigWordHead = "\t!be16",
-           .bigLongHead = "\t!be32"},
+           .bigLongHead = "\t!be32",
+           .extension = ".a"},
     // DASM 2.20 crashes on longer lines.
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
@@ -81,7 +83,8 @@ constexpr std::array kSyntaxes{
            .sizeEquals = ", ",
            .wordHead = "\t.2byte",
            .longHead = "\t.4byte",
-           .order = WordOrder::Target},
+           .order = WordOrder::Target,
+           .extension = ".s"},
     // sdas stores .dw in its processor's order (big-endian on the 6808,
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
@@ -90,7 +93,8 @@ constexpr std::array kSyntaxes{
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
            .wordHead = "\t.dw",
-           .order = WordOrder::Target},
+           .order = WordOrder::Target,
+           .extension = ".s"},
     // AVR program memory holds words: an odd line gains a zero byte. avra
     // refuses lines of 4096 characters or more.
     Syntax{.name = "avr",
@@ -137,7 +141,8 @@ constexpr std::array kSyntaxes{
            .reservedPrefix = "__",
            .noBinary = "C takes binary literals only from C23 on",
            .noValues = "an array of wider integers keeps its bytes in the target's byte order, so the file would not "
-                       "come back on every target"},
+                       "come back on every target",
+           .extension = ".h"},
 };
 
 // What the writer assumes of every row, checked here so that a new row

@@ -105,6 +105,8 @@ struct Syntax {
     // empty when it has them.
     std::string_view noBinary = "";
     std::string_view noValues = "";
+    // The extension its assemblers' source files usually have.
+    std::string_view extension = ".asm";
 };
 
 // Every syntax, the default (db) first.

@@ -3,6 +3,7 @@
 // and the field filter are written once.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ public:
     virtual void SetLines(std::string text) = 0;
     // How the area ends a line: "\r\n" on Windows, "\n" elsewhere.
     [[nodiscard]] virtual std::string_view LineEnd() const = 0;
+    // The whole text, edits included, its lines ended by LineEnd().
+    [[nodiscard]] virtual std::u16string Text() const = 0;
+    // Puts the whole text on the clipboard, as selecting all and copying
+    // would, but leaves the selection as it is; an empty text copies
+    // nothing.
+    virtual void CopyAll() = 0;
+    // Selects the whole text and gives the area the focus.
+    virtual void SelectAll() = 0;
 };
 
 // A drop-down list to choose one item from.
@@ -47,14 +56,6 @@ public:
     virtual void SetItems(const std::vector<std::string>& items) = 0;
     // The chosen item's index; -1 when none is chosen.
     [[nodiscard]] virtual int Selected() const = 0;
-};
-
-// A box that is ticked or not.
-class CheckBox {
-public:
-    virtual ~CheckBox() = default;
-
-    [[nodiscard]] virtual bool Checked() const = 0;
 };
 
 // The file-open dialog.
@@ -69,6 +70,40 @@ public:
     // (sys/ turns it into UTF-16), the file system's own bytes elsewhere
     // (UTF-8 on current systems).
     [[nodiscard]] virtual std::string FileName() const = 0;
+};
+
+// The save dialog. It asks before it lets an existing file be replaced.
+class SaveFileDialog {
+public:
+    virtual ~SaveFileDialog() = default;
+
+    // Shows the dialog modally, in `folder` (empty: the system's choice),
+    // suggesting the file name `name`; true when the user confirmed a name.
+    virtual bool Execute(const std::string& folder, const std::string& name) = 0;
+    // The confirmed file's full path, as OpenFileDialog gives it.
+    [[nodiscard]] virtual std::string FileName() const = 0;
+};
+
+// The texts of the range dialog's fields: a label, a start and a length.
+struct RangeTexts {
+    std::u16string label, start, length;
+
+    friend bool operator==(const RangeTexts&, const RangeTexts&) = default;
+};
+
+// The small dialog that asks for the label, start and length.
+class RangeDialog {
+public:
+    virtual ~RangeDialog() = default;
+
+    // Why the texts cannot be taken; empty when they can.
+    using Check = std::function<std::string(const RangeTexts&)>;
+
+    // Shows `texts` in the fields, modally. On OK, runs `check` on the
+    // fields' texts: a reason keeps the dialog open with an error box that
+    // shows it; none closes the dialog, sets `texts` and gives true.
+    // Cancel gives false and leaves `texts` as they were.
+    virtual bool Execute(RangeTexts& texts, const Check& check) = 0;
 };
 
 }  // namespace orvant

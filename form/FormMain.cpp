@@ -3,10 +3,12 @@
 #include <array>
 
 #include "form/FormRules.h"
+#include "form/SaveFile.h"
 #include "core/Choices.h"
 #include "core/DbLines.h"
 #include "core/Syntax.h"
 #include "sys/Exception.h"
+#include "sys/Path.h"
 #include "text/Utf16.h"
 
 namespace orvant {
@@ -56,48 +58,9 @@ private:
     const std::function<void(bool)>& busy_;
 };
 
-// An item of an option list: the value it stands for and its text.
-template <typename T>
-struct Choice {
-    T value;
-    const char* text;  // UTF-8
-};
-
-constexpr std::array kBases{
-    Choice<Base>{Base::Hex, "hexadecim\xC3\xA1lis"},  // hexadecimális
-    Choice<Base>{Base::Dec, "decim\xC3\xA1lis"},      // decimális
-    Choice<Base>{Base::Bin, "bin\xC3\xA1ris"},        // bináris
-};
-constexpr std::array kWidths{
-    Choice<std::int32_t>{1, "1 b\xC3\xA1jt"},  // 1 bájt
-    Choice<std::int32_t>{2, "2 b\xC3\xA1jt"},
-    Choice<std::int32_t>{4, "4 b\xC3\xA1jt"},
-};
-// Little-endian is what bin2db writes when told no order, for every row.
-constexpr std::array kOrders{
-    Choice<Endian>{Endian::Unsaid, "alacsony b\xC3\xA1jt el\xC3\xB6l"},  // alacsony bájt elöl
-    Choice<Endian>{Endian::Big, "magas b\xC3\xA1jt el\xC3\xB6l"},        // magas bájt elöl
-};
-
-template <typename T, std::size_t N>
-std::vector<std::string> TextsOf(const std::array<Choice<T>, N>& choices) {
-    std::vector<std::string> texts;
-    for (const Choice<T>& choice : choices)
-        texts.emplace_back(choice.text);
-    return texts;
-}
-
-// The value of the list's chosen item; the first item's when none is chosen.
-template <typename T, std::size_t N>
-T ChosenValue(const ChoiceList& list, const std::array<Choice<T>, N>& choices) {
-    const int chosen = list.Selected();
-    return chosen >= 0 && static_cast<std::size_t>(chosen) < N ? choices[static_cast<std::size_t>(chosen)].value
-                                                               : choices.front().value;
-}
-
-// A start or a length from its field: `empty` when the field is empty.
-std::uint64_t RangeNumber(const EditField& field, RangeField which, std::uint64_t empty) {
-    const std::string text = ToUtf8(field.Text());
+// A start or a length as typed: `empty` when there is no text.
+std::uint64_t RangeNumber(const std::u16string& typed, RangeField which, std::uint64_t empty) {
+    const std::string text = ToUtf8(typed);
     if (text.empty())
         return empty;
     std::uint64_t value = 0;
@@ -108,24 +71,7 @@ std::uint64_t RangeNumber(const EditField& field, RangeField which, std::uint64_
 
 }  // namespace
 
-FormMainLogic::FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, ChoiceList& comboBox1,
-                             const OptionControls& options, TextMemoryCost cost, std::function<void(bool)> busy)
-    : edit1_(edit1),
-      memo1_(memo1),
-      openDialog1_(openDialog1),
-      comboBox1_(comboBox1),
-      options_(options),
-      cost_(cost),
-      busy_(std::move(busy)) {
-    comboBox1_.SetItems(SyntaxChoices());
-    options_.base.SetItems(BaseChoices());
-    options_.width.SetItems(WidthChoices());
-    options_.order.SetItems(OrderChoices());
-}
-
-std::vector<std::string> BaseChoices() { return TextsOf(kBases); }
-std::vector<std::string> WidthChoices() { return TextsOf(kWidths); }
-std::vector<std::string> OrderChoices() { return TextsOf(kOrders); }
+FormMainLogic::FormMainLogic(Parts parts) : parts_(std::move(parts)) { parts_.comboBox1.SetItems(SyntaxChoices()); }
 
 std::vector<std::string> SyntaxChoices() {
     std::vector<std::string> items;
@@ -134,30 +80,43 @@ std::vector<std::string> SyntaxChoices() {
     return items;
 }
 
+const Syntax& FormMainLogic::ChosenSyntax() const {
+    const auto syntaxes = Syntaxes();
+    const int chosen = parts_.comboBox1.Selected();
+    return chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size() ? syntaxes[static_cast<std::size_t>(chosen)]
+                                                                             : syntaxes.front();
+}
+
+std::string RangeError(const RangeTexts& range) {
+    try {
+        RangeNumber(range.start, RangeField::Offset, 0);
+        RangeNumber(range.length, RangeField::Length, UINT64_MAX);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 std::optional<LoadChoices> FormMainLogic::Choices() {
     // Emptied first, so that every way out of the command leaves it empty.
-    memo1_.Clear();
-    const std::int32_t bytesPerLine = StrToInt(ToUtf8(edit1_.Text()));
+    parts_.memo1.Clear();
+    const std::int32_t bytesPerLine = StrToInt(ToUtf8(parts_.edit1.Text()));
     if (bytesPerLine == 0)
         return std::nullopt;
     // Read now, as the bytes per line are: the choices at the moment of Load.
-    const auto syntaxes = Syntaxes();
-    const int chosen = comboBox1_.Selected();
     LoadChoices choices;
     choices.perLine = bytesPerLine;
-    choices.format = {.syntax = chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size()
-                                    ? &syntaxes[static_cast<std::size_t>(chosen)]
-                                    : &syntaxes.front(),
-                      .base = ChosenValue(options_.base, kBases),
-                      .lowerCase = options_.lowerCase.Checked(),
-                      .offsets = options_.offsets.Checked(),
-                      .width = ChosenValue(options_.width, kWidths),
-                      .endian = ChosenValue(options_.order, kOrders)};
+    choices.format = {.syntax = &ChosenSyntax(),
+                      .base = options_.base,
+                      .lowerCase = options_.lowerCase,
+                      .offsets = options_.offsets,
+                      .width = options_.width,
+                      .endian = options_.order};
     // In bin2db's order: the numbers as they are read, then the label, then
     // what the syntax's assemblers take.
-    choices.start = RangeNumber(options_.start, RangeField::Offset, 0);
-    choices.length = RangeNumber(options_.length, RangeField::Length, UINT64_MAX);
-    if (std::string label = ToUtf8(options_.label.Text()); !label.empty())
+    choices.start = RangeNumber(options_.range.start, RangeField::Offset, 0);
+    choices.length = RangeNumber(options_.range.length, RangeField::Length, UINT64_MAX);
+    if (std::string label = ToUtf8(options_.range.label); !label.empty())
         choices.label = std::move(label);
     if (std::string error = WritingError(choices.format, choices.perLine, choices.label); !error.empty())
         throw Exception(error);
@@ -165,15 +124,18 @@ std::optional<LoadChoices> FormMainLogic::Choices() {
 }
 
 void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
-    const BusyScope busy(busy_);
-    memo1_.SetLines(LoadDbText(path, choices, memo1_.LineEnd(), cost_));
+    const BusyScope busy(parts_.busy);
+    // The name and folder count once the file is chosen, shown or not.
+    loadedName_ = FileNameOf(path);
+    lastFolder_ = FolderOf(path);
+    parts_.memo1.SetLines(LoadDbText(path, choices, parts_.memo1.LineEnd(), parts_.cost));
 }
 
 void FormMainLogic::Button1Click() {
     const auto choices = Choices();
-    if (!choices || !openDialog1_.Execute())
+    if (!choices || !parts_.openDialog1.Execute())
         return;
-    Show(openDialog1_.FileName(), *choices);
+    Show(parts_.openDialog1.FileName(), *choices);
 }
 
 void FormMainLogic::OpenFile(const std::string& path) {
@@ -188,7 +150,93 @@ void FormMainLogic::DropFiles(const std::vector<std::string>& paths) {
     OpenFile(paths.front());
 }
 
-void FormMainLogic::Edit1Change() { FilterNumericEdit(edit1_); }
+void FormMainLogic::Edit1Change() { FilterNumericEdit(parts_.edit1); }
+
+void FormMainLogic::MenuClick(menu::Command command) {
+    using menu::Command;
+    switch (command) {
+        case Command::Load:
+            Button1Click();
+            break;
+        case Command::Save:
+            Save();
+            break;
+        case Command::CopyAll:
+            parts_.memo1.CopyAll();
+            break;
+        case Command::SelectAll:
+            parts_.memo1.SelectAll();
+            break;
+        case Command::BaseHex:
+        case Command::BaseDec:
+        case Command::BaseBin:
+            options_.base = command == Command::BaseHex ? Base::Hex : command == Command::BaseDec ? Base::Dec : Base::Bin;
+            break;
+        case Command::LowerCase:
+            options_.lowerCase = !options_.lowerCase;
+            break;
+        case Command::Width1:
+        case Command::Width2:
+        case Command::Width4:
+            options_.width = command == Command::Width1 ? 1 : command == Command::Width2 ? 2 : 4;
+            break;
+        case Command::OrderLittle:
+        case Command::OrderBig:
+            options_.order = command == Command::OrderBig ? Endian::Big : Endian::Unsaid;
+            break;
+        case Command::Offsets:
+            options_.offsets = !options_.offsets;
+            break;
+        case Command::Range:
+            parts_.rangeDialog.Execute(options_.range, RangeError);
+            break;
+        case Command::None:
+        case Command::Exit:
+        case Command::About:
+            break;
+    }
+}
+
+bool FormMainLogic::Checked(menu::Command command) const {
+    using menu::Command;
+    switch (command) {
+        case Command::BaseHex:
+            return options_.base == Base::Hex;
+        case Command::BaseDec:
+            return options_.base == Base::Dec;
+        case Command::BaseBin:
+            return options_.base == Base::Bin;
+        case Command::LowerCase:
+            return options_.lowerCase;
+        case Command::Width1:
+            return options_.width == 1;
+        case Command::Width2:
+            return options_.width == 2;
+        case Command::Width4:
+            return options_.width == 4;
+        case Command::OrderLittle:
+            return options_.order != Endian::Big;
+        case Command::OrderBig:
+            return options_.order == Endian::Big;
+        case Command::Offsets:
+            return options_.offsets;
+        default:
+            return false;
+    }
+}
+
+std::string FormMainLogic::SuggestedSaveName() const {
+    return WithExtension(loadedName_.empty() ? std::string_view("adatok") : std::string_view(loadedName_),
+                         ChosenSyntax().extension);
+}
+
+void FormMainLogic::Save() {
+    if (!parts_.saveDialog1.Execute(lastFolder_, SuggestedSaveName()))
+        return;
+    const std::string path = parts_.saveDialog1.FileName();
+    lastFolder_ = FolderOf(path);
+    SaveText(path, ToUtf8(parts_.memo1.Text()));
+}
 
 void FilterNumericEdit(EditField& edit) {
     const std::u16string text = edit.Text();

@@ -1,6 +1,7 @@
 // The main window's behaviour, written once for every toolkit: the Load
-// command with its choices, the files opened by name or dropped, and the
-// bytes-per-line field's filter.
+// command with its choices, the files opened by name or dropped, the
+// menu's commands and options, saving the lines, and the bytes-per-line
+// field's filter.
 #pragma once
 
 #include <cstdint>
@@ -11,47 +12,56 @@
 #include <vector>
 
 #include "core/DbLines.h"
+#include "core/Syntax.h"
 
 #include "form/Controls.h"
 #include "form/LoadFile.h"
+#include "form/Menu.h"
 
 namespace orvant {
 
-// The controls of the choices beyond the count and the syntax, each as
-// bin2db's option of the same effect: the base of the literals, lower-case
-// digits, the width of values and their byte order, offset comments, a
-// label (empty: none), and a start and a length in bytes (empty: from the
-// file's start, to its end).
-struct OptionControls {
-    ChoiceList& base;
-    CheckBox& lowerCase;
-    ChoiceList& width;
-    ChoiceList& order;
-    EditField& label;
-    EditField& start;
-    EditField& length;
-    CheckBox& offsets;
+// The writing options beyond the count and the syntax, as the menu and the
+// range dialog hold them, each as bin2db's option of the same effect: the
+// base of the literals, lower-case digits, the width of values and their
+// byte order, offset comments; and, as typed, a label (empty: none), a
+// start and a length in bytes (empty: from the file's start, to its end).
+struct WritingOptions {
+    Base base = Base::Hex;
+    bool lowerCase = false;
+    std::int32_t width = 1;
+    Endian order = Endian::Unsaid;  // little-endian, as bin2db writes untold
+    bool offsets = false;
+    RangeTexts range;
 };
 
 class FormMainLogic {
 public:
-    // `busy` is told true before a file is read and false after it is
-    // shown, for a wait cursor; it may be empty.
-    // Fills `comboBox1` with the syntaxes, the default (db) chosen, and the
-    // option lists with their items, the first of each chosen.
-    FormMainLogic(EditField& edit1, TextArea& memo1, OpenFileDialog& openDialog1, ChoiceList& comboBox1,
-                  const OptionControls& options, TextMemoryCost cost, std::function<void(bool)> busy = {});
+    // The window's parts that the logic works through. `busy` is told true
+    // before a file is read and false after it is shown, for a wait
+    // cursor; it may be empty.
+    struct Parts {
+        EditField& edit1;
+        TextArea& memo1;
+        OpenFileDialog& openDialog1;
+        ChoiceList& comboBox1;
+        RangeDialog& rangeDialog;
+        SaveFileDialog& saveDialog1;
+        TextMemoryCost cost;
+        std::function<void(bool)> busy = {};
+    };
+
+    // Fills ComboBox1 with the syntaxes, the default (db) chosen.
+    explicit FormMainLogic(Parts parts);
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
-    // the syntax from ComboBox1 and the other choices from their controls,
-    // asks for a file and shows its bytes as lines of those choices, as
-    // bin2db writes them. Choices the lines cannot take are refused before
-    // the dialog opens, with bin2db's message. Throws Exception with the
-    // message to show.
+    // the syntax from ComboBox1 and the writing options, asks for a file
+    // and shows its bytes as lines of those choices, as bin2db writes them.
+    // Choices the lines cannot take are refused before the dialog opens,
+    // with bin2db's message. Throws Exception with the message to show.
     void Button1Click();
 
     // Loads `path` as Load loads the file chosen in the dialog: the choices
-    // the controls hold now; 0 in Edit1 does nothing. For a file named on
+    // the window holds now; 0 in Edit1 does nothing. For a file named on
     // the command line. Throws Exception with the message to show.
     void OpenFile(const std::string& path);
 
@@ -63,28 +73,49 @@ public:
     // The change handler of Edit1: runs the filter on it.
     void Edit1Change();
 
+    // A menu item chosen: Load, the options, the range dialog, save, copy
+    // all and select all. Exit and About are the window's own; other
+    // commands do nothing here. Throws Exception with the message to show.
+    void MenuClick(menu::Command command);
+
+    // Whether a radio or check item of the options shows as chosen.
+    [[nodiscard]] bool Checked(menu::Command command) const;
+
+    [[nodiscard]] const WritingOptions& Options() const noexcept { return options_; }
+    void SetOptions(const WritingOptions& options) { options_ = options; }
+
+    // The Save command: asks for a file, in the folder last used, with the
+    // loaded file's name and the syntax's extension, and writes Memo1's
+    // text to it as Memo1 holds it, edits included. The file is replaced
+    // only once the whole text is written. Throws Exception with the
+    // message to show; Memo1 keeps its text.
+    void Save();
+
+    // The name Save suggests: the last loaded file's name with the chosen
+    // syntax's extension in place of its own.
+    [[nodiscard]] std::string SuggestedSaveName() const;
+    // The folder of the last file loaded or saved; empty before the first.
+    [[nodiscard]] const std::string& LastFolder() const noexcept { return lastFolder_; }
+
 private:
     // Empties Memo1 and reads the choices; none when the bytes per line are
     // 0. Throws Exception for choices the lines cannot take.
     std::optional<LoadChoices> Choices();
     void Show(const std::string& path, const LoadChoices& choices);
+    [[nodiscard]] const Syntax& ChosenSyntax() const;
 
-    EditField& edit1_;
-    TextArea& memo1_;
-    OpenFileDialog& openDialog1_;
-    ChoiceList& comboBox1_;
-    OptionControls options_;
-    TextMemoryCost cost_;
-    std::function<void(bool)> busy_;
+    Parts parts_;
+    WritingOptions options_;
+    std::string loadedName_;  // the last loaded file's name, without its folder
+    std::string lastFolder_;
 };
+
+// Why a start or length that the range dialog holds cannot be read, with
+// bin2db's message; empty when both can.
+std::string RangeError(const RangeTexts& range);
 
 // The items of the syntax list: each syntax's name and its assemblers.
 std::vector<std::string> SyntaxChoices();
-
-// The items of the option lists, in Hungarian, as the window shows them.
-std::vector<std::string> BaseChoices();
-std::vector<std::string> WidthChoices();
-std::vector<std::string> OrderChoices();
 
 // Keeps `edit` to one to four decimal digits, never empty: a text too long
 // is cut to its first four characters, then other characters than 0-9 are

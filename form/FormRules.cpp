@@ -1,5 +1,7 @@
 #include "form/FormRules.h"
 
+#include "Version.h"
+
 #include <limits>
 #include <new>
 
@@ -8,6 +10,9 @@
 #include "text/Utf16.h"
 
 namespace orvant {
+
+std::string AboutText() { return "Orvant konverter\nVerzi\xC3\xB3: " ORVANT_VERSION_FOUR; }  // Verzió
+
 namespace {
 
 // The lower-case form of a Latin capital letter; others are returned as

@@ -26,6 +26,9 @@ std::string TitleFromProgramPath(std::string_view path);
 // not empty and its last character's code is above that of ".".
 std::string WithClosingPeriod(std::string message);
 
+// The About box's text: the program's name and its version, UTF-8.
+std::string AboutText();
+
 // What an error box shows.
 struct ErrorBox {
     std::string title;

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
-#include <QCheckBox>
+#include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,7 +12,11 @@
 #include <QUrl>
 #include <QFont>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -20,8 +25,10 @@
 #include <limits>
 
 #include "ui/Application.h"
+#include "form/FormRules.h"
 #include "form/FormViews.h"
 #include "form/Layout.h"
+#include "ui/FrmRange.h"
 #include "ui/OpenDialog.h"
 
 TFormMain* FormMain = nullptr;
@@ -35,12 +42,11 @@ constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
 
 }  // namespace
 
-struct TFormMain::Views
-    : orvant::FormViews<orvant::QtEditField, orvant::QtTextArea, orvant::QtChoiceList, orvant::QtCheckBox> {
+struct TFormMain::Views : orvant::FormViews<orvant::QtEditField, orvant::QtTextArea, orvant::QtChoiceList> {
     using FormViews::FormViews;
 };
 
-TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     namespace layout = orvant::layout;
     const QString fontName = QString::fromUtf8(layout::kFontName);
 
@@ -51,7 +57,9 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     setFont(QFont(fontName, layout::kFontPoints));
     setWindowTitle(QString::fromUtf8(layout::kCaption));
-    resize(layout::kClientWidth, layout::kClientHeight);
+    Client = new QWidget(this);
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
 
     // Created in the layout's order, each in its place.
     for (const layout::ControlRow& row : layout::kControls) {
@@ -59,22 +67,19 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
         QWidget* widget = nullptr;
         switch (row.kind) {
             case layout::Kind::Label:
-                widget = new QLabel(caption, this);
+                widget = new QLabel(caption, Client);
                 break;
             case layout::Kind::Button:
-                widget = new QPushButton(caption, this);
+                widget = new QPushButton(caption, Client);
                 break;
             case layout::Kind::TextArea:
-                widget = new QPlainTextEdit(caption, this);
+                widget = new QPlainTextEdit(caption, Client);
                 break;
             case layout::Kind::Field:
-                widget = new QLineEdit(caption, this);
+                widget = new QLineEdit(caption, Client);
                 break;
             case layout::Kind::ChoiceList:
-                widget = new QComboBox(this);
-                break;
-            case layout::Kind::CheckBox:
-                widget = new QCheckBox(caption, this);
+                widget = new QComboBox(Client);
                 break;
         }
         if (row.hint)
@@ -90,16 +95,17 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     for (const layout::ControlRow& row : layout::kControls)
         if (row.buddy)
             qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));
-    // Labels and boxes grow to their text, so a wider substitute font is not
-    // clipped; a label's access key mark takes no room once it has its
-    // control.
+    // Labels grow to their text, so a wider substitute font does not clip
+    // them.
     for (const layout::ControlRow& row : layout::kControls)
-        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox) {
+        if (row.kind == layout::Kind::Label) {
             QWidget* const widget = Component(row.id);
             widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
         }
     setAcceptDrops(true);
     OpenDialog1 = new orvant::TOpenDialog(this);
+    SaveDialog1 = new orvant::TSaveDialog(this);
+    FormRange = new TFormRange(this);
 
     // Wrapped at the area's width, with a vertical scroll bar only; Tab
     // moves the focus, and tab characters in the text are shown.
@@ -118,21 +124,94 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     }
 
     views_ = std::make_unique<Views>(*this);
-    Views& v = *views_;
-    logic_ = std::make_unique<orvant::FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, v.Options(), kTextCost,
-                                                     [](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
+    logic_ = std::make_unique<orvant::FormMainLogic>(
+        views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
+            if (busy)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        }));
+    BuildMenuBar();
+    ShowOptions();
+    // The client area as designed; the menu bar lies above it.
+    resize(layout::kClientWidth, layout::kClientHeight + menuBar()->sizeHint().height());
 
-    // The lists open wide enough for their items: each syntax's assemblers.
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
-        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
+    // The list opens wide enough for its items: each syntax's assemblers.
+    ComboBox1->view()->setMinimumWidth(ComboBox1->view()->sizeHintForColumn(0) + 24);
 
     connect(Button1, &QPushButton::clicked, this, orvant::Guarded([this] { Button1Click(Button1); }));
     connect(Edit1, &QLineEdit::textChanged, this, orvant::Guarded([this] { Edit1Change(Edit1); }));
+}
+
+void TFormMain::BuildMenuBar() {
+    namespace menu = orvant::menu;
+    // The menu that each depth's rows go into, and the group of the radio
+    // items under it.
+    std::array<QMenu*, 3> menus{};
+    std::array<QActionGroup*, 3> groups{};
+    for (const menu::Row& row : menu::kMenuBar) {
+        const auto depth = static_cast<std::size_t>(row.depth);
+        const QString caption = QString::fromUtf8(row.caption);
+        if (row.kind == menu::Kind::Menu) {
+            menus[depth] = depth == 0 ? menuBar()->addMenu(caption) : menus[depth - 1]->addMenu(caption);
+            groups[depth] = nullptr;
+            continue;
+        }
+        QMenu* const parent = menus[depth - 1];
+        if (row.kind == menu::Kind::Separator) {
+            parent->addSeparator();
+            continue;
+        }
+        QAction* const action = parent->addAction(caption);
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+        if (row.kind == menu::Kind::Radio || row.kind == menu::Kind::Check)
+            action->setCheckable(true);
+        if (row.kind == menu::Kind::Radio) {
+            if (!groups[depth - 1])
+                groups[depth - 1] = new QActionGroup(parent);
+            groups[depth - 1]->addAction(action);
+        }
+        const menu::Command command = row.command;
+        connect(action, &QAction::triggered, this, orvant::Guarded([this, command] { MenuClick(command); }));
+        actions_.emplace_back(command, action);
+    }
+}
+
+void TFormMain::ShowOptions() {
+    for (const auto& [command, action] : actions_)
+        if (action->isCheckable())
+            action->setChecked(logic_->Checked(command));
+}
+
+QAction* TFormMain::Action(orvant::menu::Command command) const {
+    for (const auto& [c, action] : actions_)
+        if (c == command)
+            return action;
+    return nullptr;
+}
+
+void TFormMain::MenuClick(orvant::menu::Command command) {
+    using orvant::menu::Command;
+    // Whatever happens, the items show the options as they are.
+    struct Shown {
+        TFormMain* form;
+        ~Shown() { form->ShowOptions(); }
+    } shown{this};
+    switch (command) {
+        case Command::Exit:
+            close();
+            return;
+        case Command::About: {
+            QMessageBox box(QMessageBox::Information, QString::fromUtf8("N\xC3\xA9vjegy"),  // Névjegy
+                            QString::fromUtf8(orvant::AboutText()), QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return;
+        }
+        default:
+            logic_->MenuClick(command);
+    }
 }
 
 TFormMain::~TFormMain() = default;
@@ -160,48 +239,8 @@ void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
         case Control::ComboBox1:
             ComboBox1 = qobject_cast<QComboBox*>(widget);
             break;
-        case Control::Label3:
-            Label3 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::ComboBox2:
-            ComboBox2 = qobject_cast<QComboBox*>(widget);
-            break;
-        case Control::CheckBox1:
-            CheckBox1 = qobject_cast<QCheckBox*>(widget);
-            break;
-        case Control::Label4:
-            Label4 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::ComboBox3:
-            ComboBox3 = qobject_cast<QComboBox*>(widget);
-            break;
-        case Control::Label5:
-            Label5 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::ComboBox4:
-            ComboBox4 = qobject_cast<QComboBox*>(widget);
-            break;
-        case Control::Label6:
-            Label6 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::Edit2:
-            Edit2 = qobject_cast<QLineEdit*>(widget);
-            break;
-        case Control::Label7:
-            Label7 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::Edit3:
-            Edit3 = qobject_cast<QLineEdit*>(widget);
-            break;
-        case Control::Label8:
-            Label8 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::Edit4:
-            Edit4 = qobject_cast<QLineEdit*>(widget);
-            break;
-        case Control::CheckBox2:
-            CheckBox2 = qobject_cast<QCheckBox*>(widget);
-            break;
+        default:
+            return;  // the range dialog's
     }
     components_[static_cast<std::size_t>(control)] = widget;
 }
@@ -210,20 +249,15 @@ QWidget* TFormMain::Component(orvant::layout::Control control) const {
     return components_[static_cast<std::size_t>(control)];
 }
 
-void TFormMain::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Memo1 follows all four edges, the options follow the bottom edge, and
-    // the rest stays put. Labels and boxes keep the width they grew to.
+void TFormMain::PlaceControls() {
+    // Memo1 follows all four edges of the client area; the rest stays put.
     namespace layout = orvant::layout;
     for (const layout::ControlRow& row : layout::kControls) {
         if (row.anchor == layout::Anchor::TopLeft)
             continue;
-        const layout::Rect r = layout::PlaceIn(row, width(), height(), [](int pixels) { return pixels; });
-        QWidget* const widget = Component(row.id);
-        if (row.anchor == layout::Anchor::All)
-            widget->setGeometry(r.left, r.top, r.width, r.height);
-        else
-            widget->move(r.left, r.top);
+        const layout::Rect r =
+            layout::PlaceIn(row, Client->width(), Client->height(), [](int pixels) { return pixels; });
+        Component(row.id)->setGeometry(r.left, r.top, r.width, r.height);
     }
 }
 
@@ -257,22 +291,25 @@ bool TFormMain::TakeFiles(QEvent* event) {
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-    return TakeFiles(event) || QWidget::eventFilter(watched, event);
+    // The client area is laid out as it is sized.
+    if (watched == Client && event->type() == QEvent::Resize)
+        PlaceControls();
+    return TakeFiles(event) || QMainWindow::eventFilter(watched, event);
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
     if (!TakeFiles(event))
-        QWidget::dragEnterEvent(event);
+        QMainWindow::dragEnterEvent(event);
 }
 
 void TFormMain::dragMoveEvent(QDragMoveEvent* event) {
     if (!TakeFiles(event))
-        QWidget::dragMoveEvent(event);
+        QMainWindow::dragMoveEvent(event);
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {
     if (!TakeFiles(event))
-        QWidget::dropEvent(event);
+        QMainWindow::dropEvent(event);
 }
 
 void TFormMain::FormDragDrop(const std::vector<std::string>& paths) { logic_->DropFiles(paths); }

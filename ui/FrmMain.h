@@ -1,29 +1,34 @@
-// The main window: the Load button, the bytes-per-line field, the syntax,
-// the text area that receives the lines and, below it, the writing options.
-// A file dropped on it is loaded.
+// The main window: the Load button, the bytes-per-line field, the syntax
+// and the text area that receives the lines, under a menu bar with the
+// commands and the writing options. A file dropped on it is loaded.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "form/FormMain.h"
 #include "form/Layout.h"
+#include "form/Menu.h"
 #include "ui/QtControls.h"
 
-class QCheckBox;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+class TFormRange;
+
 namespace orvant {
 class TOpenDialog;
+class TSaveDialog;
 }
 
 // The names follow the form designer's convention on purpose, and are kept
@@ -31,42 +36,31 @@ class TOpenDialog;
 // (`Button1`, `Edit1`, `Memo1`), handlers named component plus event
 // (`Button1Click`, `Edit1Change`) that take a `Sender` they may not use.
 // Please do not tidy them away.
-class TFormMain : public QWidget {
+class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window and its components from the layout, hidden.
+    // Builds the window, its menu bar and its components from the layout
+    // and the menu table, hidden.
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // The components, owned by the form.
+    // The components, owned by the form. Client is the client area, below
+    // the menu bar: the layout's places are in it.
+    QWidget* Client = nullptr;
     orvant::TOpenDialog* OpenDialog1 = nullptr;
+    orvant::TSaveDialog* SaveDialog1 = nullptr;
+    TFormRange* FormRange = nullptr;
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    // The writing options: base, lower case, width, byte order; label,
-    // start, length, offset comments; and the labels that name them.
-    QComboBox* ComboBox2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1
-    // and the other choices from their controls, asks for a file and shows
-    // its bytes as lines of those choices.
+    // and the other choices from the syntax list and the menu, asks for a
+    // file and shows its bytes as lines of those choices.
     void Button1Click(QObject* Sender);
 
     void Edit1Change(QObject* Sender);
@@ -83,11 +77,18 @@ public:
     // Keeps `Edit` to one to four decimal digits, never empty.
     void FilterNumericEdit(QLineEdit* Edit);
 
+    // A menu item chosen: Exit and About here, the rest in the form logic.
+    // The options' items then show what the logic holds.
+    void MenuClick(orvant::menu::Command command);
+
     // The component that a row of the layout describes.
     [[nodiscard]] QWidget* Component(orvant::layout::Control control) const;
+    // The menu item of `command`.
+    [[nodiscard]] QAction* Action(orvant::menu::Command command) const;
+    // The form logic, which holds the writing options.
+    [[nodiscard]] orvant::FormMainLogic& Logic() const { return *logic_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     // Files dragged over any part of the window, the fields included, are
     // the window's: they are loaded, not pasted as text.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,11 +98,18 @@ protected:
 
 private:
     void Bind(orvant::layout::Control control, QWidget* widget);
+    void BuildMenuBar();
+    // Places the components for the client area's size.
+    void PlaceControls();
+    // Shows each option item ticked as the logic holds it.
+    void ShowOptions();
     // Takes the event when it carries files: true when it did.
     bool TakeFiles(QEvent* event);
 
     // The components, by their Control.
     std::array<QWidget*, orvant::layout::kControls.size()> components_{};
+    // The menu items by command, in the menu table's order.
+    std::vector<std::pair<orvant::menu::Command, QAction*>> actions_;
     // What the form logic sees of the components.
     struct Views;
     std::unique_ptr<Views> views_;

@@ -51,4 +51,24 @@ bool TOpenDialog::Execute() {
 
 std::string TOpenDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }
 
+TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
+
+bool TSaveDialog::Execute(const std::string& folder, const std::string& name) {
+    QFileDialog dialog(owner_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
+    if (!folder.empty())
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName_ = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+std::string TSaveDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }
+
 }  // namespace orvant

@@ -28,4 +28,20 @@ private:
     QString fileName_;
 };
 
+// The save dialog object that the form owns. It asks before an existing
+// file is replaced.
+class TSaveDialog : public QObject, public SaveFileDialog {
+    Q_OBJECT
+
+public:
+    explicit TSaveDialog(QWidget* owner);
+
+    bool Execute(const std::string& folder, const std::string& name) override;
+    [[nodiscard]] std::string FileName() const override;
+
+private:
+    QWidget* owner_;
+    QString fileName_;
+};
+
 }  // namespace orvant

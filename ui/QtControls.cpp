@@ -1,6 +1,7 @@
 #include "ui/QtControls.h"
 
-#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,19 @@ void QtTextArea::SetLines(std::string text) {
     memo_->setPlainText(lines);
 }
 
+std::u16string QtTextArea::Text() const { return memo_->toPlainText().toStdU16String(); }
+
+void QtTextArea::CopyAll() {
+    // The text as a copy of the whole selection gives it: line ends as "\n".
+    if (const QString text = memo_->toPlainText(); !text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void QtTextArea::SelectAll() {
+    memo_->selectAll();
+    memo_->setFocus();
+}
+
 void QtChoiceList::SetItems(const std::vector<std::string>& items) {
     list_->clear();
     for (const std::string& item : items)
@@ -37,6 +51,5 @@ void QtChoiceList::SetItems(const std::vector<std::string>& items) {
 
 int QtChoiceList::Selected() const { return list_->currentIndex(); }
 
-bool QtCheckBox::Checked() const { return box_->isChecked(); }
 
 }  // namespace orvant

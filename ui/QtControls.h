@@ -3,7 +3,6 @@
 
 #include "form/Controls.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,6 +29,9 @@ public:
     void Clear() override;
     void SetLines(std::string text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\n"; }
+    [[nodiscard]] std::u16string Text() const override;
+    void CopyAll() override;
+    void SelectAll() override;
 
 private:
     QPlainTextEdit* memo_;
@@ -44,16 +46,6 @@ public:
 
 private:
     QComboBox* list_;
-};
-
-class QtCheckBox : public CheckBox {
-public:
-    explicit QtCheckBox(QCheckBox* box) : box_(box) {}
-
-    [[nodiscard]] bool Checked() const override;
-
-private:
-    QCheckBox* box_;
 };
 
 }  // namespace orvant

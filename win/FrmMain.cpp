@@ -4,9 +4,14 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "win/Application.h"
 #include "sys/Exception.h"
+#include "form/FormRules.h"
 #include "form/FormViews.h"
 #include "form/Layout.h"
 #include "text/Utf16.h"
@@ -46,8 +51,6 @@ ChildKind KindOf(const layout::ControlRow& row) {
             return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case layout::Kind::ChoiceList:
             return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
-        case layout::Kind::CheckBox:
-            return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     }
     return {L"STATIC", 0, 0};
 }
@@ -73,14 +76,34 @@ UINT DpiOf(HWND hwnd) {
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
+// The window's size for a client area of the size given, below a menu bar
+// of one row.
 RECT WindowRectFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
     RECT rect{0, 0, clientWidth, clientHeight};
-    if (!adjustForDpi || !adjustForDpi(&rect, style, FALSE, exStyle, dpi))
-        ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    if (!adjustForDpi || !adjustForDpi(&rect, style, TRUE, exStyle, dpi))
+        ::AdjustWindowRectEx(&rect, style, TRUE, exStyle);
     return rect;
+}
+
+// A shortcut of the menu table, "Ctrl+Shift+C", as an accelerator.
+ACCEL AcceleratorOf(std::string_view shortcut, WORD command) {
+    ACCEL accel{FVIRTKEY, 0, command};
+    for (;;) {
+        const std::size_t plus = shortcut.find('+');
+        if (plus == std::string_view::npos)
+            break;
+        const std::string_view modifier = shortcut.substr(0, plus);
+        accel.fVirt = static_cast<BYTE>(accel.fVirt | (modifier == "Ctrl" ? FCONTROL : modifier == "Shift" ? FSHIFT : FALT));
+        shortcut.remove_prefix(plus + 1);
+    }
+    if (shortcut.size() == 1)
+        accel.key = static_cast<WORD>(shortcut.front());  // a letter's key code is the capital
+    else if (shortcut.size() > 1 && shortcut.front() == 'F')
+        accel.key = static_cast<WORD>(VK_F1 - 1 + std::stoi(std::string(shortcut.substr(1))));
+    return accel;
 }
 
 HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, DWORD style, DWORD exStyle, int id) {
@@ -94,7 +117,7 @@ HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, D
 
 }  // namespace
 
-struct TFormMain::Views : FormViews<Win32EditField, Win32TextArea, Win32ChoiceList, Win32CheckBox> {
+struct TFormMain::Views : FormViews<Win32EditField, Win32TextArea, Win32ChoiceList> {
     using FormViews::FormViews;
 };
 
@@ -138,12 +161,13 @@ TFormMain::TFormMain() {
     ::SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
 
     OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
+    SaveDialog1 = std::make_unique<Win32SaveDialog>(hwnd_);
+    FormRange = std::make_unique<TFormRange>(hwnd_, &font_, &dpi_);
     views_ = std::make_unique<Views>(*this);
-    Views& v = *views_;
-    logic_ = std::make_unique<FormMainLogic>(v.edit1, v.memo1, *OpenDialog1, v.comboBox1, v.Options(), kTextCost,
-                                             [](bool busy) {
+    logic_ = std::make_unique<FormMainLogic>(views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-    });
+    }));
+    BuildMenuBar();
 
     // The client area is designed at 96 dpi; the system places the window.
     ApplyDpi(DpiOf(hwnd_));
@@ -153,6 +177,8 @@ TFormMain::TFormMain() {
 }
 
 TFormMain::~TFormMain() {
+    if (accelerators_)
+        ::DestroyAcceleratorTable(accelerators_);
     if (Memo1)
         ::RemoveWindowSubclass(Memo1, Memo1KeyCodes, 0);
     if (hwnd_)
@@ -179,34 +205,8 @@ HWND& TFormMain::Slot(layout::Control control) {
             return Label2;
         case layout::Control::ComboBox1:
             return ComboBox1;
-        case layout::Control::Label3:
-            return Label3;
-        case layout::Control::ComboBox2:
-            return ComboBox2;
-        case layout::Control::CheckBox1:
-            return CheckBox1;
-        case layout::Control::Label4:
-            return Label4;
-        case layout::Control::ComboBox3:
-            return ComboBox3;
-        case layout::Control::Label5:
-            return Label5;
-        case layout::Control::ComboBox4:
-            return ComboBox4;
-        case layout::Control::Label6:
-            return Label6;
-        case layout::Control::Edit2:
-            return Edit2;
-        case layout::Control::Label7:
-            return Label7;
-        case layout::Control::Edit3:
-            return Edit3;
-        case layout::Control::Label8:
-            return Label8;
-        case layout::Control::Edit4:
-            return Edit4;
-        case layout::Control::CheckBox2:
-            return CheckBox2;
+        default:
+            break;  // the range dialog's
     }
     return Label1;  // not reached: every control is named above
 }
@@ -228,14 +228,12 @@ void TFormMain::ApplyDpi(UINT dpi) {
 }
 
 void TFormMain::PlaceControls() {
-    // Labels and boxes grow to their text, as labels size themselves, so
-    // that a wider font does not cut them off; the mark of an access key
-    // takes no room.
+    // Labels grow to their text, as labels size themselves, so that a wider
+    // font does not cut them off; the mark of an access key takes no room.
     const auto textWidth = [this](const layout::ControlRow& row) {
         const HWND child = Component(row.id);
-        const bool box = row.kind == layout::Kind::CheckBox;
         std::u16string caption = WindowText(child);
-        if (const auto mark = caption.find(u'&'); mark != std::u16string::npos && (row.buddy || box))
+        if (const auto mark = caption.find(u'&'); mark != std::u16string::npos && row.buddy)
             caption.erase(mark, 1);
         SIZE extent{};
         const HDC dc = ::GetDC(child);
@@ -243,8 +241,7 @@ void TFormMain::PlaceControls() {
         ::GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(caption.size()), &extent);
         ::SelectObject(dc, old);
         ::ReleaseDC(child, dc);
-        // A box's square and the gap after it.
-        return static_cast<int>(extent.cx) + (box ? Scale(20) : 0);
+        return static_cast<int>(extent.cx);
     };
     RECT client{};
     ::GetClientRect(hwnd_, &client);
@@ -254,7 +251,6 @@ void TFormMain::PlaceControls() {
                                                [this](int pixels) { return Scale(pixels); });
         switch (row.kind) {
             case layout::Kind::Label:
-            case layout::Kind::CheckBox:
                 ::MoveWindow(child, r.left, r.top, std::max(r.width, textWidth(row)),
                              r.height, TRUE);
                 break;
@@ -280,6 +276,81 @@ LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam
     if (message == WM_GETDLGCODE && (wParam == VK_TAB || wParam == VK_ESCAPE))
         result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
     return result;
+}
+
+void TFormMain::BuildMenuBar() {
+    // The menu that each depth's rows go into.
+    std::array<HMENU, 3> menus{::CreateMenu(), nullptr, nullptr};
+    std::vector<ACCEL> accelerators;
+    for (const menu::Row& row : menu::kMenuBar) {
+        const auto depth = static_cast<std::size_t>(row.depth);
+        std::u16string caption = ToUtf16(row.caption);
+        if (row.shortcut)
+            caption += u'\t' + ToUtf16(row.shortcut);
+        switch (row.kind) {
+            case menu::Kind::Menu:
+                menus[depth + 1] = ::CreatePopupMenu();
+                ::AppendMenuW(menus[depth], MF_POPUP, reinterpret_cast<UINT_PTR>(menus[depth + 1]), Wide(caption));
+                break;
+            case menu::Kind::Separator:
+                ::AppendMenuW(menus[depth], MF_SEPARATOR, 0, nullptr);
+                break;
+            case menu::Kind::Command:
+            case menu::Kind::Radio:
+            case menu::Kind::Check: {
+                const auto id = static_cast<UINT_PTR>(row.command);
+                ::AppendMenuW(menus[depth], MF_STRING, id, Wide(caption));
+                if (row.kind == menu::Kind::Radio) {
+                    // Shown with a dot when chosen.
+                    MENUITEMINFOW item{};
+                    item.cbSize = sizeof item;
+                    item.fMask = MIIM_FTYPE;
+                    item.fType = MFT_STRING | MFT_RADIOCHECK;
+                    ::SetMenuItemInfoW(menus[depth], static_cast<UINT>(id), FALSE, &item);
+                }
+                if (row.shortcut)
+                    accelerators.push_back(AcceleratorOf(row.shortcut, static_cast<WORD>(row.command)));
+                break;
+            }
+        }
+    }
+    if (!::SetMenu(hwnd_, menus[0]))
+        throw Exception("Cannot create the window's menu");
+    accelerators_ = ::CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+}
+
+void TFormMain::ShowOptions(HMENU popup) const {
+    const int count = ::GetMenuItemCount(popup);
+    for (int i = 0; i < count; ++i) {
+        const UINT id = ::GetMenuItemID(popup, i);
+        if (id == static_cast<UINT>(-1) || id == 0)
+            continue;
+        const auto command = static_cast<menu::Command>(id);
+        const menu::Kind kind = menu::RowOf(command).kind;
+        if (kind == menu::Kind::Radio || kind == menu::Kind::Check)
+            ::CheckMenuItem(popup, id, static_cast<UINT>(MF_BYCOMMAND | (logic_->Checked(command) ? MF_CHECKED : MF_UNCHECKED)));
+    }
+}
+
+void TFormMain::MenuClick(menu::Command command) {
+    switch (command) {
+        case menu::Command::Exit:
+            ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+            return;
+        case menu::Command::About:
+            ::MessageBoxW(hwnd_, Wide(ToUtf16(AboutText())), L"N\u00E9vjegy", MB_ICONINFORMATION | MB_OK);  // Névjegy
+            return;
+        case menu::Command::SelectAll:
+            // Ctrl+A in Edit1 selects Edit1's text, as in any field.
+            if (::GetFocus() == Edit1) {
+                ::SendMessageW(Edit1, EM_SETSEL, 0, -1);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    logic_->MenuClick(command);
 }
 
 void TFormMain::Button1Click(HWND /*Sender*/) { logic_->Button1Click(); }
@@ -317,6 +388,12 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: {
             const auto sender = reinterpret_cast<HWND>(lParam);
+            // A menu item (0) or its shortcut (1).
+            if (!sender && HIWORD(wParam) <= 1 && LOWORD(wParam) >= static_cast<WORD>(menu::Command::Load) && logic_) {
+                const auto command = static_cast<menu::Command>(LOWORD(wParam));
+                Guarded([&] { MenuClick(command); });
+                return 0;
+            }
             // IDOK and IDCANCEL, from Enter and Esc, name no control here.
             if (sender && sender == Button1 && HIWORD(wParam) == BN_CLICKED) {
                 Guarded([&] { Button1Click(sender); });
@@ -345,6 +422,10 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             if (focus_)
                 ::SetFocus(focus_);
+            return 0;
+        case WM_INITMENUPOPUP:
+            if (logic_)
+                ShowOptions(reinterpret_cast<HMENU>(wParam));
             return 0;
         case WM_SIZE:
             if (logic_)  // not while the components are made

@@ -1,6 +1,7 @@
 // The main window on the Win32 API: the Load button, the bytes-per-line
-// field, the syntax, the text area that receives the lines and, below it,
-// the writing options. A file dropped on it is loaded.
+// field, the syntax and the text area that receives the lines, under a menu
+// bar with the commands and the writing options. A file dropped on it is
+// loaded.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "form/FormMain.h"
 #include "form/Layout.h"
+#include "form/Menu.h"
+#include "win/FrmRange.h"
 #include "win/Win32Controls.h"
 #include "win/Window.h"
 
@@ -33,31 +36,16 @@ public:
 
     // The components, owned by the form.
     std::unique_ptr<Win32OpenDialog> OpenDialog1;
+    std::unique_ptr<Win32SaveDialog> SaveDialog1;
+    std::unique_ptr<TFormRange> FormRange;
     HWND Button1 = nullptr;
     HWND Memo1 = nullptr;
     HWND Edit1 = nullptr;
     HWND Label1 = nullptr;
     HWND Label2 = nullptr;
     HWND ComboBox1 = nullptr;
-    // The writing options: base, lower case, width, byte order; label,
-    // start, length, offset comments; and the labels that name them.
-    HWND ComboBox2 = nullptr;
-    HWND CheckBox1 = nullptr;
-    HWND ComboBox3 = nullptr;
-    HWND ComboBox4 = nullptr;
-    HWND Edit2 = nullptr;
-    HWND Edit3 = nullptr;
-    HWND Edit4 = nullptr;
-    HWND CheckBox2 = nullptr;
-    HWND Label3 = nullptr;
-    HWND Label4 = nullptr;
-    HWND Label5 = nullptr;
-    HWND Label6 = nullptr;
-    HWND Label7 = nullptr;
-    HWND Label8 = nullptr;
-
     // The Load command: empties Memo1, reads the bytes per line from Edit1
-    // and the other choices from their controls, asks for a file and shows
+    // and the other choices from the syntax list and the menu, asks for a file and shows
     // its bytes as lines of those choices.
     void Button1Click(HWND Sender);
 
@@ -78,8 +66,16 @@ public:
     // The dots per inch the window is laid out for.
     [[nodiscard]] UINT Dpi() const noexcept { return dpi_; }
 
+    // A menu item chosen, or its shortcut pressed: Exit and About here,
+    // the rest in the form logic.
+    void MenuClick(menu::Command command);
+
     // The component that a row of the layout describes.
     [[nodiscard]] HWND Component(layout::Control control) const;
+    // The shortcuts of the menu, for the message loop.
+    [[nodiscard]] HACCEL Accelerators() const noexcept { return accelerators_; }
+    // The form logic, which holds the writing options.
+    [[nodiscard]] FormMainLogic& Logic() const { return *logic_; }
 
     static const wchar_t* ClassName() { return L"TFormMain"; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -97,14 +93,19 @@ private:
     // Sets the font and places every component for `dpi`.
     void ApplyDpi(UINT dpi);
     // Places the components for the client area's size: Memo1 follows its
-    // edges, the options its bottom edge.
+    // edges.
     void PlaceControls();
+    // The menu bar and the shortcuts, from the menu table.
+    void BuildMenuBar();
+    // Ticks the option items of `popup` as the logic holds them.
+    void ShowOptions(HMENU popup) const;
 
     UINT dpi_ = 96;
     // The control that has the focus while the window is active, and gets
     // it back whenever the window is active again.
     HWND focus_ = nullptr;
     HFONT font_ = nullptr;
+    HACCEL accelerators_ = nullptr;
     // What the form logic sees of the components.
     struct Views;
     std::unique_ptr<Views> views_;

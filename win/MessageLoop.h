@@ -6,12 +6,13 @@
 
 namespace orvant::win {
 
-// Handles one message taken from the queue: keyboard navigation among the
-// controls of `form` (Tab, Shift+Tab, the dialog keys), then translation of
-// keys into characters and dispatch to the window procedure.
-void ProcessMessage(HWND form, MSG& msg);
+// Handles one message taken from the queue: the menu's shortcuts of `form`
+// (`accelerators`, which may be null), keyboard navigation among its
+// controls (Tab, Shift+Tab, the dialog keys), then translation of keys into
+// characters and dispatch to the window procedure.
+void ProcessMessage(HWND form, HACCEL accelerators, MSG& msg);
 
 // Runs the loop until WM_QUIT.
-void RunMessageLoop(HWND form);
+void RunMessageLoop(HWND form, HACCEL accelerators);
 
 }  // namespace orvant::win

@@ -2,6 +2,9 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,39 @@ int Win32ChoiceList::Selected() const {
     return chosen == CB_ERR ? -1 : static_cast<int>(chosen);
 }
 
-bool Win32CheckBox::Checked() const { return ::SendMessageW(box_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void Win32TextArea::CopyAll() {
+    // As a copy of the whole selection: the text as the control holds it.
+    if (const std::u16string text = Text(); !text.empty())
+        SetClipboardText(::GetParent(memo_), text);
+}
+
+void Win32TextArea::SelectAll() {
+    ::SendMessageW(memo_, EM_SETSEL, 0, -1);
+    ::SetFocus(memo_);
+}
+
+void SetClipboardText(HWND owner, const std::u16string& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+    const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        throw OutOfMemory();
+    if (void* const target = ::GlobalLock(memory)) {
+        std::memcpy(target, text.c_str(), bytes);
+        ::GlobalUnlock(memory);
+    }
+    if (!::OpenClipboard(owner)) {
+        ::GlobalFree(memory);
+        throw Exception("Cannot open the clipboard");
+    }
+    ::EmptyClipboard();
+    // The clipboard owns the memory once it takes it.
+    const bool taken = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    ::CloseClipboard();
+    if (!taken) {
+        ::GlobalFree(memory);
+        throw Exception("Cannot put the text on the clipboard");
+    }
+}
 
 bool Win32OpenDialog::Execute() {
     // Room for long paths; a name that does not exist comes back as typed.
@@ -81,6 +116,25 @@ bool Win32OpenDialog::Execute() {
     if (!::GetOpenFileNameW(&ofn))
         return false;
     fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(name.data()));
+    return true;
+}
+
+bool Win32SaveDialog::Execute(const std::string& folder, const std::string& name) {
+    std::vector<wchar_t> file(32768, L'\0');
+    const std::u16string suggested = ToUtf16(name);
+    std::copy_n(suggested.begin(), std::min(suggested.size(), file.size() - 1), file.begin());
+    const std::u16string initial = ToUtf16(folder);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner_;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    if (!initial.empty())
+        ofn.lpstrInitialDir = reinterpret_cast<const wchar_t*>(initial.c_str());
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT;
+    if (!::GetSaveFileNameW(&ofn))
+        return false;
+    fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(file.data()));
     return true;
 }
 

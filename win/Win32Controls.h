@@ -35,6 +35,9 @@ public:
     // control cannot take the text.
     void SetLines(std::string text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
+    [[nodiscard]] std::u16string Text() const override { return WindowText(memo_); }
+    void CopyAll() override;
+    void SelectAll() override;
 
     // Called on the control's EN_ERRSPACE: it could not allocate memory.
     void NoteOutOfSpace() noexcept { outOfSpace_ = true; }
@@ -56,17 +59,6 @@ private:
     HWND combo_;
 };
 
-// A check box (BS_AUTOCHECKBOX).
-class Win32CheckBox : public CheckBox {
-public:
-    explicit Win32CheckBox(HWND box) : box_(box) {}
-
-    [[nodiscard]] bool Checked() const override;
-
-private:
-    HWND box_;
-};
-
 // The system's file-open dialog, owned by `owner`.
 class Win32OpenDialog : public OpenFileDialog {
 public:
@@ -79,5 +71,22 @@ private:
     HWND owner_;
     std::string fileName_;
 };
+
+// The system's save dialog, owned by `owner`.
+class Win32SaveDialog : public SaveFileDialog {
+public:
+    explicit Win32SaveDialog(HWND owner) : owner_(owner) {}
+
+    bool Execute(const std::string& folder, const std::string& name) override;
+    [[nodiscard]] std::string FileName() const override { return fileName_; }
+
+private:
+    HWND owner_;
+    std::string fileName_;
+};
+
+// Puts `text` on the clipboard as Unicode text, for `owner`. Throws
+// Exception when the clipboard cannot be had.
+void SetClipboardText(HWND owner, const std::u16string& text);
 
 }  // namespace orvant::win

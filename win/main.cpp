@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
             if (!path.empty())
                 orvant::win::Guarded([&] { form.OpenFile(path); });
         }
-        orvant::win::RunMessageLoop(form.Handle());
+        orvant::win::RunMessageLoop(form.Handle(), form.Accelerators());
         orvant::win::FormMain = nullptr;
     } catch (...) {
         // What escaped the message loop: shown, and the program ends normally.

@@ -14,6 +14,8 @@
 #include "sys/ErrorText.h"
 #include "sys/Exception.h"
 #include "core/Syntax.h"
+#include "form/Menu.h"
+#include "form/SaveFile.h"
 #include "text/Utf16.h"
 
 namespace {
@@ -82,6 +84,7 @@ class FakeTextArea : public orvant::TextArea {
 public:
     std::string text = "earlier output";
     int calls = 0;
+    std::vector<std::string> done;  // "copy all", "select all"
 
     void Clear() override { text.clear(); }
     void SetLines(std::string lines) override {
@@ -89,6 +92,47 @@ public:
         ++calls;
     }
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
+    [[nodiscard]] std::u16string Text() const override { return orvant::ToUtf16(text); }
+    void CopyAll() override { done.emplace_back("copy all"); }
+    void SelectAll() override { done.emplace_back("select all"); }
+};
+
+// The range dialog: the user types `answer` and presses OK until the
+// check lets the dialog close, giving up (Cancel) at the first refusal.
+class FakeRangeDialog : public orvant::RangeDialog {
+public:
+    std::optional<orvant::RangeTexts> answer;  // nullopt cancels
+    orvant::RangeTexts shownTexts;
+    std::string refusal;  // what the check said at the last OK
+    int shown = 0;
+
+    bool Execute(orvant::RangeTexts& texts, const Check& check) override {
+        ++shown;
+        shownTexts = texts;
+        refusal.clear();
+        if (!answer)
+            return false;
+        refusal = check(*answer);
+        if (!refusal.empty())
+            return false;
+        texts = *answer;
+        return true;
+    }
+};
+
+class FakeSaveDialog : public orvant::SaveFileDialog {
+public:
+    std::optional<std::string> answer;  // nullopt cancels
+    std::string folder, name;  // what it was opened with
+    int shown = 0;
+
+    bool Execute(const std::string& inFolder, const std::string& suggested) override {
+        ++shown;
+        folder = inFolder;
+        name = suggested;
+        return answer.has_value();
+    }
+    [[nodiscard]] std::string FileName() const override { return answer.value_or(""); }
 };
 
 class FakeDialog : public orvant::OpenFileDialog {
@@ -115,13 +159,6 @@ public:
         chosen = items.empty() ? -1 : 0;
     }
     [[nodiscard]] int Selected() const override { return chosen; }
-};
-
-class FakeCheckBox : public orvant::CheckBox {
-public:
-    bool checked = false;
-
-    [[nodiscard]] bool Checked() const override { return checked; }
 };
 
 class Filter : public testing::TestWithParam<orvant::test::FilterCase> {};
@@ -174,33 +211,41 @@ public:  // the cases' choosers set the controls
     FakeTextArea memo1_;
     FakeDialog dialog_;
     FakeChoiceList comboBox1_;
-    // The writing options.
-    FakeChoiceList base_, width_, order_;
-    FakeCheckBox lower_, offsets_;
-    FakeEditField label_, start_, length_;
+    FakeRangeDialog range_;
+    FakeSaveDialog save_;
     std::vector<bool> busy_;
-    orvant::FormMainLogic logic_{edit1_,
-                                 memo1_,
-                                 dialog_,
-                                 comboBox1_,
-                                 {.base = base_,
-                                  .lowerCase = lower_,
-                                  .width = width_,
-                                  .order = order_,
-                                  .label = label_,
-                                  .start = start_,
-                                  .length = length_,
-                                  .offsets = offsets_},
-                                 orvant::TextMemoryCost{},
-                                 [this](bool busy) { busy_.push_back(busy); }};
+    orvant::FormMainLogic logic_{{.edit1 = edit1_,
+                                  .memo1 = memo1_,
+                                  .openDialog1 = dialog_,
+                                  .comboBox1 = comboBox1_,
+                                  .rangeDialog = range_,
+                                  .saveDialog1 = save_,
+                                  .cost = orvant::TextMemoryCost{},
+                                  .busy = [this](bool busy) { busy_.push_back(busy); }}};
 
-    // Every list at its first item, no box ticked, every option field empty.
+    // The first syntax and the options as the program starts.
     void ResetOptions() {
-        for (FakeChoiceList* list : {&comboBox1_, &base_, &width_, &order_})
-            list->chosen = 0;
-        lower_.checked = offsets_.checked = false;
-        for (FakeEditField* field : {&label_, &start_, &length_})
-            field->SetText(u"");
+        comboBox1_.chosen = 0;
+        logic_.SetOptions({});
+    }
+
+    // Range texts held as they are, with no dialog to check them, as a
+    // kept choice could hold them.
+    void Hold(std::u16string label, std::u16string start, std::u16string length) {
+        orvant::WritingOptions options = logic_.Options();
+        options.range = {std::move(label), std::move(start), std::move(length)};
+        logic_.SetOptions(options);
+    }
+
+    // Chooses a menu item.
+    void Menu(orvant::menu::Command command) { logic_.MenuClick(command); }
+
+    // Types the texts into the range dialog and presses OK; "" when the
+    // dialog took them, else its refusal.
+    std::string Range(std::u16string label, std::u16string start, std::u16string length) {
+        range_.answer = orvant::RangeTexts{std::move(label), std::move(start), std::move(length)};
+        Menu(orvant::menu::Command::Range);
+        return range_.refusal;
     }
 
     static int SyntaxIndex(const char* name) {
@@ -317,20 +362,60 @@ TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
     EXPECT_EQ(dialog_.shown, 0);
 }
 
-// The lists offer their choices in the window's language, the first
-// chosen, which is what bin2db writes without the option.
-TEST_F(LoadCommand, OffersTheOptionListsWithBin2dbsDefaultsChosen) {
-    EXPECT_EQ(base_.items, (std::vector<std::string>{"hexadecim\xC3\xA1lis", "decim\xC3\xA1lis", "bin\xC3\xA1ris"}));
-    EXPECT_EQ(width_.items, (std::vector<std::string>{"1 b\xC3\xA1jt", "2 b\xC3\xA1jt", "4 b\xC3\xA1jt"}));
-    EXPECT_EQ(order_.items, (std::vector<std::string>{"alacsony b\xC3\xA1jt el\xC3\xB6l", "magas b\xC3\xA1jt el\xC3\xB6l"}));
-    EXPECT_EQ(base_.chosen, 0);
-    EXPECT_EQ(width_.chosen, 0);
-    EXPECT_EQ(order_.chosen, 0);
+// The options' items start at what bin2db writes without the options; a
+// radio item chosen unchooses the others of its group, a check item
+// toggles, and the logic's options follow.
+TEST_F(LoadCommand, MenuItemsHoldTheOptionsAsChosen) {
+    using orvant::menu::Command;
+    const auto checked = [&] {
+        std::vector<Command> ticked;
+        for (const orvant::menu::Row& row : orvant::menu::kMenuBar)
+            if (logic_.Checked(row.command))
+                ticked.push_back(row.command);
+        return ticked;
+    };
+    using Commands = std::vector<Command>;
+    EXPECT_EQ(checked(), (Commands{Command::BaseHex, Command::Width1, Command::OrderLittle}));
+    Menu(Command::BaseBin);
+    Menu(Command::Width4);
+    Menu(Command::OrderBig);
+    Menu(Command::LowerCase);
+    Menu(Command::Offsets);
+    EXPECT_EQ(checked(), (Commands{Command::BaseBin, Command::LowerCase, Command::Width4, Command::OrderBig,
+                                   Command::Offsets}));
+    EXPECT_EQ(logic_.Options().base, orvant::Base::Bin);
+    EXPECT_EQ(logic_.Options().width, 4);
+    EXPECT_EQ(logic_.Options().order, orvant::Endian::Big);
+    EXPECT_TRUE(logic_.Options().lowerCase && logic_.Options().offsets);
+    Menu(Command::BaseDec);
+    Menu(Command::Width2);
+    Menu(Command::OrderLittle);
+    Menu(Command::LowerCase);
+    Menu(Command::Offsets);
+    EXPECT_EQ(checked(), (Commands{Command::BaseDec, Command::Width2, Command::OrderLittle}));
+    EXPECT_EQ(logic_.Options().order, orvant::Endian::Unsaid);  // as bin2db untold
+    EXPECT_EQ(range_.shown, 0);
+    EXPECT_EQ(memo1_.text, "earlier output") << "an option is read at Load, not applied";
+}
+
+// The range dialog shows what it holds, takes what is typed on OK, refuses
+// a number bin2db would refuse with its message, and Cancel keeps what was.
+TEST_F(LoadCommand, RangeDialogTakesChecksAndCancels) {
+    EXPECT_EQ(Range(u"data", u"0x10", u"7"), "");
+    EXPECT_TRUE(logic_.Options().range == (orvant::RangeTexts{u"data", u"0x10", u"7"}));
+    EXPECT_EQ(Range(u"x", u"ten", u""), "offset must be a decimal or 0x hexadecimal number, not 'ten'");
+    EXPECT_TRUE(range_.shownTexts == (orvant::RangeTexts{u"data", u"0x10", u"7"}));
+    EXPECT_EQ(Range(u"x", u"", u"-1"), "length must be a decimal or 0x hexadecimal number, not '-1'");
+    range_.answer.reset();
+    Menu(orvant::menu::Command::Range);
+    EXPECT_EQ(range_.shown, 4);
+    EXPECT_TRUE(logic_.Options().range == (orvant::RangeTexts{u"data", u"0x10", u"7"}));
 }
 
 // Each option's effect on the lines of one small file, written out as
 // bin2db writes them with the option named in the case.
 TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
+    using orvant::menu::Command;
     struct Case {
         const char* name;  // bin2db's options of the same effect
         std::function<void(LoadCommand&)> choose;
@@ -339,48 +424,41 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
     };
     const Case cases[] = {
         {"none", [](LoadCommand&) {}, "16", "\t\tdb\t $4D, $5A, $FF\r\n"},
-        {"--base dec", [](LoadCommand& t) { t.base_.chosen = 1; }, "16", "\t\tdb\t 77, 90, 255\r\n"},
-        {"--base bin -n 2", [](LoadCommand& t) { t.base_.chosen = 2; }, "2",
+        {"--base dec", [](LoadCommand& t) { t.Menu(Command::BaseDec); }, "16", "\t\tdb\t 77, 90, 255\r\n"},
+        {"--base bin -n 2", [](LoadCommand& t) { t.Menu(Command::BaseBin); }, "2",
          "\t\tdb\t %01001101, %01011010\r\n\t\tdb\t %11111111\r\n"},
-        {"--lower", [](LoadCommand& t) { t.lower_.checked = true; }, "16", "\t\tdb\t $4d, $5a, $ff\r\n"},
-        {"-w 2", [](LoadCommand& t) { t.width_.chosen = 1; }, "16", "\t\tdw\t $5A4D\r\n\t\tdb\t $FF\r\n"},
+        {"--lower", [](LoadCommand& t) { t.Menu(Command::LowerCase); }, "16", "\t\tdb\t $4d, $5a, $ff\r\n"},
+        {"-w 2", [](LoadCommand& t) { t.Menu(Command::Width2); }, "16", "\t\tdw\t $5A4D\r\n\t\tdb\t $FF\r\n"},
         {"--syntax acme -w 2 --big-endian",
          [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("acme");
-             t.width_.chosen = 1;
-             t.order_.chosen = 1;
+             t.Menu(Command::Width2);
+             t.Menu(Command::OrderBig);
          },
          "16", "\t!be16 $4D5A\r\n\t!byte $FF\r\n"},
         {"--syntax acme -w 2", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("acme");
-             t.width_.chosen = 1;
+             t.Menu(Command::Width2);
          }, "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
         {"--syntax dasm -w 2 --big-endian", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("dasm");
-             t.width_.chosen = 1;
-             t.order_.chosen = 1;
+             t.Menu(Command::Width2);
+             t.Menu(Command::OrderBig);
          }, "16", "\tdc.w $4D5A\r\n\tdc.b $FF\r\n"},
-        {"--offsets -n 2", [](LoadCommand& t) { t.offsets_.checked = true; }, "2",
+        {"--offsets -n 2", [](LoadCommand& t) { t.Menu(Command::Offsets); }, "2",
          "\t\tdb\t $4D, $5A\t; $0000\r\n\t\tdb\t $FF\t; $0002\r\n"},
-        {"--label x", [](LoadCommand& t) { t.label_.SetText(u"x"); }, "16",
+        {"--label x", [](LoadCommand& t) { t.Range(u"x", u"", u""); }, "16",
          "x:\r\n\t\tdb\t $4D, $5A, $FF\r\nx_size:\tequ\t3\r\n"},
-        {"-s 1", [](LoadCommand& t) { t.start_.SetText(u"1"); }, "16", "\t\tdb\t $5A, $FF\r\n"},
-        {"-s 0x2", [](LoadCommand& t) { t.start_.SetText(u"0x2"); }, "16", "\t\tdb\t $FF\r\n"},
-        {"-l 2", [](LoadCommand& t) { t.length_.SetText(u"2"); }, "16", "\t\tdb\t $4D, $5A\r\n"},
-        {"-s 1 -l 1", [](LoadCommand& t) {
-             t.start_.SetText(u"1");
-             t.length_.SetText(u"1");
-         }, "16", "\t\tdb\t $5A\r\n"},
-        {"-l 0", [](LoadCommand& t) { t.length_.SetText(u"0"); }, "16", ""},
-        {"-s 3 --label x", [](LoadCommand& t) {
-             t.start_.SetText(u"3");
-             t.label_.SetText(u"x");
-         }, "16", "x:\r\nx_size:\tequ\t0\r\n"},
+        {"-s 1", [](LoadCommand& t) { t.Range(u"", u"1", u""); }, "16", "\t\tdb\t $5A, $FF\r\n"},
+        {"-s 0x2", [](LoadCommand& t) { t.Range(u"", u"0x2", u""); }, "16", "\t\tdb\t $FF\r\n"},
+        {"-l 2", [](LoadCommand& t) { t.Range(u"", u"", u"2"); }, "16", "\t\tdb\t $4D, $5A\r\n"},
+        {"-s 1 -l 1", [](LoadCommand& t) { t.Range(u"", u"1", u"1"); }, "16", "\t\tdb\t $5A\r\n"},
+        {"-l 0", [](LoadCommand& t) { t.Range(u"", u"", u"0"); }, "16", ""},
+        {"-s 3 --label x", [](LoadCommand& t) { t.Range(u"x", u"3", u""); }, "16", "x:\r\nx_size:\tequ\t0\r\n"},
         {"--syntax c --label x -l 1",
          [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");
-             t.label_.SetText(u"x");
-             t.length_.SetText(u"1");
+             t.Range(u"x", u"", u"1");
          },
          "16",
          "#include <stddef.h>\r\nstatic const unsigned char x[] = {\r\n    0x4D,\r\n};\r\n"
@@ -400,6 +478,7 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
 // format are refused before the dialog opens; a start past the end once
 // the file is known.
 TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
+    using orvant::menu::Command;
     struct Case {
         const char* name;
         std::function<void(LoadCommand&)> choose;
@@ -407,11 +486,11 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
         std::string message;
     };
     const Case cases[] = {
-        {"not an identifier", [](LoadCommand& t) { t.label_.SetText(u"1x"); }, "16",
+        {"not an identifier", [](LoadCommand& t) { t.Range(u"1x", u"", u""); }, "16",
          "the label must be ASCII letters, digits and _, not starting with a digit, not '1x'"},
-        {"reserved label", [](LoadCommand& t) { t.label_.SetText(u"DB"); }, "16",
+        {"reserved label", [](LoadCommand& t) { t.Range(u"DB", u"", u""); }, "16",
          "the label cannot be 'DB': the assemblers of the db syntax reserve that name"},
-        {"label of a space", [](LoadCommand& t) { t.label_.SetText(u" "); }, "16",
+        {"label of a space", [](LoadCommand& t) { t.Range(u" ", u"", u""); }, "16",
          "the label must be ASCII letters, digits and _, not starting with a digit, not ' '"},
         {"odd count for avr", [](LoadCommand& t) { t.comboBox1_.chosen = SyntaxIndex("avr"); }, "3",
          "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd number "
@@ -419,46 +498,44 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
         {"line past dasm's limit", [](LoadCommand& t) { t.comboBox1_.chosen = SyntaxIndex("dasm"); }, "102",
          "the dasm syntax's assemblers read lines of at most 511 characters: take at most 101 bytes per line in "
          "this form, not 102"},
-        {"start not a number", [](LoadCommand& t) { t.start_.SetText(u"x"); }, "16",
+        {"start not a number", [](LoadCommand& t) { t.Hold(u"", u"x", u""); }, "16",
          "offset must be a decimal or 0x hexadecimal number, not 'x'"},
-        {"negative length", [](LoadCommand& t) { t.length_.SetText(u"-1"); }, "16",
+        {"negative length", [](LoadCommand& t) { t.Hold(u"", u"", u"-1"); }, "16",
          "length must be a decimal or 0x hexadecimal number, not '-1'"},
-        {"start too large", [](LoadCommand& t) { t.start_.SetText(u"99999999999999999999"); }, "16",
+        {"start too large", [](LoadCommand& t) { t.Hold(u"", u"99999999999999999999", u""); }, "16",
          "offset '99999999999999999999' is too large; the largest is 18446744073709551615"},
-        {"no long values in db", [](LoadCommand& t) { t.width_.chosen = 2; }, "16",
+        {"no long values in db", [](LoadCommand& t) { t.Menu(Command::Width4); }, "16",
          "the db syntax has no values of 4 bytes: its assemblers have no directive for them"},
         {"big-endian ca65", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("ca65");
-             t.width_.chosen = 1;
-             t.order_.chosen = 1;
+             t.Menu(Command::Width2);
+             t.Menu(Command::OrderBig);
          }, "16", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
         {"binary C", [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");
-             t.base_.chosen = 2;
+             t.Menu(Command::BaseBin);
          }, "16", "the c syntax has no binary literals: C takes binary literals only from C23 on"},
     };
     for (const Case& c : cases) {
         ResetOptions();
         c.choose(*this);
-        const std::u16string label = label_.Text(), start = start_.Text(), length = length_.Text();
+        const orvant::RangeTexts range = logic_.Options().range;
         memo1_.text = "earlier output";
         EXPECT_EQ(Click(c.perLine), c.message) << c.name;
         EXPECT_EQ(dialog_.shown, 0) << c.name;
         EXPECT_EQ(memo1_.text, "") << c.name;
-        EXPECT_EQ(label_.Text(), label) << c.name;
-        EXPECT_EQ(start_.Text(), start) << c.name;
-        EXPECT_EQ(length_.Text(), length) << c.name;
+        EXPECT_TRUE(logic_.Options().range == range) << c.name;
     }
 
     // The end of the file is known once it is chosen.
     ResetOptions();
     const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     dialog_.answer = three;
-    start_.SetText(u"4");
+    EXPECT_EQ(Range(u"", u"4", u""), "");
     memo1_.text = "earlier output";
     EXPECT_EQ(Click("16"), "offset 4 is past the end of \"" + three + "\", which has 3 bytes");
     EXPECT_EQ(memo1_.text, "");
-    EXPECT_EQ(start_.Text(), u"4");
+    EXPECT_EQ(logic_.Options().range.start, u"4");
 }
 
 // One file dropped loads as a file opened by name; more than one is
@@ -470,7 +547,7 @@ TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
         return orvant::test::ThrownMessage([&] { logic_.DropFiles(paths); });
     };
     edit1_.SetText(u"2");
-    lower_.checked = true;
+    Menu(orvant::menu::Command::LowerCase);
     EXPECT_EQ(drop({three}), "");
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\n");
     EXPECT_EQ(drop({three, other}), "Only one file can be loaded at a time, and 2 were dropped");
@@ -482,6 +559,101 @@ TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
     EXPECT_EQ(drop({three}), "");  // 0 in the field does nothing
     EXPECT_EQ(memo1_.text, "");
     EXPECT_EQ(dialog_.shown, 0);
+}
+
+// Save writes Memo1's text as it holds it, after a dialog in the folder
+// last used that suggests the loaded file's name with the syntax's
+// extension; cancelled, it writes nothing.
+TEST_F(LoadCommand, SavesTheAreasTextUnderTheSuggestedName) {
+    using orvant::menu::Command;
+    EXPECT_EQ(logic_.SuggestedSaveName(), "adatok.asm");  // nothing loaded yet
+    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    dialog_.answer = three;
+    EXPECT_EQ(Click("2"), "");
+    struct Case {
+        const char* syntax;
+        const char* name;
+    };
+    for (const Case c : {Case{"db", "three.asm"}, Case{"ca65", "three.s"}, Case{"acme", "three.a"},
+                         Case{"gas", "three.s"}, Case{"c", "three.h"}, Case{"rgbds", "three.asm"}}) {
+        comboBox1_.chosen = SyntaxIndex(c.syntax);
+        EXPECT_EQ(logic_.SuggestedSaveName(), c.name) << c.syntax;
+    }
+    comboBox1_.chosen = 0;
+
+    memo1_.text += "; edited\r\n\xC3\xA1\r\n";  // an edit, and a character beyond ASCII
+    Menu(Command::Save);  // cancelled
+    EXPECT_EQ(save_.shown, 1);
+    EXPECT_EQ(save_.folder, dir_.Path().string());
+    EXPECT_EQ(save_.name, "three.asm");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "three.asm"));
+
+    const std::filesystem::path sub = dir_ / "sub";
+    std::filesystem::create_directory(sub);
+    save_.answer = (sub / "lines.asm").string();
+    Menu(Command::Save);
+    EXPECT_EQ(orvant::test::ReadFile(sub / "lines.asm"),
+              "\t\tdb\t $4D, $5A\r\n\t\tdb\t $FF\r\n; edited\r\n\xC3\xA1\r\n");
+    Menu(Command::Save);  // the folder last used is the one saved to
+    EXPECT_EQ(save_.folder, sub.string());
+}
+
+// A save that fails names the file and the reason, and Memo1 keeps its text.
+TEST_F(LoadCommand, RefusedSaveNamesTheFileAndKeepsTheText) {
+    memo1_.text = "\t\tdb\t $01\r\n";
+    const std::string nowhere = (dir_ / "missing" / "lines.asm").string();
+    save_.answer = nowhere;
+    EXPECT_TRUE(orvant::test::ThrownMessage([&] { Menu(orvant::menu::Command::Save); })
+                    .starts_with("Cannot create file \"" + nowhere + "\". "));
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $01\r\n");
+#ifndef _WIN32
+    save_.answer = "/dev/full";  // a full disk
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { Menu(orvant::menu::Command::Save); }),
+              "Cannot write file \"/dev/full\". No space left on device");
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $01\r\n");
+#endif
+}
+
+// Copy all and select all are the area's; Load from the menu is Button1's.
+TEST_F(LoadCommand, EditCommandsGoToTheAreaAndLoadToButton1) {
+    using orvant::menu::Command;
+    Menu(Command::CopyAll);
+    Menu(Command::SelectAll);
+    EXPECT_EQ(memo1_.done, (std::vector<std::string>{"copy all", "select all"}));
+    EXPECT_EQ(memo1_.text, "earlier output");
+    dialog_.answer = orvant::test::WriteFile(dir_ / "one.bin", orvant::test::Bytes{0x43}).string();
+    edit1_.SetText(u"16");
+    Menu(Command::Load);
+    EXPECT_EQ(dialog_.shown, 1);
+    EXPECT_EQ(memo1_.text, "\t\tdb\t $43\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The names Save suggests and the folders it remembers.
+TEST(SaveNames, TakeTheExtensionAndTheFolder) {
+    struct Case {
+        const char* path;
+        const char* named;   // with ".asm"
+        const char* folder;  // FolderOf
+    };
+    const Case cases[] = {
+        {"/home/u/sprites.bin", "sprites.asm", "/home/u"},
+        {"/home/u/archive.tar.gz", "archive.tar.asm", "/home/u"},
+        {"/home/u/.hidden", ".hidden.asm", "/home/u"},
+        {"/font", "font.asm", "/"},
+        {"plain", "plain.asm", ""},
+#ifdef _WIN32
+        {"C:\\Data\\tune.mus", "tune.asm", "C:\\Data"},
+        {"C:\\tune", "tune.asm", "C:\\"},
+#endif
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(orvant::WithExtension(c.path, ".asm"), c.named) << c.path;
+        EXPECT_EQ(orvant::FolderOf(c.path), c.folder) << c.path;
+    }
 }
 
 }  // namespace

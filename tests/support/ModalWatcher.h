@@ -1,17 +1,22 @@
 // Answers the modal dialogs that a command opens while it runs: the file
-// dialog with a scripted choice, and error boxes by noting their title and
-// text and pressing OK. Whatever else turns up is closed, so that a test
-// never hangs on it.
+// dialogs with a scripted choice, the range dialog with scripted texts
+// typed and OK pressed, and error boxes by noting their title and text and
+// pressing OK. Whatever else turns up is closed, so that a test never
+// hangs on it.
 #pragma once
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 #include <optional>
+
+#include "ui/FrmRange.h"
 
 class ModalWatcher {
 public:
@@ -21,11 +26,17 @@ public:
     // (it would step into a folder rather than return it).
     bool confirmAsIs = false;
 
+    // The label, start and length to type in the range dialog; nullopt
+    // cancels it. When the dialog refuses them, it is cancelled.
+    std::optional<QStringList> range;
+
     int fileDialogs = 0;
+    int rangeDialogs = 0;
     QStringList directories;  // the folder each file dialog opened in
     QStringList titles;
     QStringList messages;
     QList<Qt::TextFormat> formats;  // how each box took its text
+    int questions = 0;
     int others = 0;
 
     ModalWatcher() {
@@ -38,6 +49,36 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
+        if (auto* form = qobject_cast<TFormRange*>(modal)) {
+            if (rangeAnswering_)
+                return;
+            if (!range) {
+                form->Button3->click();
+                return;
+            }
+            ++rangeDialogs;
+            QLineEdit* const fields[] = {form->Edit2, form->Edit3, form->Edit4};
+            for (int i = 0; i < 3; ++i) {
+                fields[i]->setFocus();
+                fields[i]->selectAll();
+                if (range->value(i).isEmpty())
+                    QTest::keyClick(fields[i], Qt::Key_Delete);
+                else
+                    QTest::keyClicks(fields[i], range->value(i));
+            }
+            // OK is the default button. Pressed from another event than this
+            // poll's, so that polls go on and answer a refusal's error box,
+            // which comes and goes before the key returns and leaves the
+            // dialog open: then it is cancelled.
+            rangeAnswering_ = true;
+            QTimer::singleShot(0, form, [this, form] {
+                QTest::keyClick(form->Edit4, Qt::Key_Return);
+                if (form->isVisible())
+                    form->Button3->click();
+                rangeAnswering_ = false;
+            });
+            return;
+        }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             ++fileDialogs;
             directories << dialog->directory().absolutePath();
@@ -51,6 +92,13 @@ private:
                 dialog->reject();
             }
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // A question, such as whether to replace a file, is answered
+            // yes and counted; a message is noted.
+            if (QAbstractButton* const yes = box->button(QMessageBox::Yes)) {
+                ++questions;
+                yes->click();
+                return;
+            }
             titles << box->windowTitle();
             messages << box->text();
             formats << box->textFormat();
@@ -61,5 +109,6 @@ private:
         }
     }
 
+    bool rangeAnswering_ = false;
     QTimer timer_;
 };

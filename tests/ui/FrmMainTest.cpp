@@ -1,5 +1,5 @@
 // Drives the real main window on the offscreen platform.
-#include <QCheckBox>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,6 +35,8 @@
 #include "form/Layout.h"
 #include "core/Syntax.h"
 #include "form/FormRules.h"
+#include "form/Menu.h"
+#include "ui/FrmRange.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -58,6 +62,23 @@ private:
 
     QString Text() const { return form_->Memo1->toPlainText(); }
 
+    // Presses keys as a person does, "Alt+B" or "D", each to the menu that
+    // is open, else to the window.
+    void Keys(const QStringList& keys) {
+        for (const QString& key : keys) {
+            const QKeySequence sequence(key, QKeySequence::PortableText);
+            const QKeyCombination combination = sequence[0];
+            QWidget* const target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : form_.get();
+            // Without a window manager the window takes the keyboard back
+            // itself once a dialog has closed.
+            if (target == form_.get())
+                QApplication::setActiveWindow(form_.get());
+            QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+        }
+        // Every menu has closed: the item's command has run.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
+    }
+
 private slots:
     void init() {
         form_ = std::make_unique<TFormMain>();
@@ -77,7 +98,15 @@ private slots:
             return QRect(r.left, r.top, r.width, r.height);
         };
         QCOMPARE(form_->windowTitle(), QString::fromUtf8(layout::kCaption));
-        QCOMPARE(form_->size(), QSize(layout::kClientWidth, layout::kClientHeight));
+        // The client area, below the menu bar: 635 x 325, with Memo1 at
+        // 8,56, 617 x 257, 8 from the left, 10 from the right and 12 from
+        // the bottom edge.
+        QCOMPARE(form_->Client->size(), QSize(635, 325));
+        QCOMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
+        QCOMPARE(form_->Client->width() - form_->Memo1->geometry().right() - 1, 10);
+        QCOMPARE(form_->Client->height() - form_->Memo1->geometry().bottom() - 1, 12);
+        QVERIFY(form_->menuBar()->isVisible());
+        QVERIFY(form_->menuBar()->geometry().bottom() < form_->Client->geometry().top());
         for (const layout::ControlRow& row : layout::kControls) {
             QWidget* const widget = form_->Component(row.id);
             QVERIFY(widget);
@@ -114,30 +143,20 @@ private slots:
                     QVERIFY(!qobject_cast<QComboBox*>(widget)->isEditable());
                     QCOMPARE(qobject_cast<QComboBox*>(widget)->currentIndex(), 0);
                     break;
-                case layout::Kind::CheckBox: {
-                    // Boxes grow to their text, as labels do.
-                    const auto* box = qobject_cast<QCheckBox*>(widget);
-                    QVERIFY(box);
-                    QCOMPARE(box->pos(), place.topLeft());
-                    QVERIFY(box->width() >= place.width());
-                    QCOMPARE(box->text(), caption);
-                    QVERIFY(!box->isChecked());
-                    break;
-                }
             }
             if (row.buddy)
                 QCOMPARE(qobject_cast<QLabel*>(widget)->buddy(), form_->Component(*row.buddy));
             if (row.hint)
                 QCOMPARE(qobject_cast<QLineEdit*>(widget)->placeholderText(), QString::fromUtf8(row.hint));
         }
-        // The rows of options do not run into each other or past the window.
+        // The controls do not run into each other or past the client area.
         for (const layout::ControlRow& a : layout::kControls)
             for (const layout::ControlRow& b : layout::kControls)
                 if (a.id != b.id && a.id != layout::Control::Memo1 && b.id != layout::Control::Memo1)
                     QVERIFY2(!form_->Component(a.id)->geometry().intersects(form_->Component(b.id)->geometry()),
                              qPrintable(QString("controls %1 and %2 overlap").arg(int(a.id)).arg(int(b.id))));
         for (const layout::ControlRow& row : layout::kControls)
-            QVERIFY(form_->rect().contains(form_->Component(row.id)->geometry()));
+            QVERIFY(form_->Client->rect().contains(form_->Component(row.id)->geometry()));
         QCOMPARE(form_->ComboBox1->count(), static_cast<int>(orvant::Syntaxes().size()));
         QCOMPARE(form_->ComboBox1->currentIndex(), 0);
         QVERIFY(form_->ComboBox1->currentText().startsWith(QStringLiteral("db ")));
@@ -164,28 +183,171 @@ private slots:
         QCOMPARE(nextTabStop(form_->Button1), static_cast<QWidget*>(form_->Memo1));
         QCOMPARE(nextTabStop(form_->Memo1), static_cast<QWidget*>(form_->Edit1));
         QCOMPARE(nextTabStop(form_->Edit1), static_cast<QWidget*>(form_->ComboBox1));
-        QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->ComboBox2));
-        QCOMPARE(nextTabStop(form_->CheckBox2), static_cast<QWidget*>(form_->Button1));
+        QCOMPARE(nextTabStop(form_->ComboBox1), static_cast<QWidget*>(form_->Button1));
         for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
             QCOMPARE(nextTabStop(form_->Component(layout::kTabOrder[i])),
                      form_->Component(layout::kTabOrder[(i + 1) % layout::kTabOrder.size()]));
     }
 
-    // Memo1 follows every edge, the options the bottom one; the top row
-    // stays put.
+    // Memo1 follows every edge of the client area; the top row stays put.
     void resizingStretchesOnlyTheTextArea() {
-        form_->resize(900, 600);
-        QTRY_COMPARE_WITH_TIMEOUT(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 67), kPatience);
+        const int menuHeight = form_->height() - form_->Client->height();
+        form_->resize(900, 600 + menuHeight);
+        QTRY_COMPARE_WITH_TIMEOUT(form_->Memo1->geometry(), QRect(8, 56, 900 - 8 - 10, 600 - 56 - 12), kPatience);
         QCOMPARE(form_->Button1->geometry(), QRect(8, 8, 75, 25));
         QCOMPARE(form_->Edit1->geometry(), QRect(231, 8, 58, 21));
         QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
         QCOMPARE(form_->ComboBox1->geometry(), QRect(355, 8, 270, 21));
-        QCOMPARE(form_->ComboBox2->geometry(), QRect(86, 321 + 220, 100, 21));
-        QCOMPARE(form_->Label6->pos(), QPoint(8, 351 + 220));
-        QCOMPARE(form_->Edit4->geometry(), QRect(361, 348 + 220, 80, 21));
-        form_->resize(635, 380);
+        form_->resize(635, 325 + menuHeight);
         QTRY_COMPARE_WITH_TIMEOUT(form_->Memo1->geometry(), QRect(8, 56, 617, 257), kPatience);
-        QCOMPARE(form_->CheckBox2->pos(), QPoint(455, 349));
+    }
+
+    // The menu bar as the menu table describes it: each menu and item, its
+    // caption, shortcut and kind, in order.
+    void menuBarIsBuiltFromTheTable() {
+        namespace menu = orvant::menu;
+        std::vector<QList<QAction*>> levels{form_->menuBar()->actions()};
+        std::vector<qsizetype> next{0};
+        for (const menu::Row& row : menu::kMenuBar) {
+            const auto depth = static_cast<std::size_t>(row.depth);
+            levels.resize(depth + 1);
+            next.resize(depth + 1);
+            QVERIFY2(next[depth] < levels[depth].size(), row.caption);
+            QAction* const action = levels[depth][next[depth]++];
+            QCOMPARE(action->isSeparator(), row.kind == menu::Kind::Separator);
+            if (row.kind == menu::Kind::Separator)
+                continue;
+            QCOMPARE(action->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(action->shortcut(), row.shortcut ? QKeySequence(QString::fromLatin1(row.shortcut)) : QKeySequence());
+            QCOMPARE(action->isCheckable(), row.kind == menu::Kind::Radio || row.kind == menu::Kind::Check);
+            if (row.kind == menu::Kind::Menu) {
+                QVERIFY(action->menu());
+                levels.push_back(action->menu()->actions());
+                next.push_back(0);
+            } else {
+                QCOMPARE(form_->Action(row.command), action);
+            }
+        }
+        // What bin2db writes untold is chosen.
+        for (const menu::Command c : {menu::Command::BaseHex, menu::Command::Width1, menu::Command::OrderLittle})
+            QVERIFY(form_->Action(c)->isChecked());
+        for (const menu::Command c : {menu::Command::BaseDec, menu::Command::LowerCase, menu::Command::Offsets})
+            QVERIFY(!form_->Action(c)->isChecked());
+    }
+
+    // The menus as a person opens them from the keyboard: Alt and the
+    // access keys, then the arrows and Enter.
+    void theKeyboardReachesEveryOption() {
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
+        using orvant::menu::Command;
+        Keys({"Alt+B", "S", "D"});
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Action(Command::BaseDec)->isChecked(), kPatience);
+        QVERIFY(!form_->Action(Command::BaseHex)->isChecked());
+        Keys({"Alt+B", "T", "Down", "Down", "Return"});  // Értékek, 1 bájt, then down to 4 bájt
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Action(Command::Width4)->isChecked(), kPatience);
+        Keys({"Alt+B", "B", "M"});
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Action(Command::OrderBig)->isChecked(), kPatience);
+        Keys({"Alt+B", "K"});
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Action(Command::LowerCase)->isChecked(), kPatience);
+        Keys({"Alt+B", "E"});
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Action(Command::Offsets)->isChecked(), kPatience);
+        QCOMPARE(form_->Logic().Options().base, orvant::Base::Dec);
+        QCOMPARE(form_->Logic().Options().width, 4);
+        QCOMPARE(form_->Logic().Options().order, orvant::Endian::Big);
+        QVERIFY(form_->Logic().Options().lowerCase && form_->Logic().Options().offsets);
+
+        // Ctrl+O is Load, with the options as chosen: bin2db's refusal of
+        // big-endian values in this syntax; then, with little-endian values
+        // of 1 byte, the file dialog.
+        ModalWatcher watcher;
+        watcher.answer = std::nullopt;
+        Keys({"Ctrl+O"});
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, kPatience);
+        QCOMPARE(watcher.messages.front(),
+                 "the db syntax's assemblers store values little-endian, not big-endian.");
+        Keys({"Alt+B", "B", "A"});
+        Keys({"Alt+B", "T", "1"});
+        Keys({"Ctrl+O"});
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.fileDialogs, 1, kPatience);
+        QCOMPARE(watcher.messages.size(), 1);
+        watcher.range = QStringList{"data", "1", "2"};
+        Keys({"Alt+B", "C"});
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.rangeDialogs, 1, kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Logic().Options().range == (orvant::RangeTexts{u"data", u"1", u"2"}), kPatience);
+    }
+
+    // The range dialog: its fields with their hints, in the tab order; what
+    // it shows is what Load uses; a number bin2db refuses is refused at OK
+    // with the error box, and Cancel keeps what was.
+    void rangeDialogChecksWhatIsTyped() {
+        namespace layout = orvant::layout;
+        TFormRange* const range = form_->FormRange;
+        QCOMPARE(range->windowTitle(), QString::fromUtf8(layout::kRangeCaption));
+        QCOMPARE(range->size(), QSize(layout::kRangeWidth, layout::kRangeHeight));
+        QCOMPARE(range->Edit2->placeholderText(), QString::fromUtf8("nincs"));
+        QCOMPARE(range->Edit3->placeholderText(), QString::fromUtf8("a f\xC3\xA1jl eleje"));
+        QCOMPARE(range->Edit4->placeholderText(), QString::fromUtf8("a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"));
+        QCOMPARE(range->Label6->buddy(), static_cast<QWidget*>(range->Edit2));
+        QVERIFY(range->Button2->isDefault());
+        QCOMPARE(range->Button3->text(), QString::fromUtf8("M\xC3\xA9gse"));
+
+        ModalWatcher watcher;
+        watcher.range = QStringList{"part", "0x2", ""};
+        form_->Action(orvant::menu::Command::Range)->trigger();
+        QCOMPARE(watcher.rangeDialogs, 1);
+        watcher.range = QStringList{"other", "two", ""};
+        form_->Action(orvant::menu::Command::Range)->trigger();
+        QCOMPARE(watcher.messages, QStringList("offset must be a decimal or 0x hexadecimal number, not 'two'"));
+        QCOMPARE(watcher.titles, QStringList(orvant::ApplicationTitle()));
+        QVERIFY(form_->Logic().Options().range == (orvant::RangeTexts{u"part", u"0x2", u""}));
+        watcher.range = std::nullopt;
+        form_->Action(orvant::menu::Command::Range)->trigger();
+        QVERIFY(form_->Logic().Options().range == (orvant::RangeTexts{u"part", u"0x2", u""}));
+
+        watcher.answer = Make("four.bin", QByteArray("\x01\x02\x03\x04", 4));
+        Load(watcher, "16", watcher.answer);
+        QCOMPARE(Text(), QStringLiteral("part:\n\t\tdb\t $03, $04\npart_size:\tequ\t2\n"));
+    }
+
+    // Copy all puts the whole text on the clipboard and leaves Memo1 as it
+    // was; select all selects it; Save writes it, edits included.
+    void copySelectAndSave() {
+        ModalWatcher watcher;
+        Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
+        QGuiApplication::clipboard()->setText("before");
+        form_->Memo1->moveCursor(QTextCursor::End);
+        form_->Memo1->insertPlainText(QString::fromUtf8("; k\xC3\xA9sz\n"));  // an edit, beyond ASCII
+        QTextCursor caret = form_->Memo1->textCursor();
+        caret.setPosition(3);
+        form_->Memo1->setTextCursor(caret);
+        form_->Action(orvant::menu::Command::CopyAll)->trigger();
+        const QString text = QString::fromUtf8("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n; k\xC3\xA9sz\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QCOMPARE(form_->Memo1->textCursor().position(), 3);
+        QVERIFY(!form_->Memo1->textCursor().hasSelection());
+        QCOMPARE(Text(), text);
+
+        form_->Action(orvant::menu::Command::SelectAll)->trigger();
+        QCOMPARE(form_->Memo1->textCursor().selectedText().size(), text.size());
+
+        QVERIFY(QDir(dir_.path()).mkpath("out"));
+        watcher.answer = dir_.filePath("out/three.asm");
+        form_->Action(orvant::menu::Command::Save)->trigger();
+        QCOMPARE(watcher.messages, QStringList());
+        QCOMPARE(watcher.directories.last(), QDir(dir_.path()).absolutePath());  // where three.bin was
+        QFile saved(dir_.filePath("out/three.asm"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), text.toUtf8());
+        saved.close();
+
+        // A save that fails leaves the old file and Memo1 as they were.
+        watcher.answer = "/dev/full";
+        watcher.confirmAsIs = true;  // the dialog itself would ask about a device
+        form_->Action(orvant::menu::Command::Save)->trigger();
+        QCOMPARE(watcher.messages, QStringList("Cannot write file \"/dev/full\". No space left on device."));
+        QCOMPARE(Text(), text);
     }
 
     void loadShowsEachLineFollowedByALineBreak() {
@@ -341,8 +503,8 @@ private slots:
         QCOMPARE(Text(), QString());
     }
 
-    // The window against bin2db: the options set through the controls as a
-    // person sets them (typed, ticked, chosen with the arrow keys), Load,
+    // The window against bin2db: the options set through the menu and the
+    // range dialog as a person sets them, from the keyboard, Load,
     // and Memo1 holds exactly what bin2db writes for the same file and
     // options; or, where bin2db refuses them, the error box says what it
     // says, and Memo1 is empty. Every syntax meets every option.
@@ -367,6 +529,11 @@ private slots:
         const QString out = QString::fromLatin1(bin2db.readAllStandardOutput());
         QString err = QString::fromUtf8(bin2db.readAllStandardError());
 
+        // The menu is opened with the keys, as a person does.
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
+        QStringList range{"", "", ""};  // typed in the range dialog
         for (qsizetype i = 0; i < args.size(); ++i) {
             const QString& a = args[i];
             const auto choose = [&](QComboBox* list, int index) {
@@ -384,27 +551,41 @@ private slots:
                 choose(form_->ComboBox1, static_cast<int>(orvant::FindSyntax(args[++i].toStdString()) -
                                                           orvant::Syntaxes().data()));
             else if (a == "--base")
-                choose(form_->ComboBox2, static_cast<int>(QStringList{"hex", "dec", "bin"}.indexOf(args[++i])));
+                Keys({"Alt+B", "S", args[++i] == "hex" ? "H" : args[i] == "dec" ? "D" : "B"});
             else if (a == "-w")
-                choose(form_->ComboBox3, static_cast<int>(QStringList{"1", "2", "4"}.indexOf(args[++i])));
+                Keys({"Alt+B", "T", args[++i]});
             else if (a == "--big-endian")
-                choose(form_->ComboBox4, 1);
+                Keys({"Alt+B", "B", "M"});
             else if (a == "--little-endian")
-                choose(form_->ComboBox4, 0);  // what bin2db writes when told no order
+                Keys({"Alt+B", "B", "A"});  // what bin2db writes when told no order
             else if (a == "--lower")
-                QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+                Keys({"Alt+B", "K"});
             else if (a == "--offsets")
-                QTest::mouseClick(form_->CheckBox2, Qt::LeftButton);
+                Keys({"Alt+B", "E"});
             else if (a == "-n")
                 type(form_->Edit1);
             else if (a == "--label")
-                type(form_->Edit2);
+                range[0] = args[++i];
             else if (a == "-s")
-                type(form_->Edit3);
+                range[1] = args[++i];
             else if (a == "-l")
-                type(form_->Edit4);
+                range[2] = args[++i];
             else
                 QFAIL(qPrintable("no control for " + a));
+        }
+        if (range != QStringList{"", "", ""}) {
+            ModalWatcher typist;
+            typist.range = range;
+            Keys({"Alt+B", "C"});
+            QCOMPARE(typist.rangeDialogs, 1);
+            // A number refused at OK is what bin2db refuses.
+            if (!typist.messages.isEmpty()) {
+                QCOMPARE(bin2db.exitCode(), 2);
+                QVERIFY(err.startsWith("bin2db: "));
+                QCOMPARE(typist.messages, QStringList(QString::fromStdString(
+                                              orvant::WithClosingPeriod(err.mid(8).section('\n', 0, 0).toStdString()))));
+                return;
+            }
         }
         ModalWatcher watcher;
         watcher.answer = path;
@@ -428,7 +609,7 @@ private slots:
     void aDroppedFileLoadsAndTwoAreRefused() {
         const QString path = Make("three.bin", QByteArray("\x4D\x5A\x90", 3));
         form_->Edit1->setText("2");
-        QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+        form_->Action(orvant::menu::Command::LowerCase)->trigger();
         ModalWatcher watcher;
         const auto drop = [&](QWidget* target, const QList<QUrl>& urls) {
             // As file managers offer them: addresses, and the same as text.
@@ -444,13 +625,13 @@ private slots:
             QVERIFY(dropped.isAccepted());
         };
         // Memo1's drops arrive at the part that shows the text.
-        for (QWidget* target : {form_->Memo1->viewport(), static_cast<QWidget*>(form_->Edit2),
+        for (QWidget* target : {form_->Memo1->viewport(), static_cast<QWidget*>(form_->Edit1),
                                 static_cast<QWidget*>(form_->ComboBox1), static_cast<QWidget*>(form_.get())}) {
             form_->Memo1->setPlainText("earlier output");
             drop(target, {QUrl::fromLocalFile(path)});
             QCOMPARE(watcher.messages, QStringList());
             QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4d, $5a\n\t\tdb\t $90\n"));
-            QCOMPARE(form_->Edit2->text(), QString());  // not pasted as text
+            QCOMPARE(form_->Edit1->text(), QStringLiteral("2"));  // not pasted as text
             QCOMPARE(Text().count("file:"), 0);
         }
         drop(form_.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
@@ -461,29 +642,6 @@ private slots:
         QCOMPARE(watcher.messages.last(), "Cannot open file \"" + dir_.path() + "\". Is a directory.");
         QCOMPARE(Text(), QString());
         QCOMPARE(watcher.fileDialogs, 0);
-    }
-
-    // Each label's access key takes the focus to its control; a box's
-    // ticks it.
-    void accessKeysReachTheOptions() {
-        // Without a window manager (Xvfb), the window asks for the keyboard
-        // itself.
-        form_->activateWindow();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
-        const struct {
-            Qt::Key key;
-            QWidget* control;
-        } keys[] = {{Qt::Key_S, form_->ComboBox2}, {Qt::Key_T, form_->ComboBox3}, {Qt::Key_B, form_->ComboBox4},
-                    {Qt::Key_C, form_->Edit2},     {Qt::Key_D, form_->Edit3},     {Qt::Key_H, form_->Edit4},
-                    {Qt::Key_K, form_->CheckBox1}, {Qt::Key_E, form_->CheckBox2}};
-        for (const auto& k : keys) {
-            form_->Button1->setFocus();
-            QTest::keyClick(form_.get(), k.key, Qt::AltModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), k.control, kPatience);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(form_->CheckBox1->isChecked(), kPatience);
-        QTRY_VERIFY_WITH_TIMEOUT(form_->CheckBox2->isChecked(), kPatience);
     }
 
     void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter_data() {

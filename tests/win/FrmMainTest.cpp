@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "support/FilterCases.h"
 #include "support/Files.h"
@@ -21,6 +22,7 @@
 #include "sys/ErrorText.h"
 #include "win/FrmMain.h"
 #include "form/Layout.h"
+#include "form/Menu.h"
 #include "win/MessageLoop.h"
 #include "core/Syntax.h"
 #include "text/Utf16.h"
@@ -48,11 +50,20 @@ void ExpectRect(HWND child, orvant::layout::Rect expected, const char* name) {
     EXPECT_EQ(r.bottom - r.top, expected.height) << name;
 }
 
+// The menu's shortcuts of the window `form`, as its program's loop has them.
+HACCEL AcceleratorsOf(HWND form) {
+    const auto* window = form ? reinterpret_cast<const TFormMain*>(::GetWindowLongPtrW(form, GWLP_USERDATA)) : nullptr;
+    return window ? window->Accelerators() : nullptr;
+}
+
+// One message through the program's own loop step.
+void Process(HWND form, MSG& msg) { orvant::win::ProcessMessage(form, AcceleratorsOf(form), msg); }
+
 // Runs what is queued through the program's own loop step.
 void Pump(HWND form = nullptr) {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        orvant::win::ProcessMessage(form, msg);
+        Process(form, msg);
 }
 
 // Alt and a letter, as the keyboard sends them: a system key, which the
@@ -67,18 +78,18 @@ void PressAlt(HWND form, char letter) {
     keys[vk] = 0x80;
     ::SetKeyboardState(keys);
     MSG down{::GetFocus(), WM_SYSKEYDOWN, vk, scan | alt | 1, 0, {}};
-    orvant::win::ProcessMessage(form, down);
+    Process(form, down);
     Pump(form);
     keys[vk] = 0;
     keys[VK_MENU] = keys[VK_LMENU] = 0;
     ::SetKeyboardState(keys);
     MSG up{::GetFocus(), WM_SYSKEYUP, vk, scan | alt | 1 | (LPARAM{1} << 30) | static_cast<LPARAM>(0x80000000u), 0, {}};
-    orvant::win::ProcessMessage(form, up);
+    Process(form, up);
     Pump(form);
 }
 
 // Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space",
-// "Alt+X")
+// "Alt+X", "Ctrl+O", "Ctrl+Shift+C")
 // as the keyboard does: the key state of the thread says which keys are
 // down, and the key's messages go to the control with the focus through the
 // program's own loop step, with what that step posts in turn.
@@ -87,35 +98,52 @@ void Press(HWND form, std::string_view key) {
         PressAlt(form, key.back());
         return;
     }
+    const bool control = key.starts_with("Ctrl+");
+    if (control)
+        key.remove_prefix(5);
     const bool shift = key.starts_with("Shift+");
     if (shift)
         key.remove_prefix(6);
-    const UINT vk = key == "Tab" ? VK_TAB : key == "Esc" ? VK_ESCAPE : key == "Enter" ? VK_RETURN : VK_SPACE;
+    const UINT vk = key.size() == 1            ? static_cast<UINT>(key.front())
+                    : key == "Tab"             ? VK_TAB
+                    : key == "Esc"             ? VK_ESCAPE
+                    : key == "Enter"           ? VK_RETURN
+                                               : VK_SPACE;
     const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = control ? 0x80 : 0;
     keys[vk] = 0x80;
     ::SetKeyboardState(keys);
     MSG down{::GetFocus(), WM_KEYDOWN, vk, scan | 1, 0, {}};
-    orvant::win::ProcessMessage(form, down);
+    Process(form, down);
     Pump(form);
     keys[vk] = 0;
     ::SetKeyboardState(keys);
     MSG up{::GetFocus(), WM_KEYUP, vk, scan | 1 | (LPARAM{1} << 30) | static_cast<LPARAM>(0x80000000u), 0, {}};
-    orvant::win::ProcessMessage(form, up);
+    Process(form, up);
     Pump(form);
     keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
     ::SetKeyboardState(keys);
 }
 
 // Answers the modal windows that a command opens, from a timer that their
-// message loops run: the file dialog with a typed name, and message boxes
-// by noting their title and text and pressing OK.
+// message loops run: the file dialogs with a typed name, the range dialog
+// with typed texts and OK (then Cancel, when they are refused), and message
+// boxes by noting their title and text and pressing OK, or Yes for a
+// question.
 class ModalWatcher {
 public:
     std::u16string answer;  // the name to type into the next file dialog
+    // The label, start and length to type into the range dialog; none
+    // cancels it.
+    std::optional<std::vector<std::u16string>> range;
     int fileDialogs = 0;
+    int rangeDialogs = 0;
+    int questions = 0;
+    std::vector<std::string> hints;  // the range dialog's fields' grey hints
     std::vector<std::string> titles;
     std::vector<std::string> messages;
 
@@ -139,11 +167,37 @@ private:
     static BOOL CALLBACK Visit(HWND hwnd, LPARAM) {
         wchar_t kind[32] = {};
         ::GetClassNameW(hwnd, kind, 32);
-        if (std::wstring_view(kind) != L"#32770" || !::IsWindowVisible(hwnd))
+        // A dialog under a box of its own is disabled: the box is answered.
+        if (std::wstring_view(kind) != L"#32770" || !::IsWindowVisible(hwnd) || !::IsWindowEnabled(hwnd))
             return TRUE;
         if (const HWND message = ::GetDlgItem(hwnd, 0xFFFF)) {  // a message box's text
+            if (::GetDlgItem(hwnd, IDYES)) {
+                ++current_->questions;
+                ::PostMessageW(hwnd, WM_COMMAND, IDYES, 0);
+                return FALSE;
+            }
             current_->titles.push_back(Text(hwnd));
             current_->messages.push_back(Text(message));
+            ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        }
+        // The range dialog: its fields are the controls 102, 104 and 106.
+        if (::GetDlgItem(hwnd, 102) && ::GetDlgItem(hwnd, 106) && Text(hwnd) == orvant::layout::kRangeCaption) {
+            // Seen again after OK: the texts were refused.
+            if (!current_->range || ::GetPropW(hwnd, L"answered")) {
+                ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                return FALSE;
+            }
+            ++current_->rangeDialogs;
+            current_->hints.clear();
+            for (int i = 0; i < 3; ++i) {
+                const HWND field = ::GetDlgItem(hwnd, 102 + 2 * i);
+                wchar_t hint[64] = {};
+                ::SendMessageW(field, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
+                current_->hints.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)));
+                ::SetWindowTextW(field, orvant::Wide(current_->range->at(static_cast<std::size_t>(i))));
+            }
+            ::SetPropW(hwnd, L"answered", reinterpret_cast<HANDLE>(1));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
             return FALSE;
         }
@@ -188,10 +242,18 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     namespace layout = orvant::layout;
     ASSERT_EQ(form_->Dpi(), 96u) << "the figures below are for 96 dpi";
     EXPECT_EQ(Text(form_->Handle()), layout::kCaption);
+    // The client area, below the menu bar: 635 x 325, with Memo1 at 8,56,
+    // 617 x 257: 8 from the left, 10 from the right, 12 from the bottom.
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    EXPECT_EQ(client.right, layout::kClientWidth);
-    EXPECT_EQ(client.bottom, layout::kClientHeight);
+    EXPECT_EQ(client.right, 635);
+    EXPECT_EQ(client.bottom, 325);
+    ExpectRect(form_->Memo1, {8, 56, 617, 257}, "Memo1");
+    EXPECT_EQ(client.right - ChildRect(form_->Memo1).right, 10);
+    EXPECT_EQ(client.bottom - ChildRect(form_->Memo1).bottom, 12);
+    const HMENU bar = ::GetMenu(form_->Handle());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(::GetMenuItemCount(bar), 4);
     const LONG style = ::GetWindowLongW(form_->Handle(), GWL_STYLE);
     EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW) << "sizeable, with system menu, minimise, maximise";
 
@@ -201,9 +263,8 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         const RECT r = ChildRect(child);
         EXPECT_EQ(r.left, row.place.left) << row.caption;
         EXPECT_EQ(r.top, row.place.top) << row.caption;
-        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::CheckBox) {
-            // Labels and boxes keep their place and height and grow to their
-            // text.
+        if (row.kind == layout::Kind::Label) {
+            // Labels keep their place and height and grow to their text.
             EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
             EXPECT_GE(r.right - r.left, row.place.width) << row.caption;
         } else {
@@ -217,9 +278,6 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
             << row.caption;
         if (row.kind == layout::Kind::ChoiceList) {
             EXPECT_EQ(::SendMessageW(child, CB_GETCURSEL, 0, 0), 0) << int(row.id);
-        }
-        if (row.kind == layout::Kind::CheckBox) {
-            EXPECT_EQ(::SendMessageW(child, BM_GETCHECK, 0, 0), BST_UNCHECKED) << row.caption;
         }
     }
     // No two controls overlap, and every one is inside the window.
@@ -282,12 +340,12 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Button1, FALSE), form_->Memo1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Memo1, FALSE), form_->Edit1);
     EXPECT_EQ(::GetNextDlgTabItem(form, form_->Edit1, FALSE), form_->ComboBox1);
-    EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->ComboBox2);
-    EXPECT_EQ(::GetNextDlgTabItem(form, form_->CheckBox2, FALSE), form_->Button1);
+    EXPECT_EQ(::GetNextDlgTabItem(form, form_->ComboBox1, FALSE), form_->Button1);
 }
 
-// The fields' grey hints, which the common controls of version 6 show: in
-// the activation context of the program's own manifest, as it runs.
+// The range dialog's fields' grey hints, which the common controls of
+// version 6 show: in the activation context of the program's own manifest,
+// as it runs.
 TEST(Win32ProgramControls, FieldsShowTheirHints) {
     const std::u16string exe = orvant::ToUtf16(ORVANT_EXE);
     ACTCTXW context{};
@@ -301,13 +359,16 @@ TEST(Win32ProgramControls, FieldsShowTheirHints) {
     ASSERT_TRUE(::ActivateActCtx(handle, &cookie));
     {
         TFormMain form;
-        for (const orvant::layout::ControlRow& row : orvant::layout::kControls) {
-            if (!row.hint)
-                continue;
-            wchar_t hint[64] = {};
-            EXPECT_TRUE(::SendMessageW(form.Component(row.id), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
-            EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)), row.hint);
-        }
+        ModalWatcher watcher;
+        watcher.range = std::vector<std::u16string>{u"", u"", u""};
+        form.MenuClick(orvant::menu::Command::Range);
+        EXPECT_EQ(watcher.rangeDialogs, 1);
+        std::vector<std::string> hints;
+        for (const orvant::layout::ControlRow& row : orvant::layout::kRangeControls)
+            if (row.hint)
+                hints.emplace_back(row.hint);
+        EXPECT_EQ(hints, (std::vector<std::string>{"nincs", "a f\xC3\xA1jl eleje", "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"}));
+        EXPECT_EQ(watcher.hints, hints);
     }
     ::DeactivateActCtx(0, cookie);
     ::ReleaseActCtx(handle);
@@ -321,14 +382,10 @@ TEST_F(Win32Window, ResizingStretchesOnlyTheTextArea) {
     const int extraHeight = (frame.bottom - frame.top) - client.bottom;
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 900 + extraWidth, 600 + extraHeight, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
-    ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 67}, "Memo1");
+    ExpectRect(form_->Memo1, {8, 56, 900 - 8 - 10, 600 - 56 - 12}, "Memo1");
     ExpectRect(form_->Button1, {8, 8, 75, 25}, "Button1");
     ExpectRect(form_->Edit1, {231, 8, 58, 21}, "Edit1");
     ExpectRect(form_->ComboBox1, {355, 8, 270, 21}, "ComboBox1");
-    // The options follow the bottom edge.
-    ExpectRect(form_->Edit4, {361, 348 + 220, 80, 21}, "Edit4");
-    EXPECT_EQ(ChildRect(form_->ComboBox2).top, 321 + 220);
-    EXPECT_EQ(ChildRect(form_->CheckBox2).top, 349 + 220);
 }
 
 TEST_F(Win32Window, LoadsAFileThroughTheRealDialogIntoCrLfLines) {
@@ -405,8 +462,7 @@ TEST_F(Win32Window, ScalesEverythingWhenTheDpiChanges) {
     ExpectRect(form_->Edit1, {347, 12, 87, 32}, "Edit1");
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 101}, "Memo1");  // 67 * 1.5
-    EXPECT_EQ(ChildRect(form_->Edit2).top, client.bottom - 48);  // 32 above the bottom, times 1.5
+    ExpectRect(form_->Memo1, {12, 84, client.right - 12 - 15, client.bottom - 84 - 18}, "Memo1");  // 12 * 1.5
 }
 
 // Key presses through the program's own message loop step, and where the
@@ -428,22 +484,17 @@ const KeyCase kKeyCases[] = {
     {"EscInMemo1ClosesNothing", &TFormMain::Memo1, {"Esc"}, &TFormMain::Memo1, "ab", "", 0, 0},
     {"TabInMemo1MovesOnToEdit1", &TFormMain::Memo1, {"Tab"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"ShiftTabInMemo1MovesBackToButton1", &TFormMain::Memo1, {"Shift+Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
-    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1,
-     {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "",
-     0, 0},
-    {"TabFromTheSyntaxListReachesTheOptions", &TFormMain::ComboBox1, {"Tab"}, &TFormMain::ComboBox2, "ab", "", 0, 0},
+    {"TabGoesRoundInTheTabOrder", &TFormMain::Button1, {"Tab", "Tab", "Tab", "Tab"}, &TFormMain::Button1, "ab", "", 0,
+     0},
+    {"TabFromTheSyntaxListWrapsToButton1", &TFormMain::ComboBox1, {"Tab"}, &TFormMain::Button1, "ab", "", 0, 0},
     {"TabFromEdit1ReachesTheSyntaxList", &TFormMain::Edit1, {"Tab"}, &TFormMain::ComboBox1, "ab", "", 0, 0},
     {"TabFromButton1ReachesMemo1", &TFormMain::Button1, {"Tab"}, &TFormMain::Memo1, "ab", "", 0, 0},
-    {"ShiftTabFromButton1WrapsToTheLastOption", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::CheckBox2, "ab", "",
+    {"ShiftTabFromButton1WrapsToTheSyntaxList", &TFormMain::Button1, {"Shift+Tab"}, &TFormMain::ComboBox1, "ab", "",
      0, 0},
-    {"AltSReachesTheBase", &TFormMain::Button1, {"Alt+S"}, &TFormMain::ComboBox2, "ab", "", 0, 0},
-    {"AltTReachesTheWidth", &TFormMain::Memo1, {"Alt+T"}, &TFormMain::ComboBox3, "ab", "", 0, 0},
-    {"AltBReachesTheOrder", &TFormMain::Button1, {"Alt+B"}, &TFormMain::ComboBox4, "ab", "", 0, 0},
-    {"AltCReachesTheLabel", &TFormMain::Edit1, {"Alt+C"}, &TFormMain::Edit2, "ab", "", 0, 0},
-    {"AltDReachesTheStart", &TFormMain::Button1, {"Alt+D"}, &TFormMain::Edit3, "ab", "", 0, 0},
-    {"AltHReachesTheLength", &TFormMain::Button1, {"Alt+H"}, &TFormMain::Edit4, "ab", "", 0, 0},
-    {"AltKTicksLowerCase", &TFormMain::Button1, {"Alt+K"}, &TFormMain::CheckBox1, "ab", "", 0, 0},
-    {"AltETicksOffsets", &TFormMain::Button1, {"Alt+E"}, &TFormMain::CheckBox2, "ab", "", 0, 0},
+    {"CtrlOLoadsAsButton1Does", &TFormMain::Edit1, {"Ctrl+O"}, &TFormMain::Edit1, "\t\tdb\t $4D, $5A\r\n", "two.bin",
+     1, 0},
+    {"CtrlAInEdit1SelectsEdit1", &TFormMain::Edit1, {"Ctrl+A"}, &TFormMain::Edit1, "ab", "", 0, 0},
+    {"CtrlAElsewhereSelectsMemo1", &TFormMain::Button1, {"Ctrl+A"}, &TFormMain::Memo1, "ab", "", 0, 0},
     {"EnterInEdit1DoesNothing", &TFormMain::Edit1, {"Enter"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EscInEdit1ClosesNothing", &TFormMain::Edit1, {"Esc"}, &TFormMain::Edit1, "ab", "", 0, 0},
     {"EnterInMemo1StartsANewLine", &TFormMain::Memo1, {"Enter"}, &TFormMain::Memo1, "ab\r\n", "", 0, 0},
@@ -495,15 +546,109 @@ TEST_F(Win32Window, Button1HasTheFocusAtStartAndTheFocusComesBackWithTheWindow) 
     Pump(form);
 }
 
-// The boxes' access keys tick them.
-TEST_F(Win32Window, AccessKeysTickTheBoxes) {
+std::string ReadWhole(const std::filesystem::path& path);
+
+// The menu's option items show the options as the form logic holds them
+// when their menu opens, a dot on the chosen radio item and a tick on a
+// check item; choosing one changes the option.
+TEST_F(Win32Window, MenuItemsShowTheOptions) {
+    using orvant::menu::Command;
     const HWND form = form_->Handle();
-    Press(form, "Alt+K");
-    Press(form, "Alt+E");
-    EXPECT_EQ(::SendMessageW(form_->CheckBox1, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(::SendMessageW(form_->CheckBox2, BM_GETCHECK, 0, 0), BST_CHECKED);
-    Press(form, "Alt+K");
-    EXPECT_EQ(::SendMessageW(form_->CheckBox1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const auto shown = [&](Command command) {
+        // Each popup as the system asks before it opens it.
+        const HMENU bar = ::GetMenu(form);
+        std::vector<HMENU> popups;
+        for (int i = 0; i < ::GetMenuItemCount(bar); ++i)
+            popups.push_back(::GetSubMenu(bar, i));
+        for (std::size_t i = 0; i < popups.size(); ++i) {
+            ::SendMessageW(form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popups[i]), 0);
+            for (int k = 0; k < ::GetMenuItemCount(popups[i]); ++k)
+                if (const HMENU sub = ::GetSubMenu(popups[i], k))
+                    popups.push_back(sub);
+        }
+        return (::GetMenuState(bar, static_cast<UINT>(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    const auto choose = [&](Command command) {
+        ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    };
+    EXPECT_TRUE(shown(Command::BaseHex));
+    EXPECT_TRUE(shown(Command::Width1));
+    EXPECT_TRUE(shown(Command::OrderLittle));
+    EXPECT_FALSE(shown(Command::LowerCase));
+    choose(Command::BaseBin);
+    choose(Command::LowerCase);
+    choose(Command::Width2);
+    EXPECT_FALSE(shown(Command::BaseHex));
+    EXPECT_TRUE(shown(Command::BaseBin));
+    EXPECT_TRUE(shown(Command::LowerCase));
+    EXPECT_TRUE(shown(Command::Width2));
+    choose(Command::LowerCase);
+    EXPECT_FALSE(shown(Command::LowerCase));
+    EXPECT_EQ(form_->Logic().Options().base, orvant::Base::Bin);
+    EXPECT_EQ(form_->Logic().Options().width, 2);
+
+    // Radio items show a dot; every item has an access key and the
+    // shortcuts show after a tab.
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(::GetMenuItemInfoW(::GetMenu(form), static_cast<UINT>(Command::BaseDec), FALSE, &item));
+    EXPECT_TRUE(item.fType & MFT_RADIOCHECK);
+    for (const orvant::menu::Row& row : orvant::menu::kMenuBar)
+        if (row.command != Command::None) {
+            wchar_t text[128] = {};
+            ::GetMenuStringW(::GetMenu(form), static_cast<UINT>(row.command), text, 128, MF_BYCOMMAND);
+            const std::string caption = orvant::ToUtf8(reinterpret_cast<const char16_t*>(text));
+            // Built piece by piece: GCC 12 warns falsely about overlap in a + chain.
+            std::string expected = row.caption;
+            if (row.shortcut)
+                expected.append("\t").append(row.shortcut);
+            EXPECT_EQ(caption, expected);
+        }
+}
+
+// Copy all puts Memo1's whole text on the clipboard and changes nothing in
+// Memo1; Save writes it, edits included, as Memo1 holds it (CR LF); a save
+// that fails leaves the old file and Memo1 as they were.
+TEST_F(Win32Window, CopiesAndSavesTheWholeText) {
+    using orvant::menu::Command;
+    const HWND form = form_->Handle();
+    const std::u16string text = u"\t\tdb\t $4D\r\n; k\u00E9sz\r\n";
+    ::SetWindowTextW(form_->Memo1, orvant::Wide(text));
+    ::SendMessageW(form_->Memo1, EM_SETSEL, 2, 2);
+    ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Command::CopyAll), 0), 0);
+    ASSERT_TRUE(::OpenClipboard(form));
+    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    ASSERT_NE(data, nullptr);
+    const std::u16string copied(static_cast<const char16_t*>(::GlobalLock(data)));
+    ::GlobalUnlock(data);
+    ::CloseClipboard();
+    EXPECT_EQ(copied, text);
+    DWORD start = 0, end = 0;
+    ::SendMessageW(form_->Memo1, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 2u);
+
+    ModalWatcher watcher;
+    const std::filesystem::path saved = dir_ / "lines.asm";
+    orvant::test::WriteFile(saved, std::string("old"));
+    watcher.answer = orvant::ToUtf16(saved.string());
+    ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Command::Save), 0), 0);
+    EXPECT_EQ(watcher.fileDialogs, 1);
+    EXPECT_EQ(watcher.questions, 1) << "replacing a file is asked";
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(ReadWhole(saved), "\t\tdb\t $4D\r\n; k\xC3\xA9sz\r\n");
+
+    const std::string nowhere = (dir_ / "missing" / "lines.asm").string();
+    watcher.answer = orvant::ToUtf16(nowhere);
+    ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Command::Save), 0), 0);
+    EXPECT_EQ(watcher.fileDialogs, 2);
+    ASSERT_EQ(watcher.messages.size(), 1u);
+    // The system's own words for the missing folder, after the file's name.
+    EXPECT_TRUE(watcher.messages.front().starts_with("Cannot ") &&
+                watcher.messages.front().find(" file \"" + nowhere + "\". ") != std::string::npos)
+        << watcher.messages.front();
+    EXPECT_EQ(WindowText(form_->Memo1), text);
 }
 
 // Runs bin2db.exe with `args` and `input`, as a command prompt would: its
@@ -561,8 +706,9 @@ Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem:
     return run;
 }
 
-// The window against bin2db.exe: the options set through the controls,
-// the field typed character by character, Load, and Memo1 holds exactly
+// The window against bin2db.exe: the options chosen in the menu and typed
+// in the range dialog, the field typed character by character, Load, and
+// Memo1 holds exactly
 // what bin2db.exe writes for the same file and options; or, where bin2db
 // refuses them, the error box says what it says, and Memo1 is empty.
 class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
@@ -581,6 +727,12 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
     const auto choose = [](HWND list, std::ptrdiff_t index) {
         ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     };
+    // A menu item chosen, as the menu sends it.
+    using orvant::menu::Command;
+    const auto menu = [&](Command command) {
+        ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    };
+    std::vector<std::u16string> range(3);  // typed in the range dialog
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto next = [&]() -> const std::string& { return args.at(++i); };
@@ -588,26 +740,40 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
             choose(form_->ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
         } else if (a == "--base") {
             const std::string& base = next();
-            choose(form_->ComboBox2, base == "hex" ? 0 : base == "dec" ? 1 : 2);
+            menu(base == "hex" ? Command::BaseHex : base == "dec" ? Command::BaseDec : Command::BaseBin);
         } else if (a == "-w") {
             const std::string& width = next();
-            choose(form_->ComboBox3, width == "1" ? 0 : width == "2" ? 1 : 2);
+            menu(width == "1" ? Command::Width1 : width == "2" ? Command::Width2 : Command::Width4);
         } else if (a == "--big-endian") {
-            choose(form_->ComboBox4, 1);
+            menu(Command::OrderBig);
         } else if (a == "--lower") {
-            ::SendMessageW(form_->CheckBox1, BM_CLICK, 0, 0);
+            menu(Command::LowerCase);
         } else if (a == "--offsets") {
-            ::SendMessageW(form_->CheckBox2, BM_CLICK, 0, 0);
+            menu(Command::Offsets);
         } else if (a == "-n") {
             type(form_->Edit1, next());
         } else if (a == "--label") {
-            type(form_->Edit2, next());
+            range[0] = orvant::ToUtf16(next());
         } else if (a == "-s") {
-            type(form_->Edit3, next());
+            range[1] = orvant::ToUtf16(next());
         } else if (a == "-l") {
-            type(form_->Edit4, next());
+            range[2] = orvant::ToUtf16(next());
         } else {
             FAIL() << "no control for " << a;
+        }
+    }
+    if (range != std::vector<std::u16string>(3)) {
+        ModalWatcher typist;
+        typist.range = range;
+        menu(Command::Range);
+        ASSERT_EQ(typist.rangeDialogs, 1);
+        // A number refused at OK is what bin2db refuses.
+        if (!typist.messages.empty()) {
+            ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
+            const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
+            EXPECT_EQ(typist.messages, std::vector<std::string>{orvant::WithClosingPeriod(message)});
+            EXPECT_NE(expected.status, 0u);
+            return;
         }
     }
     ModalWatcher watcher;
@@ -663,7 +829,7 @@ TEST_F(Win32Window, ADroppedFileLoadsAndTwoAreRefused) {
     const std::string three =
         orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90}).string();
     SetField("2");
-    ::SendMessageW(form_->CheckBox1, BM_CLICK, 0, 0);
+    ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(orvant::menu::Command::LowerCase), 0), 0);
     ModalWatcher watcher;
     DropFiles(form, {three});
     EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();

@@ -106,20 +106,40 @@ gone "Open" || fail "Esc did not cancel the file dialog"
 wait_for "Orvant konverter"
 echo "ok: Shift+Tab from Memo1 reaches Button1"
 
-# The options by their access keys: a label typed, lower-case digits
-# ticked, a start typed; Tab past the length and the offsets box reaches
-# Button1, and Load writes what bin2db --label sprite --lower -s 1 writes.
-key alt+c
+# The options through the menu bar, from the keyboard: Alt+B opens the
+# options menu and K ticks lower-case digits; Alt+B, C opens the range
+# dialog, where the label and the start are typed and Enter presses OK.
+# Ctrl+O loads, as Button1 does, and the lines are what bin2db --label
+# sprite --lower -s 1 writes.
+range="Címke, kezdet, hossz"
+key alt+b k
+key alt+b c
+wait_for "$range" || fail "Alt+B, C opened no range dialog"
 xdotool type --delay 30 sprite
-key alt+k alt+d
+key Tab
 xdotool type --delay 30 1
-key Tab Tab Tab space
-wait_for "Open" || fail "Tab from the options did not reach Button1"
+key Return
+gone "$range" || fail "Enter did not close the range dialog"
+wait_for "Orvant konverter"
+key ctrl+o
+wait_for "Open" || fail "Ctrl+O opened no file dialog"
 choose_three
 key Tab
-[ "$(memo_text)" = "$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_size:\tequ\t2\n')" ] ||
-  fail "the options chosen by their access keys did not shape the lines"
-echo "ok: options chosen by access keys and typed shape the lines"
+lines=$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_size:\tequ\t2\n')
+[ "$(memo_text)" = "$lines" ] || fail "the options chosen in the menu did not shape the lines"
+echo "ok: options chosen in the menu and typed in its dialog shape the lines; Ctrl+O loads"
+
+# Alt alone selects the menu bar, Right moves to the edit menu, Down opens
+# it at its first item, copy all, and Enter runs it: the whole text
+# reaches the clipboard without a selection.
+printf 'no copy yet' | xclip -i -selection clipboard
+key alt Right Down Return
+for _ in $(seq $patience); do
+  [ "$(xclip -o -selection clipboard 2> /dev/null || true)" != "no copy yet" ] && break
+  sleep 0.1
+done
+[ "$(xclip -o -selection clipboard 2> /dev/null)" = "$lines" ] || fail "copy all from the menu did not copy the lines"
+echo "ok: Alt, Right, Down and Enter run copy all; the clipboard holds the lines"
 
 "$close_window" "Orvant konverter" 60 || fail "could not close the window"
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }

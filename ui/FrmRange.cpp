@@ -1,0 +1,96 @@
+#include "ui/FrmRange.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "sys/Exception.h"
+#include "ui/Application.h"
+
+namespace layout = orvant::layout;
+
+TFormRange::TFormRange(QWidget* owner) : QDialog(owner) {
+    setFont(owner->font());
+    setWindowTitle(QString::fromUtf8(layout::kRangeCaption));
+    setFixedSize(layout::kRangeWidth, layout::kRangeHeight);
+    for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i) {
+        const layout::ControlRow& row = layout::kRangeControls[i];
+        const QString caption = QString::fromUtf8(row.caption);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+            case layout::Kind::Label:
+                widget = new QLabel(caption, this);
+                break;
+            case layout::Kind::Button:
+                widget = new QPushButton(caption, this);
+                break;
+            case layout::Kind::Field: {
+                auto* const field = new QLineEdit(caption, this);
+                if (row.hint)
+                    field->setPlaceholderText(QString::fromUtf8(row.hint));
+                widget = field;
+                break;
+            }
+            case layout::Kind::TextArea:
+            case layout::Kind::ChoiceList:
+                break;  // none in this dialog
+        }
+        widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
+        components_[i] = widget;
+    }
+    Label6 = qobject_cast<QLabel*>(Component(layout::Control::Label6));
+    Edit2 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit2));
+    Label7 = qobject_cast<QLabel*>(Component(layout::Control::Label7));
+    Edit3 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit3));
+    Label8 = qobject_cast<QLabel*>(Component(layout::Control::Label8));
+    Edit4 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit4));
+    Button2 = qobject_cast<QPushButton*>(Component(layout::Control::Button2));
+    Button3 = qobject_cast<QPushButton*>(Component(layout::Control::Button3));
+    for (const layout::ControlRow& row : layout::kRangeControls)
+        if (row.buddy)
+            qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));
+    QWidget* previous = nullptr;
+    for (const layout::Control control : layout::kRangeTabOrder) {
+        if (previous)
+            setTabOrder(previous, Component(control));
+        previous = Component(control);
+    }
+    // Enter is OK's, Esc is Cancel's (the dialog's own reject).
+    Button2->setDefault(true);
+    connect(Button2, &QPushButton::clicked, this, orvant::Guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget* TFormRange::Component(layout::Control control) const {
+    for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i)
+        if (layout::kRangeControls[i].id == control)
+            return components_[i];
+    return nullptr;
+}
+
+orvant::RangeTexts TFormRange::Texts() const {
+    return {Edit2->text().toStdU16String(), Edit3->text().toStdU16String(), Edit4->text().toStdU16String()};
+}
+
+void TFormRange::Button2Click() {
+    if (check_)
+        if (const std::string reason = (*check_)(Texts()); !reason.empty())
+            throw orvant::Exception(reason);
+    accept();
+}
+
+bool TFormRange::Execute(orvant::RangeTexts& texts, const Check& check) {
+    Edit2->setText(QString::fromStdU16String(texts.label));
+    Edit3->setText(QString::fromStdU16String(texts.start));
+    Edit4->setText(QString::fromStdU16String(texts.length));
+    Edit2->setFocus();
+    Edit2->selectAll();
+    check_ = &check;
+    const bool taken = exec() == QDialog::Accepted;
+    check_ = nullptr;
+    if (taken)
+        texts = Texts();
+    return taken;
+}

@@ -1,0 +1,163 @@
+#include "win/FrmRange.h"
+
+#include <commctrl.h>
+
+#include "sys/Exception.h"
+#include "text/Utf16.h"
+#include "win/Application.h"
+#include "win/Win32Controls.h"
+
+namespace orvant::win {
+namespace {
+
+// An empty dialog; its controls are made from the layout when it starts.
+struct alignas(4) EmptyDialog {
+    DLGTEMPLATE dialog;
+    WORD menu, windowClass, title;
+};
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+}  // namespace
+
+HWND& TFormRange::Slot(layout::Control control) {
+    switch (control) {
+        case layout::Control::Label6:
+            return Label6;
+        case layout::Control::Edit2:
+            return Edit2;
+        case layout::Control::Label7:
+            return Label7;
+        case layout::Control::Edit3:
+            return Edit3;
+        case layout::Control::Label8:
+            return Label8;
+        case layout::Control::Edit4:
+            return Edit4;
+        case layout::Control::Button2:
+            return Button2;
+        default:
+            return Button3;
+    }
+}
+
+bool TFormRange::Execute(RangeTexts& texts, const Check& check) {
+    EmptyDialog empty{};
+    empty.dialog.style = kStyle;
+    texts_ = &texts;
+    check_ = &check;
+    const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), &empty.dialog, owner_, DialogProc,
+                                                     reinterpret_cast<LPARAM>(this));
+    texts_ = nullptr;
+    check_ = nullptr;
+    if (result == -1)
+        throw Exception("Cannot show the dialog");
+    return result == IDOK;
+}
+
+void TFormRange::Build(HWND dialog) {
+    Handle = dialog;
+    const int dpi = static_cast<int>(*dpi_);
+    const auto scale = [dpi](int pixels) { return ::MulDiv(pixels, dpi, 96); };
+    ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption)));
+    // Created in the layout's order, which is the tab order, each label
+    // just before its field, where the dialog manager looks for the field
+    // of a label's access key. OK and Cancel have the ids of Enter and Esc.
+    for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i) {
+        const layout::ControlRow& row = layout::kRangeControls[i];
+        const wchar_t* kind = L"STATIC";
+        DWORD style = SS_LEFT, exStyle = 0;
+        int id = 101 + static_cast<int>(i);
+        switch (row.kind) {
+            case layout::Kind::Field:
+                kind = L"EDIT";
+                style = WS_TABSTOP | ES_AUTOHSCROLL;
+                exStyle = WS_EX_CLIENTEDGE;
+                break;
+            case layout::Kind::Button:
+                kind = L"BUTTON";
+                style = WS_TABSTOP | (row.id == layout::Control::Button2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                id = row.id == layout::Control::Button2 ? IDOK : IDCANCEL;
+                break;
+            default:
+                break;
+        }
+        const layout::Rect& p = row.place;
+        const HWND child = ::CreateWindowExW(exStyle, kind, Wide(ToUtf16(row.caption)), WS_CHILD | WS_VISIBLE | style,
+                                             scale(p.left), scale(p.top), scale(p.width), scale(p.height), dialog,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                             ::GetModuleHandleW(nullptr), nullptr);
+        if (!child)
+            throw Exception("Cannot create the window's controls");
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(*font_), FALSE);
+        if (row.hint)
+            ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
+        Slot(row.id) = child;
+    }
+    ::SetWindowTextW(Edit2, Wide(texts_->label));
+    ::SetWindowTextW(Edit3, Wide(texts_->start));
+    ::SetWindowTextW(Edit4, Wide(texts_->length));
+    // The client area as designed, centred over the owner.
+    RECT frame{0, 0, scale(layout::kRangeWidth), scale(layout::kRangeHeight)};
+    ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
+    RECT owner{};
+    ::GetWindowRect(owner_, &owner);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ::SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2,
+                   width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RangeTexts TFormRange::Texts() const { return {WindowText(Edit2), WindowText(Edit3), WindowText(Edit4)}; }
+
+INT_PTR CALLBACK TFormRange::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<TFormRange*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
+    switch (message) {
+        case WM_INITDIALOG: {
+            self = reinterpret_cast<TFormRange*>(lParam);
+            ::SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+            bool built = false;
+            Guarded([&] {
+                self->Build(hwnd);
+                built = true;
+            });
+            if (!built) {
+                ::EndDialog(hwnd, -1);
+                return TRUE;
+            }
+            // The label field first, its text selected.
+            ::SendMessageW(self->Edit2, EM_SETSEL, 0, -1);
+            ::SetFocus(self->Edit2);
+            return FALSE;  // the focus is set
+        }
+        case WM_COMMAND:
+            if (!self)
+                return FALSE;
+            if (LOWORD(wParam) == IDOK) {
+                Guarded([&] {
+                    const RangeTexts texts = self->Texts();
+                    if (std::string reason = (*self->check_)(texts); !reason.empty())
+                        throw Exception(reason);
+                    *self->texts_ = texts;
+                    ::EndDialog(hwnd, IDOK);
+                });
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                ::EndDialog(hwnd, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORSTATIC:
+            ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
+        case WM_DESTROY:
+            if (self)
+                self->Handle = self->Label6 = self->Edit2 = self->Label7 = self->Edit3 = self->Label8 = self->Edit4 =
+                    self->Button2 = self->Button3 = nullptr;
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace orvant::win
