@@ -17,12 +17,14 @@ constexpr std::array kSyntaxes{
     // Pasmo and z80asm have no directive for 4-byte values.
     Syntax{.name = "db",
            .description = "Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
+           .brief = "Z80, 8080: Pasmo, z80asm",
            .head = "\t\tdb\t",
            .sizeEquals = ":\tequ\t",
            .reserved = kZ80Reserved,
            .wordHead = "\t\tdw\t"},
     Syntax{.name = "ca65",
            .description = "6502: ca65, 64tass; xa up to 128 bytes a line, no 4-byte values",
+           .brief = "6502: ca65, 64tass, xa",
            .head = "\t.byte",
            .reserved = k6502Reserved,
            .reservedPrefix = "__",
@@ -31,6 +33,7 @@ constexpr std::array kSyntaxes{
            .extension = ".s"},
     Syntax{.name = "acme",
            .description = "6502: ACME",
+           .brief = "6502: ACME",
            .head = "\t!byte",
            .labelSuffix = "",
            .reserved = k6502Mnemonics,
@@ -42,6 +45,7 @@ constexpr std::array kSyntaxes{
     // DASM 2.20 crashes on longer lines.
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
+           .brief = "6502 and others: DASM",
            .head = "\tdc.b",
            .labelSuffix = "",
            .maxLineSize = 511,
@@ -51,6 +55,7 @@ constexpr std::array kSyntaxes{
     // Binary as 01001101b: YASM does not read 0b01001101.
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
+           .brief = "x86: NASM, YASM",
            .head = "\tdb",
            .hexPrefix = " 0x",
            .binPrefix = " ",
@@ -61,6 +66,7 @@ constexpr std::array kSyntaxes{
            .longHead = "\tdd"},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
+           .brief = "x86: MASM",
            .head = "\tDB",
            .hexPrefix = " ",
            .hexSuffix = "h",
@@ -74,6 +80,7 @@ constexpr std::array kSyntaxes{
     // The line comment character of GNU as differs by target; /* */ does not.
     Syntax{.name = "gas",
            .description = "GNU as on every target",
+           .brief = "GNU as, every target",
            .head = "\t.byte",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -89,6 +96,7 @@ constexpr std::array kSyntaxes{
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
            .description = "SDCC's sdas family, WLA-DX",
+           .brief = "sdas, WLA-DX",
            .head = "\t.db",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -99,6 +107,7 @@ constexpr std::array kSyntaxes{
     // refuses lines of 4096 characters or more.
     Syntax{.name = "avr",
            .description = "AVR: avra, Microchip's AVR assembler (an even number of bytes a line)",
+           .brief = "AVR: avra, Microchip",
            .head = "\t.db",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -110,6 +119,7 @@ constexpr std::array kSyntaxes{
            .wordHead = "\t.dw"},
     Syntax{.name = "rgbds",
            .description = "Game Boy: RGBDS",
+           .brief = "Game Boy: RGBDS",
            .head = "\tdb",
            .sizeOpen = "DEF ",
            .sizeEquals = " EQU ",
@@ -122,6 +132,7 @@ constexpr std::array kSyntaxes{
     // not at null, which memcpy and fwrite may not be given.
     Syntax{.name = "c",
            .description = "C and C++: an array's initializer; with a label, a whole definition",
+           .brief = "C and C++ arrays",
            .head = "   ",
            .hexPrefix = " 0x",
            .binPrefix = "",
@@ -160,7 +171,7 @@ static_assert(EveryRow([](const Syntax& s) {
                   return std::ranges::none_of(s.name, [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
               "names are lower case, so that they are found in any case");
-static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty(); }),
+static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty() && !s.brief.empty(); }),
               "every row has a name and names its assemblers");
 static_assert(EveryRow([](const Syntax& s) {
                   std::size_t same = 0;

@@ -53,6 +53,9 @@ inline constexpr std::size_t kMaxCommentSize = 64;  // an offset comment of 16 d
 struct Syntax {
     std::string_view name;
     std::string_view description;  // one line: the assemblers that take it
+    // The processors and the main assemblers, short enough to show in a
+    // closed list beside the name.
+    std::string_view brief;
     std::string_view head;         // starts every data line
     // A literal of each base is prefix + digits + suffix. Prefixes start
     // with the space that follows the head or the separator.

@@ -47,13 +47,20 @@ public:
     virtual void SelectAll() = 0;
 };
 
+// An item of a drop-down list: its text in the open list, and the shorter
+// text that the closed list shows while it is chosen (empty: the same).
+struct ListItem {
+    std::string text;       // UTF-8
+    std::string shortText;  // UTF-8
+};
+
 // A drop-down list to choose one item from.
 class ChoiceList {
 public:
     virtual ~ChoiceList() = default;
 
-    // Replaces the items with `items` (UTF-8) and chooses the first.
-    virtual void SetItems(const std::vector<std::string>& items) = 0;
+    // Replaces the items with `items` and chooses the first.
+    virtual void SetItems(const std::vector<ListItem>& items) = 0;
     // The chosen item's index; -1 when none is chosen.
     [[nodiscard]] virtual int Selected() const = 0;
 };

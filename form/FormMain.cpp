@@ -73,10 +73,12 @@ std::uint64_t RangeNumber(const std::u16string& typed, RangeField which, std::ui
 
 FormMainLogic::FormMainLogic(Parts parts) : parts_(std::move(parts)) { parts_.comboBox1.SetItems(SyntaxChoices()); }
 
-std::vector<std::string> SyntaxChoices() {
-    std::vector<std::string> items;
-    for (const Syntax& syntax : Syntaxes())
-        items.push_back(std::string(syntax.name) + " \xE2\x80\x93 " + std::string(syntax.description));  // en dash
+std::vector<ListItem> SyntaxChoices() {
+    std::vector<ListItem> items;
+    for (const Syntax& syntax : Syntaxes()) {
+        const std::string name = std::string(syntax.name) + " \xE2\x80\x93 ";  // en dash
+        items.push_back({name + std::string(syntax.description), name + std::string(syntax.brief)});
+    }
     return items;
 }
 

@@ -114,8 +114,9 @@ private:
 // bin2db's message; empty when both can.
 std::string RangeError(const RangeTexts& range);
 
-// The items of the syntax list: each syntax's name and its assemblers.
-std::vector<std::string> SyntaxChoices();
+// The items of the syntax list: each syntax's name and its assemblers;
+// closed, the list shows the name and the processors.
+std::vector<ListItem> SyntaxChoices();
 
 // Keeps `edit` to one to four decimal digits, never empty: a text too long
 // is cut to its first four characters, then other characters than 0-9 are

@@ -79,7 +79,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
                 widget = new QLineEdit(caption, Client);
                 break;
             case layout::Kind::ChoiceList:
-                widget = new QComboBox(Client);
+                widget = new orvant::ShortTextComboBox(Client);
                 break;
         }
         if (row.hint)

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QStylePainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -42,11 +43,30 @@ void QtTextArea::SelectAll() {
     memo_->setFocus();
 }
 
-void QtChoiceList::SetItems(const std::vector<std::string>& items) {
+void QtChoiceList::SetItems(const std::vector<ListItem>& items) {
     list_->clear();
-    for (const std::string& item : items)
-        list_->addItem(QString::fromStdString(item));
+    for (const ListItem& item : items) {
+        list_->addItem(QString::fromStdString(item.text));
+        if (!item.shortText.empty())
+            list_->setItemData(list_->count() - 1, QString::fromStdString(item.shortText),
+                               ShortTextComboBox::kShortTextRole);
+    }
     list_->setCurrentIndex(items.empty() ? -1 : 0);
+}
+
+QString ShortTextComboBox::ShownText() const {
+    const QVariant shortText = currentData(kShortTextRole);
+    return shortText.isValid() ? shortText.toString() : currentText();
+}
+
+void ShortTextComboBox::paintEvent(QPaintEvent* /*event*/) {
+    // As the toolkit paints a list, with the short text in the field.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = ShownText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 int QtChoiceList::Selected() const { return list_->currentIndex(); }

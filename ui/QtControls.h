@@ -1,9 +1,10 @@
 // The form logic's controls over Qt's widgets.
 #pragma once
 
+#include <QComboBox>
+
 #include "form/Controls.h"
 
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -37,11 +38,28 @@ private:
     QPlainTextEdit* memo_;
 };
 
+// A drop-down list whose closed field shows an item's short text, kept in
+// the item's data under kShortTextRole, where it has one.
+class ShortTextComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr int kShortTextRole = Qt::UserRole + 1;
+
+    using QComboBox::QComboBox;
+
+    // What the closed field shows for the chosen item.
+    [[nodiscard]] QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class QtChoiceList : public ChoiceList {
 public:
     explicit QtChoiceList(QComboBox* list) : list_(list) {}
 
-    void SetItems(const std::vector<std::string>& items) override;
+    void SetItems(const std::vector<ListItem>& items) override;
     [[nodiscard]] int Selected() const override;
 
 private:

@@ -50,7 +50,9 @@ ChildKind KindOf(const layout::ControlRow& row) {
         case layout::Kind::Field:
             return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case layout::Kind::ChoiceList:
-            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+            // Drawn by the window, so that closed it shows an item's short
+            // text.
+            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
     }
     return {L"STATIC", 0, 0};
 }
@@ -258,6 +260,7 @@ void TFormMain::PlaceControls() {
                 // A drop-down list's height is its list's, opened; its field
                 // is its item height and a 3-pixel border above and below.
                 ::SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), static_cast<LPARAM>(r.height - 6));
+                ::SendMessageW(child, CB_SETITEMHEIGHT, 0, static_cast<LPARAM>(r.height - 6));  // the open list's
                 ::MoveWindow(child, r.left, r.top, r.width, Scale(row.place.height * 10), TRUE);
                 ::SendMessageW(child, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(Scale(row.place.width * 2)), 0);
                 break;
@@ -318,6 +321,8 @@ void TFormMain::BuildMenuBar() {
         throw Exception("Cannot create the window's menu");
     accelerators_ = ::CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
 }
+
+std::u16string TFormMain::ComboBox1Shown() const { return views_->comboBox1.ShownText(views_->comboBox1.Selected()); }
 
 void TFormMain::ShowOptions(HMENU popup) const {
     const int count = ::GetMenuItemCount(popup);
@@ -423,6 +428,21 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (focus_)
                 ::SetFocus(focus_);
             return 0;
+        case WM_MEASUREITEM: {
+            // The list's items before it is placed; PlaceControls sets them.
+            auto* const item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (item->CtlType == ODT_COMBOBOX)
+                item->itemHeight = static_cast<UINT>(Scale(15));
+            return TRUE;
+        }
+        case WM_DRAWITEM: {
+            const auto* const item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item->CtlType == ODT_COMBOBOX && item->hwndItem == ComboBox1 && views_) {
+                views_->comboBox1.DrawItem(*item, font_);
+                return TRUE;
+            }
+            break;
+        }
         case WM_INITMENUPOPUP:
             if (logic_)
                 ShowOptions(reinterpret_cast<HMENU>(wParam));

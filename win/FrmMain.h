@@ -72,6 +72,8 @@ public:
 
     // The component that a row of the layout describes.
     [[nodiscard]] HWND Component(layout::Control control) const;
+    // What the closed syntax list shows for its chosen item.
+    [[nodiscard]] std::u16string ComboBox1Shown() const;
     // The shortcuts of the menu, for the message loop.
     [[nodiscard]] HACCEL Accelerators() const noexcept { return accelerators_; }
     // The form logic, which holds the writing options.

@@ -50,13 +50,50 @@ void Win32TextArea::SetLines(std::string text) {
     }
 }
 
-void Win32ChoiceList::SetItems(const std::vector<std::string>& items) {
+void Win32ChoiceList::SetItems(const std::vector<ListItem>& items) {
     ::SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : items) {
-        const std::u16string text = ToUtf16(item);
+    shortTexts_.clear();
+    for (const ListItem& item : items) {
+        const std::u16string text = ToUtf16(item.text);
         ::SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+        shortTexts_.push_back(ToUtf16(item.shortText));
     }
     ::SendMessageW(combo_, CB_SETCURSEL, items.empty() ? static_cast<WPARAM>(-1) : 0, 0);
+}
+
+std::u16string Win32ChoiceList::ItemText(std::size_t index) const {
+    const LRESULT length = ::SendMessageW(combo_, CB_GETLBTEXTLEN, index, 0);
+    std::u16string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, u'\0');
+    const LRESULT got = ::SendMessageW(combo_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    return text;
+}
+
+std::u16string Win32ChoiceList::ShownText(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= shortTexts_.size())
+        return {};
+    const auto i = static_cast<std::size_t>(index);
+    return shortTexts_[i].empty() ? ItemText(i) : shortTexts_[i];
+}
+
+void Win32ChoiceList::DrawItem(const DRAWITEMSTRUCT& item, HFONT font) const {
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID != static_cast<UINT>(-1)) {
+        // The closed field shows the short text, the open list the whole.
+        const std::u16string text =
+            item.itemState & ODS_COMBOBOXEDIT ? ShownText(static_cast<int>(item.itemID)) : ItemText(item.itemID);
+        const HGDIOBJ old = ::SelectObject(item.hDC, font);
+        ::SetBkMode(item.hDC, TRANSPARENT);
+        ::SetTextColor(item.hDC, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        RECT r = item.rcItem;
+        r.left += 2;
+        ::DrawTextW(item.hDC, Wide(text), static_cast<int>(text.size()), &r,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        ::SelectObject(item.hDC, old);
+    }
+    if (item.itemState & ODS_FOCUS)
+        ::DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 int Win32ChoiceList::Selected() const {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "form/Controls.h"
 #include "text/Utf16.h"
@@ -47,16 +48,26 @@ private:
     bool outOfSpace_ = false;
 };
 
-// A drop-down list box (CBS_DROPDOWNLIST).
+// A drop-down list box (CBS_DROPDOWNLIST), drawn by its owner
+// (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS) so that its closed field shows an
+// item's short text.
 class Win32ChoiceList : public ChoiceList {
 public:
     explicit Win32ChoiceList(HWND combo) : combo_(combo) {}
 
-    void SetItems(const std::vector<std::string>& items) override;
+    void SetItems(const std::vector<ListItem>& items) override;
     [[nodiscard]] int Selected() const override;
 
+    // What the closed field shows for item `index`.
+    [[nodiscard]] std::u16string ShownText(int index) const;
+    // Draws an item, for the owner's WM_DRAWITEM, in `font`.
+    void DrawItem(const DRAWITEMSTRUCT& item, HFONT font) const;
+
 private:
+    [[nodiscard]] std::u16string ItemText(std::size_t index) const;
+
     HWND combo_;
+    std::vector<std::u16string> shortTexts_;
 };
 
 // The system's file-open dialog, owned by `owner`.

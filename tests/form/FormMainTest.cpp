@@ -151,10 +151,10 @@ public:
 // the dialog is open comes too late for the command that opened it.
 class FakeChoiceList : public orvant::ChoiceList {
 public:
-    std::vector<std::string> items;
+    std::vector<orvant::ListItem> items;
     int chosen = -1;
 
-    void SetItems(const std::vector<std::string>& newItems) override {
+    void SetItems(const std::vector<orvant::ListItem>& newItems) override {
         items = newItems;
         chosen = items.empty() ? -1 : 0;
     }
@@ -269,10 +269,15 @@ TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEndInOneCall) {
 
 TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {
     ASSERT_EQ(comboBox1_.items.size(), orvant::Syntaxes().size());
-    EXPECT_EQ(comboBox1_.items.front(), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+    EXPECT_EQ(comboBox1_.items.front().text,
+              "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+    EXPECT_EQ(comboBox1_.items.front().shortText, "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm");
+    EXPECT_EQ(comboBox1_.items[4].shortText, "nasm \xE2\x80\x93 x86: NASM, YASM");
     EXPECT_EQ(comboBox1_.chosen, 0);
-    for (std::size_t i = 0; i < comboBox1_.items.size(); ++i)
-        EXPECT_TRUE(comboBox1_.items[i].starts_with(std::string(orvant::Syntaxes()[i].name) + " ")) << i;
+    for (std::size_t i = 0; i < comboBox1_.items.size(); ++i) {
+        const std::string name = std::string(orvant::Syntaxes()[i].name) + " ";
+        EXPECT_TRUE(comboBox1_.items[i].text.starts_with(name) && comboBox1_.items[i].shortText.starts_with(name)) << i;
+    }
 
     dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     comboBox1_.chosen = static_cast<int>(orvant::FindSyntax("masm") - orvant::Syntaxes().data());
@@ -603,8 +608,10 @@ TEST_F(LoadCommand, RefusedSaveNamesTheFileAndKeepsTheText) {
     memo1_.text = "\t\tdb\t $01\r\n";
     const std::string nowhere = (dir_ / "missing" / "lines.asm").string();
     save_.answer = nowhere;
-    EXPECT_TRUE(orvant::test::ThrownMessage([&] { Menu(orvant::menu::Command::Save); })
-                    .starts_with("Cannot create file \"" + nowhere + "\". "));
+    // The system's words for the missing folder, after the file's name.
+    const std::string refused = orvant::test::ThrownMessage([&] { Menu(orvant::menu::Command::Save); });
+    EXPECT_TRUE(refused.starts_with("Cannot ") && refused.find(" file \"" + nowhere + "\". ") != std::string::npos)
+        << refused;
     EXPECT_EQ(memo1_.text, "\t\tdb\t $01\r\n");
 #ifndef _WIN32
     save_.answer = "/dev/full";  // a full disk

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include "form/FormRules.h"
 #include "form/Menu.h"
 #include "ui/FrmRange.h"
+#include "ui/QtControls.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -160,6 +163,24 @@ private slots:
         QCOMPARE(form_->ComboBox1->count(), static_cast<int>(orvant::Syntaxes().size()));
         QCOMPARE(form_->ComboBox1->currentIndex(), 0);
         QVERIFY(form_->ComboBox1->currentText().startsWith(QStringLiteral("db ")));
+        // Closed, the syntax list shows each syntax's name and processors,
+        // whole, in its field; open, it shows the whole description.
+        auto* const list = qobject_cast<orvant::ShortTextComboBox*>(form_->ComboBox1);
+        QVERIFY(list);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const int field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(i)];
+            QCOMPARE(list->ShownText(), QString::fromUtf8(std::string(syntax.name) + " \xE2\x80\x93 " +
+                                                          std::string(syntax.brief)));
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->ShownText()) <= field, qPrintable(list->ShownText()));
+        }
+        list->setCurrentIndex(0);
+        QCOMPARE(list->itemText(0),
+                 QString::fromUtf8("db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line"));
         QVERIFY(!form_->ComboBox1->isEditable());
         QVERIFY(form_->Edit1->maxLength() > 32767);
         QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));

@@ -302,6 +302,30 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
     }
     const RECT label = ChildRect(form_->Label1);
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(orvant::Syntaxes().size()));
+    // Closed, the syntax list shows each syntax's name and processors,
+    // whole, in its field; open, it shows the whole description.
+    {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(::GetComboBoxInfo(form_->ComboBox1, &info));
+        const HDC dc = ::GetDC(form_->ComboBox1);
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(form_->ComboBox1, WM_GETFONT, 0, 0)));
+        for (std::size_t i = 0; i < orvant::Syntaxes().size(); ++i) {
+            ::SendMessageW(form_->ComboBox1, CB_SETCURSEL, i, 0);
+            const std::u16string closed = form_->ComboBox1Shown();
+            EXPECT_EQ(orvant::ToUtf8(closed), std::string(orvant::Syntaxes()[i].name) + " \xE2\x80\x93 " +
+                                                  std::string(orvant::Syntaxes()[i].brief));
+            SIZE extent{};
+            ::GetTextExtentPoint32W(dc, orvant::Wide(closed), static_cast<int>(closed.size()), &extent);
+            EXPECT_LE(extent.cx + 2, info.rcItem.right - info.rcItem.left) << orvant::ToUtf8(closed);
+        }
+        ::ReleaseDC(form_->ComboBox1, dc);
+        ::SendMessageW(form_->ComboBox1, CB_SETCURSEL, 0, 0);
+        std::u16string whole(256, u'\0');
+        whole.resize(static_cast<std::size_t>(
+            ::SendMessageW(form_->ComboBox1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(whole.data()))));
+        EXPECT_EQ(orvant::ToUtf8(whole), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+    }
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(::GetWindowLongW(form_->ComboBox1, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
 
