@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     form.show();
     {
         ModalWatcher watcher;
-        const Sample first = Measure([&] { form.OpenDialog1->Execute(); });
-        const Sample again = Measure([&] { form.OpenDialog1->Execute(); });
+        const Sample first = Measure([&] { form.OpenDialog1->Execute({}); });
+        const Sample again = Measure([&] { form.OpenDialog1->Execute({}); });
         std::printf("file dialog alone: %.1f ms the first time, %.1f ms after\n\n", first.ms, again.ms);
     }
 

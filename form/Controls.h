@@ -70,9 +70,10 @@ class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
 
-    // Shows the dialog modally; true when the user confirmed a name. A typed
-    // name is not checked for existence.
-    virtual bool Execute() = 0;
+    // Shows the dialog modally, in `folder` (empty: the system's choice);
+    // true when the user confirmed a name. A typed name is not checked for
+    // existence.
+    virtual bool Execute(const std::string& folder) = 0;
     // The confirmed file's full path, as sys/ opens it: UTF-8 on Windows
     // (sys/ turns it into UTF-16), the file system's own bytes elsewhere
     // (UTF-8 on current systems).

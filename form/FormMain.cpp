@@ -135,7 +135,7 @@ void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
 
 void FormMainLogic::Button1Click() {
     const auto choices = Choices();
-    if (!choices || !parts_.openDialog1.Execute())
+    if (!choices || !parts_.openDialog1.Execute(lastFolder_))
         return;
     Show(parts_.openDialog1.FileName(), *choices);
 }

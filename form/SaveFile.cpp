@@ -24,13 +24,4 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
     return std::string(name).append(extension);
 }
 
-std::string FolderOf(std::string_view path) {
-    const std::size_t slash = path.find_last_of(kPathSeparators);
-    if (slash == std::string_view::npos)
-        return {};
-    // A root keeps its separator: "/", "C:\".
-    const bool root = slash == 0 || (slash == 2 && path[1] == ':');
-    return std::string(path.substr(0, root ? slash + 1 : slash));
-}
-
 }  // namespace orvant

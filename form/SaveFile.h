@@ -18,8 +18,4 @@ void SaveText(const std::string& path, std::string_view text);
 // gives "sprites.asm", ".hidden" gives ".hidden.asm". The folder is dropped.
 std::string WithExtension(std::string_view path, std::string_view extension);
 
-// The folder part of `path`, without the separator after it; empty when
-// `path` has none.
-std::string FolderOf(std::string_view path);
-
 }  // namespace orvant

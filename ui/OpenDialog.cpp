@@ -25,28 +25,37 @@ public:
     }
 };
 
+// Shows the toolkit's own file dialog over `owner`, to open or to save
+// (`mode`), in `folder` (empty: the current one), with `name` typed in;
+// true and the chosen path in `chosen` when the user confirmed a name.
+// "Any file" returns a typed name whether or not it exists: the toolkit's
+// own dialog, because native ones insist on an existing file to open.
+bool ShowFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const std::string& folder, const std::string& name,
+                    QString& chosen) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
+    if (!folder.empty())
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+    if (!name.empty())
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    chosen = dialog.selectedFiles().constFirst();
+    return true;
+}
+
 }  // namespace
 
 namespace orvant {
 
 TOpenDialog::TOpenDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
-bool TOpenDialog::Execute() {
-    QFileDialog dialog(owner_);
-    // "Any file" returns a typed name whether or not it exists. The toolkit's
-    // own dialog is used because native ones insist on an existing file.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    NameOnlyIconProvider icons;
-    dialog.setIconProvider(&icons);
-    // Where the last file was chosen, for as long as the program runs.
-    if (!fileName_.isEmpty())
-        dialog.setDirectory(QFileInfo(fileName_).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    fileName_ = dialog.selectedFiles().constFirst();
-    return true;
+bool TOpenDialog::Execute(const std::string& folder) {
+    return ShowFileDialog(owner_, QFileDialog::AcceptOpen, folder, {}, fileName_);
 }
 
 std::string TOpenDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }
@@ -54,19 +63,7 @@ std::string TOpenDialog::FileName() const { return QFile::encodeName(fileName_).
 TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TSaveDialog::Execute(const std::string& folder, const std::string& name) {
-    QFileDialog dialog(owner_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    NameOnlyIconProvider icons;
-    dialog.setIconProvider(&icons);
-    if (!folder.empty())
-        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
-    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    fileName_ = dialog.selectedFiles().constFirst();
-    return true;
+    return ShowFileDialog(owner_, QFileDialog::AcceptSave, folder, name, fileName_);
 }
 
 std::string TSaveDialog::FileName() const { return QFile::encodeName(fileName_).toStdString(); }

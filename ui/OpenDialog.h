@@ -18,7 +18,7 @@ class TOpenDialog : public QObject, public OpenFileDialog {
 public:
     explicit TOpenDialog(QWidget* owner);
 
-    bool Execute() override;
+    bool Execute(const std::string& folder) override;
 
     // The full path of the confirmed file, as the file system spells it.
     [[nodiscard]] std::string FileName() const override;

@@ -22,41 +22,6 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// Each control's id is this plus its row's place in the layout: clear of
-// IDOK and IDCANCEL, which the dialog keys send, for the window has no
-// default button, and Esc closes nothing.
-constexpr int kFirstControlId = 101;
-static_assert(kFirstControlId > IDCANCEL && kFirstControlId > IDOK);
-
-// How a row of the layout is made on this system: a window class and its
-// styles.
-struct ChildKind {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-ChildKind KindOf(const layout::ControlRow& row) {
-    switch (row.kind) {
-        case layout::Kind::Label:
-            // A label with a control shows its access key; others show "&".
-            return {L"STATIC", row.buddy ? DWORD{SS_LEFT} : DWORD{SS_LEFT | SS_NOPREFIX}, 0};
-        case layout::Kind::Button:
-            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-        case layout::Kind::TextArea:
-            // Multi-line, wrapped at the right edge (no horizontal
-            // scrolling), with a vertical scroll bar only.
-            return {L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
-        case layout::Kind::Field:
-            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case layout::Kind::ChoiceList:
-            // Drawn by the window, so that closed it shows an item's short
-            // text.
-            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
-    }
-    return {L"STATIC", 0, 0};
-}
-
 // The edit control holds its text in UTF-16 beside line data: measured
 // under Wine (bench/EditMemoryWin32.cpp) at 2.6 to 3.0 bytes a character
 // once it has the text, and 5.6 to 5.9 at the peak of the hand-over, when
@@ -108,15 +73,6 @@ ACCEL AcceleratorOf(std::string_view shortcut, WORD command) {
     return accel;
 }
 
-HWND CreateChild(HWND parent, const wchar_t* kind, const std::u16string& text, DWORD style, DWORD exStyle, int id) {
-    const HWND child =
-        ::CreateWindowExW(exStyle, kind, Wide(text), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
-    if (!child)
-        throw Exception("Cannot create the window's controls");
-    return child;
-}
-
 }  // namespace
 
 struct TFormMain::Views : FormViews<Win32EditField, Win32TextArea, Win32ChoiceList> {
@@ -132,9 +88,7 @@ TFormMain::TFormMain() {
     // Created in the layout's order; placed for the window's DPI below.
     for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
         const layout::ControlRow& row = layout::kControls[i];
-        const ChildKind kind = KindOf(row);
-        Slot(row.id) = CreateChild(hwnd_, kind.className, ToUtf16(row.caption), kind.style, kind.exStyle,
-                                        kFirstControlId + static_cast<int>(i));
+        Slot(row.id) = CreateChild(hwnd_, row, ControlId(i));
     }
     // Tab follows the order of the children, as the layout gives it; a
     // label goes just before its control, where the dialog manager looks
@@ -150,11 +104,6 @@ TFormMain::TFormMain() {
                 follow(Component(row.id));
         follow(Component(control));
     }
-    // A field's grey hint while it is empty, shown even with the focus.
-    for (const layout::ControlRow& row : layout::kControls)
-        if (row.hint)
-            ::SendMessageW(Component(row.id), EM_SETCUEBANNER, TRUE,
-                           reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
     ::DragAcceptFiles(hwnd_, TRUE);
     ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
     focus_ = Button1;  // first in the tab order

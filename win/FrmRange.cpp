@@ -20,6 +20,17 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 }  // namespace
 
+int TFormRange::IdOf(layout::Control control) {
+    if (control == layout::Control::Button2)
+        return IDOK;
+    if (control == layout::Control::Button3)
+        return IDCANCEL;
+    for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i)
+        if (layout::kRangeControls[i].id == control)
+            return ControlId(i);
+    return 0;  // not one of the dialog's
+}
+
 HWND& TFormRange::Slot(layout::Control control) {
     switch (control) {
         case layout::Control::Label6:
@@ -65,33 +76,11 @@ void TFormRange::Build(HWND dialog) {
     // of a label's access key. OK and Cancel have the ids of Enter and Esc.
     for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i) {
         const layout::ControlRow& row = layout::kRangeControls[i];
-        const wchar_t* kind = L"STATIC";
-        DWORD style = SS_LEFT, exStyle = 0;
-        int id = 101 + static_cast<int>(i);
-        switch (row.kind) {
-            case layout::Kind::Field:
-                kind = L"EDIT";
-                style = WS_TABSTOP | ES_AUTOHSCROLL;
-                exStyle = WS_EX_CLIENTEDGE;
-                break;
-            case layout::Kind::Button:
-                kind = L"BUTTON";
-                style = WS_TABSTOP | (row.id == layout::Control::Button2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-                id = row.id == layout::Control::Button2 ? IDOK : IDCANCEL;
-                break;
-            default:
-                break;
-        }
+        const bool ok = row.id == layout::Control::Button2;
+        const HWND child = CreateChild(dialog, row, IdOf(row.id), ok ? DWORD{BS_DEFPUSHBUTTON} : 0);
         const layout::Rect& p = row.place;
-        const HWND child = ::CreateWindowExW(exStyle, kind, Wide(ToUtf16(row.caption)), WS_CHILD | WS_VISIBLE | style,
-                                             scale(p.left), scale(p.top), scale(p.width), scale(p.height), dialog,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                             ::GetModuleHandleW(nullptr), nullptr);
-        if (!child)
-            throw Exception("Cannot create the window's controls");
+        ::MoveWindow(child, scale(p.left), scale(p.top), scale(p.width), scale(p.height), FALSE);
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(*font_), FALSE);
-        if (row.hint)
-            ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
         Slot(row.id) = child;
     }
     ::SetWindowTextW(Edit2, Wide(texts_->label));

@@ -20,6 +20,11 @@ public:
 
     bool Execute(RangeTexts& texts, const Check& check) override;
 
+    // The id of a control of the dialog: OK and Cancel have the ids that
+    // Enter and Esc send, the others their row's (ControlId); 0 for a
+    // control that is not the dialog's.
+    static int IdOf(layout::Control control);
+
     // While the dialog is shown: its window and its components.
     HWND Handle = nullptr;
     HWND Label6 = nullptr, Edit2 = nullptr, Label7 = nullptr, Edit3 = nullptr, Label8 = nullptr, Edit4 = nullptr;

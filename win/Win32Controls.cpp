@@ -1,5 +1,6 @@
 #include "win/Win32Controls.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <algorithm>
@@ -12,6 +13,51 @@
 #include "text/Utf16.h"
 
 namespace orvant::win {
+namespace {
+
+// How a row of the layout is made on this system: a window class and its
+// styles.
+struct ChildKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ChildKind KindOf(const layout::ControlRow& row) {
+    switch (row.kind) {
+        case layout::Kind::Label:
+            // A label with a control shows its access key; others show "&".
+            return {L"STATIC", row.buddy ? DWORD{SS_LEFT} : DWORD{SS_LEFT | SS_NOPREFIX}, 0};
+        case layout::Kind::Button:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case layout::Kind::TextArea:
+            // Multi-line, wrapped at the right edge (no horizontal
+            // scrolling), with a vertical scroll bar only.
+            return {L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+        case layout::Kind::Field:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case layout::Kind::ChoiceList:
+            // Drawn by the window, so that closed it shows an item's short
+            // text.
+            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+}  // namespace
+
+HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle) {
+    const ChildKind kind = KindOf(row);
+    const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption)),
+                                         WS_CHILD | WS_VISIBLE | kind.style | extraStyle, 0, 0, 0, 0, parent,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                         ::GetModuleHandleW(nullptr), nullptr);
+    if (!child)
+        throw Exception("Cannot create the window's controls");
+    if (row.hint)  // a field's grey hint while it is empty, shown even with the focus
+        ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
+    return child;
+}
 
 std::u16string WindowText(HWND hwnd) {
     std::u16string text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, u'\0');
@@ -135,44 +181,40 @@ void SetClipboardText(HWND owner, const std::u16string& text) {
     }
 }
 
-bool Win32OpenDialog::Execute() {
-    // Room for long paths; a name that does not exist comes back as typed.
-    std::vector<wchar_t> name(32768, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner_;
-    ofn.lpstrFile = name.data();
-    ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    // Where the last file was chosen, for as long as the program runs.
-    std::u16string folder = ToUtf16(fileName_);
-    const std::size_t slash = folder.find_last_of(u"\\/");
-    folder.resize(slash == std::u16string::npos ? 0 : slash + 1);
-    if (!folder.empty())
-        ofn.lpstrInitialDir = reinterpret_cast<const wchar_t*>(folder.c_str());
-    if (!::GetOpenFileNameW(&ofn))
-        return false;
-    fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(name.data()));
-    return true;
-}
+namespace {
 
-bool Win32SaveDialog::Execute(const std::string& folder, const std::string& name) {
+// Shows the system's open or save dialog over `owner`, in `folder` (empty:
+// the system's choice), with `name` typed in; true and the chosen path in
+// `chosen` when the user confirmed a name. `flags` add to the common ones.
+bool ShowFileDialog(HWND owner, bool save, DWORD flags, const std::string& folder, const std::string& name,
+                    std::string& chosen) {
+    // Room for long paths; a name that does not exist comes back as typed.
     std::vector<wchar_t> file(32768, L'\0');
-    const std::u16string suggested = ToUtf16(name);
-    std::copy_n(suggested.begin(), std::min(suggested.size(), file.size() - 1), file.begin());
+    const std::u16string typed = ToUtf16(name);
+    std::copy_n(typed.begin(), std::min(typed.size(), file.size() - 1), file.begin());
     const std::u16string initial = ToUtf16(folder);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner_;
+    ofn.hwndOwner = owner;
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     if (!initial.empty())
         ofn.lpstrInitialDir = reinterpret_cast<const wchar_t*>(initial.c_str());
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT;
-    if (!::GetSaveFileNameW(&ofn))
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | flags;
+    if (!(save ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
         return false;
-    fileName_ = ToUtf8(reinterpret_cast<const char16_t*>(file.data()));
+    chosen = ToUtf8(reinterpret_cast<const char16_t*>(file.data()));
     return true;
+}
+
+}  // namespace
+
+bool Win32OpenDialog::Execute(const std::string& folder) {
+    return ShowFileDialog(owner_, false, 0, folder, {}, fileName_);
+}
+
+bool Win32SaveDialog::Execute(const std::string& folder, const std::string& name) {
+    return ShowFileDialog(owner_, true, OFN_OVERWRITEPROMPT, folder, name, fileName_);
 }
 
 }  // namespace orvant::win

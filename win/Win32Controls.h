@@ -7,9 +7,25 @@
 #include <vector>
 
 #include "form/Controls.h"
+#include "form/Layout.h"
 #include "text/Utf16.h"
 
 namespace orvant::win {
+
+// A control's id in its window: this plus its row's place in its table of
+// the layout. Clear of IDOK and IDCANCEL, which Enter and Esc send in a
+// dialog: the main window has no default button, and Esc closes nothing
+// there.
+inline constexpr int kFirstControlId = 101;
+static_assert(kFirstControlId > IDCANCEL && kFirstControlId > IDOK);
+
+// The id of the control of `row`, the `index`th of its table.
+constexpr int ControlId(std::size_t index) { return kFirstControlId + static_cast<int>(index); }
+
+// Makes the control of a layout row as a child of `parent`, with id `id`,
+// `extraStyle` added to its kind's, at no size: its owner places it. Throws
+// Exception when the system cannot make it.
+HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle = 0);
 
 // The text of a window or control.
 std::u16string WindowText(HWND hwnd);
@@ -75,7 +91,7 @@ class Win32OpenDialog : public OpenFileDialog {
 public:
     explicit Win32OpenDialog(HWND owner) : owner_(owner) {}
 
-    bool Execute() override;
+    bool Execute(const std::string& folder) override;
     [[nodiscard]] std::string FileName() const override { return fileName_; }
 
 private:

@@ -16,6 +16,7 @@
 #include "core/Syntax.h"
 #include "form/Menu.h"
 #include "form/SaveFile.h"
+#include "sys/Path.h"
 #include "text/Utf16.h"
 
 namespace {
@@ -138,10 +139,12 @@ public:
 class FakeDialog : public orvant::OpenFileDialog {
 public:
     std::optional<std::string> answer;  // nullopt cancels
+    std::string folder;  // what it was opened in
     int shown = 0;
 
-    bool Execute() override {
+    bool Execute(const std::string& inFolder) override {
         ++shown;
+        folder = inFolder;
         return answer.has_value();
     }
     [[nodiscard]] std::string FileName() const override { return answer.value_or(""); }
@@ -568,13 +571,15 @@ TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
 
 // Save writes Memo1's text as it holds it, after a dialog in the folder
 // last used that suggests the loaded file's name with the syntax's
-// extension; cancelled, it writes nothing.
+// extension; cancelled, it writes nothing. Both dialogs open in the folder
+// last loaded from or saved to.
 TEST_F(LoadCommand, SavesTheAreasTextUnderTheSuggestedName) {
     using orvant::menu::Command;
     EXPECT_EQ(logic_.SuggestedSaveName(), "adatok.asm");  // nothing loaded yet
     const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     dialog_.answer = three;
     EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(dialog_.folder, "") << "nothing loaded before: the system's choice";
     struct Case {
         const char* syntax;
         const char* name;
@@ -601,6 +606,9 @@ TEST_F(LoadCommand, SavesTheAreasTextUnderTheSuggestedName) {
               "\t\tdb\t $4D, $5A\r\n\t\tdb\t $FF\r\n; edited\r\n\xC3\xA1\r\n");
     Menu(Command::Save);  // the folder last used is the one saved to
     EXPECT_EQ(save_.folder, sub.string());
+    dialog_.answer.reset();
+    EXPECT_EQ(Click("2"), "");
+    EXPECT_EQ(dialog_.folder, sub.string()) << "Load opens where the lines were saved";
 }
 
 // A save that fails names the file and the reason, and Memo1 keeps its text.
@@ -655,6 +663,8 @@ TEST(SaveNames, TakeTheExtensionAndTheFolder) {
 #ifdef _WIN32
         {"C:\\Data\\tune.mus", "tune.asm", "C:\\Data"},
         {"C:\\tune", "tune.asm", "C:\\"},
+#else
+        {"C:/tune", "tune.asm", "C:"},  // no drives: a folder named "C:"
 #endif
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "win/Application.h"
 #include "sys/ErrorText.h"
 #include "win/FrmMain.h"
+#include "win/FrmRange.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
 #include "win/MessageLoop.h"
@@ -181,8 +183,11 @@ private:
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
             return FALSE;
         }
-        // The range dialog: its fields are the controls 102, 104 and 106.
-        if (::GetDlgItem(hwnd, 102) && ::GetDlgItem(hwnd, 106) && Text(hwnd) == orvant::layout::kRangeCaption) {
+        // The range dialog, known by its caption and its fields.
+        using orvant::layout::Control;
+        constexpr std::array fields{Control::Edit2, Control::Edit3, Control::Edit4};
+        const auto field = [hwnd](Control control) { return ::GetDlgItem(hwnd, orvant::win::TFormRange::IdOf(control)); };
+        if (field(Control::Edit2) && field(Control::Edit4) && Text(hwnd) == orvant::layout::kRangeCaption) {
             // Seen again after OK: the texts were refused.
             if (!current_->range || ::GetPropW(hwnd, L"answered")) {
                 ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
@@ -190,12 +195,11 @@ private:
             }
             ++current_->rangeDialogs;
             current_->hints.clear();
-            for (int i = 0; i < 3; ++i) {
-                const HWND field = ::GetDlgItem(hwnd, 102 + 2 * i);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
                 wchar_t hint[64] = {};
-                ::SendMessageW(field, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
+                ::SendMessageW(field(fields[i]), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
                 current_->hints.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)));
-                ::SetWindowTextW(field, orvant::Wide(current_->range->at(static_cast<std::size_t>(i))));
+                ::SetWindowTextW(field(fields[i]), orvant::Wide(current_->range->at(i)));
             }
             ::SetPropW(hwnd, L"answered", reinterpret_cast<HANDLE>(1));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
