@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvant {
@@ -63,6 +64,8 @@ public:
     virtual void SetItems(const std::vector<ListItem>& items) = 0;
     // The chosen item's index; -1 when none is chosen.
     [[nodiscard]] virtual int Selected() const = 0;
+    // Chooses item `index`, without the list's change event.
+    virtual void Select(int index) = 0;
 };
 
 // The file-open dialog.
@@ -112,6 +115,23 @@ public:
     // shows it; none closes the dialog, sets `texts` and gives true.
     // Cancel gives false and leaves `texts` as they were.
     virtual bool Execute(RangeTexts& texts, const Check& check) = 0;
+};
+
+// Where the window keeps the user's choices between runs, per user: texts
+// under names.
+class ChoiceStore {
+public:
+    virtual ~ChoiceStore() = default;
+
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    // The texts kept under `names`, for those that have one; a store that is
+    // missing or cannot be read gives none.
+    [[nodiscard]] virtual Values Read(const std::vector<std::string>& names) const = 0;
+    // Keeps `values` at once, so that a program killed a moment later still
+    // has them next time. A store that cannot be written is let be: a choice
+    // not kept loses nothing of the user's.
+    virtual void Write(const Values& values) = 0;
 };
 
 }  // namespace orvant

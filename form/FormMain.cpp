@@ -71,7 +71,86 @@ std::uint64_t RangeNumber(const std::u16string& typed, RangeField which, std::ui
 
 }  // namespace
 
-FormMainLogic::FormMainLogic(Parts parts) : parts_(std::move(parts)) { parts_.comboBox1.SetItems(SyntaxChoices()); }
+FormMainLogic::FormMainLogic(Parts parts) : parts_(std::move(parts)) {
+    parts_.comboBox1.SetItems(SyntaxChoices());
+    RestoreChoices();
+}
+
+namespace {
+
+// The names of the kept choices, and the texts of their values: a syntax
+// and a base by their names in bin2db's options, the width in bytes, the
+// folder as the system spells it.
+constexpr const char* kSyntaxKey = "syntax";
+constexpr const char* kBaseKey = "base";
+constexpr const char* kLowerCaseKey = "lowerCase";
+constexpr const char* kWidthKey = "width";
+constexpr const char* kOrderKey = "order";
+constexpr const char* kOffsetsKey = "offsets";
+constexpr const char* kFolderKey = "folder";
+
+std::string_view YesNo(bool value) { return value ? "true" : "false"; }
+
+std::optional<bool> ReadYesNo(std::string_view text) {
+    if (text == "true" || text == "false")
+        return text == "true";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FormMainLogic::RestoreChoices() {
+    if (!parts_.choiceStore)
+        return;
+    const ChoiceStore::Values kept =
+        parts_.choiceStore->Read({kSyntaxKey, kBaseKey, kLowerCaseKey, kWidthKey, kOrderKey, kOffsetsKey, kFolderKey});
+    for (const auto& [key, value] : kept) {
+        if (key == kSyntaxKey) {
+            const auto syntaxes = Syntaxes();
+            for (std::size_t i = 0; i < syntaxes.size(); ++i)
+                if (syntaxes[i].name == value)
+                    parts_.comboBox1.Select(static_cast<int>(i));
+        } else if (key == kBaseKey) {
+            if (const std::optional<Base> base = FindBase(value))
+                options_.base = *base;
+        } else if (key == kLowerCaseKey) {
+            options_.lowerCase = ReadYesNo(value).value_or(options_.lowerCase);
+        } else if (key == kWidthKey) {
+            if (value == "1" || value == "2" || value == "4")
+                options_.width = value.front() - '0';
+        } else if (key == kOrderKey) {
+            if (value == "little" || value == "big")
+                options_.order = value == "big" ? Endian::Big : Endian::Unsaid;
+        } else if (key == kOffsetsKey) {
+            options_.offsets = ReadYesNo(value).value_or(options_.offsets);
+        } else if (key == kFolderKey) {
+            lastFolder_ = value;
+        }
+    }
+}
+
+void FormMainLogic::KeepChoices() const {
+    if (!parts_.choiceStore)
+        return;
+    std::string_view base;
+    for (const BaseName& entry : kBaseNames)
+        if (entry.base == options_.base)
+            base = entry.name;
+    parts_.choiceStore->Write({{kSyntaxKey, std::string(ChosenSyntax().name)},
+                               {kBaseKey, std::string(base)},
+                               {kLowerCaseKey, std::string(YesNo(options_.lowerCase))},
+                               {kWidthKey, std::to_string(options_.width)},
+                               {kOrderKey, options_.order == Endian::Big ? "big" : "little"},
+                               {kOffsetsKey, std::string(YesNo(options_.offsets))},
+                               {kFolderKey, lastFolder_}});
+}
+
+void FormMainLogic::SetOptions(const WritingOptions& options) {
+    options_ = options;
+    KeepChoices();
+}
+
+void FormMainLogic::ComboBox1Change() { KeepChoices(); }
 
 std::vector<ListItem> SyntaxChoices() {
     std::vector<ListItem> items;
@@ -130,6 +209,7 @@ void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
     // The name and folder count once the file is chosen, shown or not.
     loadedName_ = FileNameOf(path);
     lastFolder_ = FolderOf(path);
+    KeepChoices();
     parts_.memo1.SetLines(LoadDbText(path, choices, parts_.memo1.LineEnd(), parts_.cost));
 }
 
@@ -197,6 +277,9 @@ void FormMainLogic::MenuClick(menu::Command command) {
         case Command::About:
             break;
     }
+    const menu::Kind kind = menu::RowOf(command).kind;
+    if (command != Command::None && (kind == menu::Kind::Radio || kind == menu::Kind::Check))
+        KeepChoices();
 }
 
 bool FormMainLogic::Checked(menu::Command command) const {
@@ -237,6 +320,7 @@ void FormMainLogic::Save() {
         return;
     const std::string path = parts_.saveDialog1.FileName();
     lastFolder_ = FolderOf(path);
+    KeepChoices();
     SaveText(path, ToUtf8(parts_.memo1.Text()));
 }
 

@@ -48,9 +48,15 @@ public:
         SaveFileDialog& saveDialog1;
         TextMemoryCost cost;
         std::function<void(bool)> busy = {};
+        // Where the choices are kept between runs; none keeps nothing.
+        ChoiceStore* choiceStore = nullptr;
     };
 
-    // Fills ComboBox1 with the syntaxes, the default (db) chosen.
+    // Fills ComboBox1 with the syntaxes and takes the choices kept in the
+    // store: the syntax, the writing options but the range, and the last
+    // folder. A kept text that names no such choice leaves that choice at
+    // its default (db, hex, upper case, bytes, little-endian, no offsets,
+    // no folder).
     explicit FormMainLogic(Parts parts);
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
@@ -73,6 +79,9 @@ public:
     // The change handler of Edit1: runs the filter on it.
     void Edit1Change();
 
+    // The change handler of ComboBox1: the syntax chosen is kept.
+    void ComboBox1Change();
+
     // A menu item chosen: Load, the options, the range dialog, save, copy
     // all and select all. Exit and About are the window's own; other
     // commands do nothing here. Throws Exception with the message to show.
@@ -82,7 +91,8 @@ public:
     [[nodiscard]] bool Checked(menu::Command command) const;
 
     [[nodiscard]] const WritingOptions& Options() const noexcept { return options_; }
-    void SetOptions(const WritingOptions& options) { options_ = options; }
+    // Takes `options` as the menu and the range dialog would, keeping them.
+    void SetOptions(const WritingOptions& options);
 
     // The Save command: asks for a file, in the folder last used, with the
     // loaded file's name and the syntax's extension, and writes Memo1's
@@ -103,6 +113,9 @@ private:
     std::optional<LoadChoices> Choices();
     void Show(const std::string& path, const LoadChoices& choices);
     [[nodiscard]] const Syntax& ChosenSyntax() const;
+    void RestoreChoices();
+    // Writes the choices to the store, all together.
+    void KeepChoices() const;
 
     Parts parts_;
     WritingOptions options_;

@@ -19,7 +19,8 @@ struct FormViews {
     // The parts the form logic works through: these views and the window's
     // dialogs.
     FormMainLogic::Parts Parts(OpenFileDialog& openDialog1, RangeDialog& rangeDialog, SaveFileDialog& saveDialog1,
-                               TextMemoryCost cost, std::function<void(bool)> busy) {
+                               TextMemoryCost cost, std::function<void(bool)> busy,
+                               ChoiceStore* choiceStore = nullptr) {
         return {.edit1 = edit1,
                 .memo1 = memo1,
                 .openDialog1 = openDialog1,
@@ -27,7 +28,8 @@ struct FormViews {
                 .rangeDialog = rangeDialog,
                 .saveDialog1 = saveDialog1,
                 .cost = cost,
-                .busy = std::move(busy)};
+                .busy = std::move(busy),
+                .choiceStore = choiceStore};
     }
 
     Edit edit1;

@@ -46,7 +46,7 @@ struct TFormMain::Views : orvant::FormViews<orvant::QtEditField, orvant::QtTextA
     using FormViews::FormViews;
 };
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindow(parent) {
     namespace layout = orvant::layout;
     const QString fontName = QString::fromUtf8(layout::kFontName);
 
@@ -130,7 +130,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             else
                 QApplication::restoreOverrideCursor();
-        }));
+        }, choices));
     BuildMenuBar();
     ShowOptions();
     // The client area as designed; the menu bar lies above it.
@@ -141,6 +141,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
     connect(Button1, &QPushButton::clicked, this, orvant::Guarded([this] { Button1Click(Button1); }));
     connect(Edit1, &QLineEdit::textChanged, this, orvant::Guarded([this] { Edit1Change(Edit1); }));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, orvant::Guarded([this] { ComboBox1Change(ComboBox1); }));
 }
 
 void TFormMain::BuildMenuBar() {
@@ -317,6 +318,8 @@ void TFormMain::FormDragDrop(const std::vector<std::string>& paths) { logic_->Dr
 void TFormMain::Button1Click(QObject* /*Sender*/) { logic_->Button1Click(); }
 
 void TFormMain::Edit1Change(QObject* /*Sender*/) { logic_->Edit1Change(); }
+
+void TFormMain::ComboBox1Change(QObject* /*Sender*/) { logic_->ComboBox1Change(); }
 
 void TFormMain::OpenFile(const std::string& path) { logic_->OpenFile(path); }
 

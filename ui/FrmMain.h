@@ -42,7 +42,8 @@ class TFormMain : public QMainWindow {
 public:
     // Builds the window, its menu bar and its components from the layout
     // and the menu table, hidden.
-    explicit TFormMain(QWidget* parent = nullptr);
+    // The choices are kept in `choices` when given, and taken from it now.
+    explicit TFormMain(QWidget* parent = nullptr, orvant::ChoiceStore* choices = nullptr);
     ~TFormMain() override;
 
     // The components, owned by the form. Client is the client area, below
@@ -64,6 +65,9 @@ public:
     void Button1Click(QObject* Sender);
 
     void Edit1Change(QObject* Sender);
+
+    // Another syntax chosen: kept for the next run.
+    void ComboBox1Change(QObject* Sender);
 
     // Loads `path` as Load loads the dialog's file, with the choices the
     // controls hold: for a file named on the command line. Throws Exception

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace orvant {
 
@@ -70,6 +71,11 @@ void ShortTextComboBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 int QtChoiceList::Selected() const { return list_->currentIndex(); }
+
+void QtChoiceList::Select(int index) {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentIndex(index);
+}
 
 
 }  // namespace orvant

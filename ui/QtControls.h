@@ -61,6 +61,7 @@ public:
 
     void SetItems(const std::vector<ListItem>& items) override;
     [[nodiscard]] int Selected() const override;
+    void Select(int index) override;
 
 private:
     QComboBox* list_;

@@ -3,6 +3,7 @@
 
 #include "ui/Application.h"
 #include "ui/FrmMain.h"
+#include "ui/Settings.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("hu.orvant.Konverter"));
     try {
-        TFormMain form;
+        // The choices of the last run, kept in the user's settings file.
+        orvant::QtChoiceStore choices;
+        TFormMain form(nullptr, &choices);
         FormMain = &form;
         form.show();
         // "orvant FILE", as "Open with" starts it: the file loaded at once,

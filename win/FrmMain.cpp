@@ -79,7 +79,7 @@ struct TFormMain::Views : FormViews<Win32EditField, Win32TextArea, Win32ChoiceLi
     using FormViews::FormViews;
 };
 
-TFormMain::TFormMain() {
+TFormMain::TFormMain(ChoiceStore* choices) {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW;  // sizeable, system menu, minimise and maximise
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
     if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
@@ -117,7 +117,7 @@ TFormMain::TFormMain() {
     views_ = std::make_unique<Views>(*this);
     logic_ = std::make_unique<FormMainLogic>(views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-    }));
+    }, choices));
     BuildMenuBar();
 
     // The client area is designed at 96 dpi; the system places the window.
@@ -313,6 +313,8 @@ void TFormMain::OpenFile(const std::string& path) { logic_->OpenFile(path); }
 
 void TFormMain::Edit1Change(HWND /*Sender*/) { logic_->Edit1Change(); }
 
+void TFormMain::ComboBox1Change(HWND /*Sender*/) { logic_->ComboBox1Change(); }
+
 void TFormMain::FormDragDrop(HDROP Drop) {
     // The names first, and the drop's memory freed on every way out.
     std::vector<std::string> paths;
@@ -355,6 +357,10 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (sender && sender == Edit1 && HIWORD(wParam) == EN_CHANGE && logic_) {
                 Guarded([&] { Edit1Change(sender); });
+                return 0;
+            }
+            if (sender && sender == ComboBox1 && HIWORD(wParam) == CBN_SELCHANGE && logic_) {
+                Guarded([&] { ComboBox1Change(sender); });
                 return 0;
             }
             if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && views_) {

@@ -29,9 +29,10 @@ namespace orvant::win {
 // Please do not tidy them away.
 class TFormMain : public Window<TFormMain> {
 public:
-    // Creates the window, hidden, with its components. Throws Exception
-    // when the system refuses.
-    TFormMain();
+    // Creates the window, hidden, with its components. The choices are kept
+    // in `choices` when given, and taken from it now. Throws Exception when
+    // the system refuses.
+    explicit TFormMain(ChoiceStore* choices = nullptr);
     ~TFormMain() override;
 
     // The components, owned by the form.
@@ -50,6 +51,9 @@ public:
     void Button1Click(HWND Sender);
 
     void Edit1Change(HWND Sender);
+
+    // Another syntax chosen: kept for the next run.
+    void ComboBox1Change(HWND Sender);
 
     // Loads `path` as Load loads the dialog's file, with the choices the
     // controls hold: for a file named on the command line. Throws Exception

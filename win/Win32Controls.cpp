@@ -142,6 +142,11 @@ void Win32ChoiceList::DrawItem(const DRAWITEMSTRUCT& item, HFONT font) const {
         ::DrawFocusRect(item.hDC, &item.rcItem);
 }
 
+void Win32ChoiceList::Select(int index) {
+    // CB_SETCURSEL sends no CBN_SELCHANGE.
+    ::SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 int Win32ChoiceList::Selected() const {
     const LRESULT chosen = ::SendMessageW(combo_, CB_GETCURSEL, 0, 0);
     return chosen == CB_ERR ? -1 : static_cast<int>(chosen);

@@ -73,6 +73,7 @@ public:
 
     void SetItems(const std::vector<ListItem>& items) override;
     [[nodiscard]] int Selected() const override;
+    void Select(int index) override;
 
     // What the closed field shows for item `index`.
     [[nodiscard]] std::u16string ShownText(int index) const;

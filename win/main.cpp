@@ -8,13 +8,16 @@
 #include "win/Application.h"
 #include "win/FrmMain.h"
 #include "win/MessageLoop.h"
+#include "win/RegistryStore.h"
 #include "text/Utf16.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     try {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&controls);
-        orvant::win::TFormMain form;
+        // The choices of the last run, kept in the user's registry.
+        orvant::win::RegistryChoiceStore choices;
+        orvant::win::TFormMain form(&choices);
         orvant::win::FormMain = &form;
         ::ShowWindow(form.Handle(), show);
         ::UpdateWindow(form.Handle());

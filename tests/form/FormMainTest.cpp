@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "support/FilterCases.h"
@@ -162,6 +163,25 @@ public:
         chosen = items.empty() ? -1 : 0;
     }
     [[nodiscard]] int Selected() const override { return chosen; }
+    void Select(int index) override { chosen = index; }
+};
+
+// A store of choices in memory.
+class FakeChoiceStore : public orvant::ChoiceStore {
+public:
+    std::map<std::string, std::string> kept;
+
+    [[nodiscard]] Values Read(const std::vector<std::string>& names) const override {
+        Values values;
+        for (const std::string& name : names)
+            if (const auto found = kept.find(name); found != kept.end())
+                values.emplace_back(name, found->second);
+        return values;
+    }
+    void Write(const Values& values) override {
+        for (const auto& [name, value] : values)
+            kept[name] = value;
+    }
 };
 
 class Filter : public testing::TestWithParam<orvant::test::FilterCase> {};
@@ -216,15 +236,22 @@ public:  // the cases' choosers set the controls
     FakeChoiceList comboBox1_;
     FakeRangeDialog range_;
     FakeSaveDialog save_;
+    FakeChoiceStore store_;
     std::vector<bool> busy_;
-    orvant::FormMainLogic logic_{{.edit1 = edit1_,
-                                  .memo1 = memo1_,
-                                  .openDialog1 = dialog_,
-                                  .comboBox1 = comboBox1_,
-                                  .rangeDialog = range_,
-                                  .saveDialog1 = save_,
-                                  .cost = orvant::TextMemoryCost{},
-                                  .busy = [this](bool busy) { busy_.push_back(busy); }}};
+    // The parts, with another list and open dialog for a window made later.
+    orvant::FormMainLogic::Parts Parts() { return Parts(comboBox1_, dialog_); }
+    orvant::FormMainLogic::Parts Parts(orvant::ChoiceList& list, orvant::OpenFileDialog& open) {
+        return {.edit1 = edit1_,
+                .memo1 = memo1_,
+                .openDialog1 = open,
+                .comboBox1 = list,
+                .rangeDialog = range_,
+                .saveDialog1 = save_,
+                .cost = orvant::TextMemoryCost{},
+                .busy = [this](bool busy) { busy_.push_back(busy); },
+                .choiceStore = &store_};
+    }
+    orvant::FormMainLogic logic_{Parts()};
 
     // The first syntax and the options as the program starts.
     void ResetOptions() {
@@ -644,6 +671,77 @@ TEST_F(LoadCommand, EditCommandsGoToTheAreaAndLoadToButton1) {
 }
 
 }  // namespace
+
+// The choices are kept as each is made, and a window made later with the
+// same store starts with them: the syntax, the writing options but the
+// range, and the last folder.
+TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
+    using orvant::menu::Command;
+    EXPECT_TRUE(store_.kept.empty()) << "nothing is written before a choice is made";
+    Menu(Command::BaseBin);
+    EXPECT_EQ(store_.kept["base"], "bin") << "kept as soon as chosen";
+    Menu(Command::LowerCase);
+    Menu(Command::Width2);
+    Menu(Command::OrderBig);
+    Menu(Command::Offsets);
+    comboBox1_.chosen = SyntaxIndex("acme");
+    logic_.ComboBox1Change();
+    EXPECT_EQ(store_.kept["syntax"], "acme");
+    EXPECT_EQ(Range(u"data", u"1", u"2"), "");
+    dialog_.answer = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x01, 0x02}).string();
+    EXPECT_EQ(Click("16"), "");
+    const std::map<std::string, std::string> expected{
+        {"base", "bin"},   {"folder", dir_.Path().string()}, {"lowerCase", "true"}, {"offsets", "true"},
+        {"order", "big"}, {"syntax", "acme"},                {"width", "2"}};
+    EXPECT_EQ(store_.kept, expected);
+
+    // The next run: the same store, new controls.
+    FakeChoiceList list;
+    FakeDialog open;
+    orvant::FormMainLogic next(Parts(list, open));
+    EXPECT_EQ(list.chosen, SyntaxIndex("acme"));
+    EXPECT_EQ(next.Options().base, orvant::Base::Bin);
+    EXPECT_TRUE(next.Options().lowerCase);
+    EXPECT_EQ(next.Options().width, 2);
+    EXPECT_EQ(next.Options().order, orvant::Endian::Big);
+    EXPECT_TRUE(next.Options().offsets);
+    EXPECT_EQ(next.Options().range, orvant::RangeTexts{}) << "the range belongs to one file";
+    EXPECT_EQ(next.LastFolder(), dir_.Path().string());
+    next.Button1Click();  // cancelled
+    EXPECT_EQ(open.folder, dir_.Path().string());
+}
+
+// A kept text that names no choice leaves that choice at its default; the
+// others are still taken.
+TEST_F(LoadCommand, TakesTheDefaultForAKeptTextItCannotRead) {
+    const std::map<std::string, std::string> damaged[] = {
+        {{"syntax", "nasmx"}, {"base", "hexadecimal"}, {"lowerCase", "1"}, {"width", "3"}, {"order", "middle"},
+         {"offsets", "yes"}},
+        {{"syntax", ""}, {"base", ""}, {"lowerCase", ""}, {"width", ""}, {"order", ""}, {"offsets", ""}},
+        {{"syntax", "NASM"}, {"base", "BIN"}, {"lowerCase", "TRUE"}, {"width", "02"}, {"order", "Big"},
+         {"offsets", "true\n"}},
+        {{"width", "4294967298"}, {"syntax", " nasm"}, {"base", "dec "}},
+        {},
+    };
+    for (const auto& kept : damaged) {
+        store_.kept = kept;
+        FakeChoiceList list;
+        FakeDialog open;
+        const orvant::FormMainLogic next(Parts(list, open));
+        EXPECT_EQ(list.chosen, 0);
+        EXPECT_EQ(next.Options().base, orvant::Base::Hex);
+        EXPECT_FALSE(next.Options().lowerCase);
+        EXPECT_EQ(next.Options().width, 1);
+        EXPECT_EQ(next.Options().order, orvant::Endian::Unsaid);
+        EXPECT_FALSE(next.Options().offsets);
+        EXPECT_EQ(next.LastFolder(), "");
+    }
+    // One readable text among damaged ones is still taken.
+    store_.kept = {{"base", "dec"}, {"width", "x"}};
+    const orvant::FormMainLogic next(Parts());
+    EXPECT_EQ(next.Options().base, orvant::Base::Dec);
+    EXPECT_EQ(next.Options().width, 1);
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -40,6 +41,7 @@
 #include "form/Menu.h"
 #include "ui/FrmRange.h"
 #include "ui/QtControls.h"
+#include "ui/Settings.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -421,6 +423,81 @@ private slots:
         Load(watcher, "16", std::nullopt);
         QCOMPARE(watcher.fileDialogs, 2);
         QCOMPARE(watcher.directories.at(1), QDir(dir_.filePath("pick")).absolutePath());
+    }
+
+    // The choices made in one window are there in the next one made with
+    // the same settings file, which a person could read: the syntax, the
+    // options but the range, and the last folder. Edit1 starts at 16.
+    void choicesOutliveTheWindow() {
+        const QString file = dir_.filePath("config/Orvant/konverter.ini");
+        orvant::QtChoiceStore store(file);
+        form_ = std::make_unique<TFormMain>(nullptr, &store);
+        FormMain = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QApplication::setActiveWindow(form_.get());
+        using orvant::menu::Command;
+        Keys({"Alt+B", "S", "B"});
+        QVERIFY(QFile::exists(file));  // kept at once, not when the window closes
+        Keys({"Alt+B", "K"});
+        Keys({"Alt+B", "T", "2"});
+        Keys({"Alt+B", "B", "M"});
+        Keys({"Alt+B", "E"});
+        form_->ComboBox1->setCurrentIndex(static_cast<int>(orvant::FindSyntax("dasm") - orvant::Syntaxes().data()));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("syntax").toString(), "dasm");
+        QVERIFY(QDir(dir_.path()).mkpath("kept"));
+        {
+            ModalWatcher watcher;
+            watcher.range = QStringList{"data", "1", ""};
+            Keys({"Alt+B", "C"});
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.rangeDialogs, 1, kPatience);
+            Load(watcher, "3", Make("kept/two.bin", QByteArray("\x01\x02\x03", 3)));
+            QCOMPARE(Text(), QStringLiteral("data\n\tdc.w %0000001000000011\t; $0000\ndata_size = 2\n"));
+        }
+
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value("syntax").toString(), "dasm");
+        QCOMPARE(written.value("base").toString(), "bin");
+        QCOMPARE(written.value("lowerCase").toString(), "true");
+        QCOMPARE(written.value("width").toString(), "2");
+        QCOMPARE(written.value("order").toString(), "big");
+        QCOMPARE(written.value("offsets").toString(), "true");
+        QCOMPARE(written.value("folder").toString(), QDir(dir_.filePath("kept")).absolutePath());
+
+        form_.reset();
+        orvant::QtChoiceStore again(file);
+        form_ = std::make_unique<TFormMain>(nullptr, &again);
+        FormMain = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QCOMPARE(form_->ComboBox1->currentIndex(),
+                 static_cast<int>(orvant::FindSyntax("dasm") - orvant::Syntaxes().data()));
+        for (const Command checked : {Command::BaseBin, Command::LowerCase, Command::Width2, Command::OrderBig, Command::Offsets})
+            QVERIFY(form_->Action(checked)->isChecked());
+        QCOMPARE(form_->Edit1->text(), "16");
+        QCOMPARE(form_->Logic().Options().range, orvant::RangeTexts{});
+        ModalWatcher next;
+        Load(next, "16", std::nullopt);
+        QCOMPARE(next.fileDialogs, 1);
+        QCOMPARE(next.directories.value(0), QDir(dir_.filePath("kept")).absolutePath());
+    }
+
+    // A settings file that cannot be read gives the defaults, and the next
+    // choice writes a readable one in its place.
+    void aDamagedSettingsFileGivesTheDefaults() {
+        const QString file = Make("damaged.ini", QByteArray("\x00\xFF[General\nbase=bin=\x7F\nwidth=@Variant(\x00\x00\x00\x7F\n", 38));
+        orvant::QtChoiceStore store(file);
+        form_ = std::make_unique<TFormMain>(nullptr, &store);
+        FormMain = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QApplication::setActiveWindow(form_.get());
+        using orvant::menu::Command;
+        for (const Command checked : {Command::BaseHex, Command::Width1, Command::OrderLittle})
+            QVERIFY(form_->Action(checked)->isChecked());
+        QCOMPARE(form_->ComboBox1->currentIndex(), 0);
+        Keys({"Alt+B", "S", "D"});
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("base").toString(), "dec");
     }
 
     void aSecondLoadReplacesTheFirst() {

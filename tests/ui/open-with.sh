@@ -7,6 +7,8 @@ set -u
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-open-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 printf 'MZ\220' > "$work/three.bin"
+# Choices of the program's own, not the user's: the defaults.
+export XDG_CONFIG_HOME="$work/config"
 # Each wait is for a condition, polled; its limit of a minute only ends a
 # run whose condition never comes.
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '

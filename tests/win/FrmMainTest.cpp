@@ -23,6 +23,7 @@
 #include "sys/ErrorText.h"
 #include "win/FrmMain.h"
 #include "win/FrmRange.h"
+#include "win/RegistryStore.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
 #include "win/MessageLoop.h"
@@ -677,6 +678,114 @@ TEST_F(Win32Window, CopiesAndSavesTheWholeText) {
                 watcher.messages.front().find(" file \"" + nowhere + "\". ") != std::string::npos)
         << watcher.messages.front();
     EXPECT_EQ(WindowText(form_->Memo1), text);
+}
+
+// A key of its own under the user's registry for one test, gone after it.
+class TestKey {
+public:
+    TestKey() : path_(L"Software\\Orvant\\KonverterTest" + std::to_wstring(::GetCurrentProcessId())) { Remove(); }
+    ~TestKey() { Remove(); }
+    TestKey(const TestKey&) = delete;
+    TestKey& operator=(const TestKey&) = delete;
+
+    [[nodiscard]] const std::wstring& Path() const { return path_; }
+    // A string value as the store wrote it; empty when there is none.
+    [[nodiscard]] std::string Text(const wchar_t* name) const {
+        wchar_t text[512] = {};
+        DWORD bytes = sizeof text - sizeof(wchar_t);
+        if (::RegGetValueW(HKEY_CURRENT_USER, path_.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &bytes) != ERROR_SUCCESS)
+            return {};
+        return orvant::ToUtf8(reinterpret_cast<const char16_t*>(text));
+    }
+    void Put(const wchar_t* name, DWORD type, const void* data, DWORD size) const {
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+        ::RegCloseKey(key);
+    }
+
+private:
+    void Remove() const { ::RegDeleteKeyW(HKEY_CURRENT_USER, path_.c_str()); }
+    std::wstring path_;
+};
+
+// The choices are written to the registry as each is made, and a window
+// made later with the same key starts with them: the syntax, the options
+// but the range, and the last folder; Edit1 at 16.
+TEST_F(Win32Window, KeepsTheChoicesInTheRegistry) {
+    using orvant::menu::Command;
+    const TestKey key;
+    orvant::win::RegistryChoiceStore store(key.Path());
+    form_ = std::make_unique<TFormMain>(&store);
+    ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+    Pump(form_->Handle());
+    const auto choose = [&](Command command) {
+        ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    };
+    choose(Command::BaseDec);
+    EXPECT_EQ(key.Text(L"base"), "dec") << "kept at once";
+    choose(Command::LowerCase);
+    choose(Command::Width4);
+    choose(Command::OrderBig);
+    choose(Command::Offsets);
+    // As a person chooses in the list: the list tells its owner.
+    const int gas = static_cast<int>(orvant::FindSyntax("gas") - orvant::Syntaxes().data());
+    ::SendMessageW(form_->ComboBox1, CB_SETCURSEL, static_cast<WPARAM>(gas), 0);
+    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(form_->ComboBox1), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(form_->ComboBox1));
+    EXPECT_EQ(key.Text(L"syntax"), "gas");
+    {
+        ModalWatcher watcher;
+        watcher.range = std::vector<std::u16string>{u"part", u"", u""};
+        choose(Command::Range);
+        EXPECT_EQ(watcher.rangeDialogs, 1);
+        std::filesystem::create_directory(dir_ / "kept");
+        orvant::test::WriteFile(dir_ / "kept" / "four.bin", orvant::test::Bytes{1, 2, 3, 4});
+        watcher.answer = orvant::ToUtf16((dir_ / "kept" / "four.bin").string());
+        ClickLoad();
+        EXPECT_EQ(watcher.fileDialogs, 1);
+        EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    }
+    EXPECT_EQ(key.Text(L"folder"), (dir_ / "kept").string());
+    EXPECT_EQ(key.Text(L"width"), "4");
+    EXPECT_EQ(key.Text(L"order"), "big");
+
+    form_.reset();
+    Pump();
+    orvant::win::RegistryChoiceStore again(key.Path());
+    form_ = std::make_unique<TFormMain>(&again);
+    ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+    Pump(form_->Handle());
+    EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), gas);
+    for (const Command checked : {Command::BaseDec, Command::LowerCase, Command::Width4, Command::OrderBig, Command::Offsets})
+        EXPECT_TRUE(form_->Logic().Checked(checked)) << static_cast<int>(checked);
+    EXPECT_EQ(WindowText(form_->Edit1), u"16");
+    EXPECT_EQ(form_->Logic().Options().range, orvant::RangeTexts{});
+    EXPECT_EQ(form_->Logic().LastFolder(), (dir_ / "kept").string());
+}
+
+// Values of other types, or texts that name no choice, give the defaults.
+TEST_F(Win32Window, ADamagedRegistryKeyGivesTheDefaults) {
+    using orvant::menu::Command;
+    const TestKey key;
+    const DWORD number = 2;
+    key.Put(L"width", REG_DWORD, &number, sizeof number);
+    key.Put(L"base", REG_BINARY, "dec", 3);
+    key.Put(L"order", REG_SZ, L"sideways", sizeof L"sideways");
+    key.Put(L"syntax", REG_MULTI_SZ, L"gas\0", sizeof L"gas\0");
+    key.Put(L"lowerCase", REG_SZ, L"tr", 4);  // no null at the end
+    orvant::win::RegistryChoiceStore store(key.Path());
+    form_ = std::make_unique<TFormMain>(&store);
+    EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), 0);
+    for (const Command checked : {Command::BaseHex, Command::Width1, Command::OrderLittle})
+        EXPECT_TRUE(form_->Logic().Checked(checked)) << static_cast<int>(checked);
+    EXPECT_FALSE(form_->Logic().Checked(Command::LowerCase));
+    // A value without its null is read whole.
+    key.Put(L"lowerCase", REG_SZ, L"true", 8);
+    orvant::win::RegistryChoiceStore again(key.Path());
+    form_ = std::make_unique<TFormMain>(&again);
+    EXPECT_TRUE(form_->Logic().Checked(Command::LowerCase));
 }
 
 // Runs bin2db.exe with `args` and `input`, as a command prompt would: its

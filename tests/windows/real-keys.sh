@@ -69,6 +69,9 @@ choose_three() {  # in the open file dialog: three.bin typed, then Open
   wait_for "Orvant konverter"
 }
 
+# The program keeps its choices in the user's registry: start from none.
+"$wine" reg delete 'HKCU\Software\Orvant\Konverter' /f > /dev/null 2>&1 || true
+
 "$wine" "$exe" & pid=$!
 wait_for "Orvant konverter" || fail "the window did not appear"
 
@@ -145,11 +148,30 @@ echo "ok: Alt, Right, Down and Enter run copy all; the clipboard holds the lines
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
 echo "ok: closed by its close button, exit status 0"
 
-# "orvant.exe FILE", as Open with starts it: the lines are there at once.
+# "orvant.exe FILE", as Open with starts it: the lines are there at once,
+# in the choices of the last run: lower-case digits, but not the label and
+# the start, which belonged to that file.
 "$wine" "$exe" "Z:${work//\//\\}\\three.bin" & pid=$!
 wait_for "Orvant konverter" || fail "the window did not appear with a file argument"
 key Tab
-[ "$(memo_text)" = "$expected" ] || fail "started with a file, Memo1 did not hold its lines"
-echo "ok: started with a file argument, the window shows its lines"
+lower=$(printf '\t\tdb\t $4d, $5a, $90\n')
+[ "$(memo_text)" = "$lower" ] || fail "started with a file, Memo1 did not hold its lines in the kept choices"
+echo "ok: started with a file argument, the window shows its lines in the choices of the last run"
+
+# A choice is kept as soon as it is made: lower case unticked, then the
+# program killed, and the next run writes capitals.
+key alt+b k
+for _ in $(seq $patience); do
+  [ "$("$wine" reg query 'HKCU\Software\Orvant\Konverter' /v lowerCase 2> /dev/null | grep -c false)" = 1 ] && break
+  sleep 0.1
+done
+kill -9 "$pid" 2> /dev/null
+wait "$pid" 2> /dev/null || true
+gone "Orvant konverter" || fail "the killed program's window stayed"
+"$wine" "$exe" "Z:${work//\//\\}\\three.bin" & pid=$!
+wait_for "Orvant konverter" || fail "the window did not appear after the kill"
+key Tab
+[ "$(memo_text)" = "$expected" ] || fail "the choice made before the kill was not kept"
+echo "ok: a choice made just before the program was killed is kept"
 "$close_window" "Orvant konverter" 60 || fail "could not close the window"
 wait "$pid" || { echo "FAILED: orvant.exe ended with $?"; exit 1; }
