@@ -56,6 +56,12 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   grep -q "^lowerCase=true" "$settings" || fail "the choice was not written to $settings"
   kill -9 "$pid"
   wait "$pid" 2> /dev/null
+  # The X server ends the killed program window in its own time: the next
+  # one must not be taken for it.
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --name "^Orvant konverter\$" > /dev/null 2>&1 || break
+    sleep 0.1
+  done
   echo "ok: a choice from the menu is written to the settings file at once"
 
   start "$work/three.bin"
