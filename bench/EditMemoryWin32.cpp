@@ -1,6 +1,6 @@
 // Measures what the window's text area costs in memory for each character
 // of db lines, as the Load command hands them over: the real window, the
-// real control, the text built by LoadDbText. Prints, for one input size
+// real control, the text added in pieces as Load adds it. Prints, for one input size
 // (MiB, the first argument), the characters and the bytes per character
 // that the process holds once the area has the text, and at its peak.
 // Run each size in a fresh process, so that the peak is this size's own.
@@ -55,9 +55,16 @@ int main(int argc, char** argv) {
     Pump(form.Handle());
     const SIZE_T before = Counters().WorkingSetSize;
     const DWORD start = ::GetTickCount();
-    std::string text = orvant::LoadDbText(path.string(), orvant::LoadChoices{}, "\r\n", {.whileBuilding = 0, .held = 0});
-    const double chars = static_cast<double>(text.size());
-    orvant::win::Win32TextArea(form.Memo1).SetLines(std::move(text));
+    orvant::win::Win32TextArea area(form.Memo1);
+    double chars = 0;
+    orvant::LoadDbPieces(path.string(), orvant::LoadChoices{}, "\r\n", {.whileBuilding = 0, .held = 0}, area.PieceSize(),
+                         [&](std::string_view piece, std::uint64_t, std::uint64_t) {
+                             chars += static_cast<double>(piece.size());
+                             area.AppendLines(piece);
+                             Pump(form.Handle());
+                             return true;
+                         });
+    area.EndLines();
     Pump(form.Handle());
     const DWORD ms = ::GetTickCount() - start;
     const PROCESS_MEMORY_COUNTERS after = Counters();

@@ -3,6 +3,8 @@
 // and the field filter are written once.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,10 +34,18 @@ class TextArea {
 public:
     virtual ~TextArea() = default;
 
+    // Empties the area; what the user does next can be undone again.
     virtual void Clear() = 0;
-    // Replaces the content with `text`, in one call: ASCII lines, each
-    // followed by LineEnd().
-    virtual void SetLines(std::string text) = 0;
+    // The size of the pieces that the area takes best, in characters: large
+    // enough that adding costs little more than one whole text would, small
+    // enough that the window can paint between them.
+    [[nodiscard]] virtual std::size_t PieceSize() const = 0;
+    // Adds `piece` at the end: ASCII lines, each followed by LineEnd(). The
+    // lines cannot be undone. Throws Exception("Out of memory") when the area
+    // cannot take them; it may then hold part of them.
+    virtual void AppendLines(std::string_view piece) = 0;
+    // The last piece is in: the caret goes to the start, in view.
+    virtual void EndLines() = 0;
     // How the area ends a line: "\r\n" on Windows, "\n" elsewhere.
     [[nodiscard]] virtual std::string_view LineEnd() const = 0;
     // The whole text, edits included, its lines ended by LineEnd().
@@ -115,6 +125,20 @@ public:
     // shows it; none closes the dialog, sets `texts` and gives true.
     // Cancel gives false and leaves `texts` as they were.
     virtual bool Execute(RangeTexts& texts, const Check& check) = 0;
+};
+
+// The progress of a long Load, with a Cancel button: shown once the work
+// has taken about half a second, and from then on the window goes on
+// painting but takes no other input.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+
+    // `done` of `total` units of the work `what` (a file's name) are done.
+    // False once the user has cancelled.
+    virtual bool Step(const std::string& what, std::uint64_t done, std::uint64_t total) = 0;
+    // The work has ended, whole or not: whatever Step showed goes.
+    virtual void Finish() = 0;
 };
 
 // Where the window keeps the user's choices between runs, per user: texts

@@ -210,7 +210,31 @@ void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
     loadedName_ = FileNameOf(path);
     lastFolder_ = FolderOf(path);
     KeepChoices();
-    parts_.memo1.SetLines(LoadDbText(path, choices, parts_.memo1.LineEnd(), parts_.cost));
+
+    // Whatever Step showed goes on every way out.
+    struct Finish {
+        ProgressView* progress;
+        ~Finish() {
+            if (progress)
+                progress->Finish();
+        }
+    } const finish{parts_.progress};
+    const std::string name = loadedName_;
+    bool whole = false;
+    try {
+        whole = LoadDbPieces(path, choices, parts_.memo1.LineEnd(), parts_.cost, parts_.memo1.PieceSize(),
+                             [&](std::string_view piece, std::uint64_t done, std::uint64_t total) {
+                                 parts_.memo1.AppendLines(piece);
+                                 return !parts_.progress || parts_.progress->Step(name, done, total);
+                             });
+    } catch (...) {
+        parts_.memo1.Clear();  // no part of a text is shown as if it were all
+        throw;
+    }
+    if (whole)
+        parts_.memo1.EndLines();
+    else
+        parts_.memo1.Clear();
 }
 
 void FormMainLogic::Button1Click() {

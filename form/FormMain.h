@@ -50,6 +50,9 @@ public:
         std::function<void(bool)> busy = {};
         // Where the choices are kept between runs; none keeps nothing.
         ChoiceStore* choiceStore = nullptr;
+        // Shows a long Load's progress and lets it be cancelled; none shows
+        // nothing.
+        ProgressView* progress = nullptr;
     };
 
     // Fills ComboBox1 with the syntaxes and takes the choices kept in the
@@ -66,6 +69,9 @@ public:
     // with bin2db's message. Throws Exception with the message to show.
     void Button1Click();
 
+    // The lines are added to Memo1 piece by piece, with the progress shown;
+    // a cancelled Load, or one that fails on the way, leaves Memo1 empty.
+    //
     // Loads `path` as Load loads the file chosen in the dialog: the choices
     // the window holds now; 0 in Edit1 does nothing. For a file named on
     // the command line. Throws Exception with the message to show.

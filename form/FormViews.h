@@ -20,7 +20,7 @@ struct FormViews {
     // dialogs.
     FormMainLogic::Parts Parts(OpenFileDialog& openDialog1, RangeDialog& rangeDialog, SaveFileDialog& saveDialog1,
                                TextMemoryCost cost, std::function<void(bool)> busy,
-                               ChoiceStore* choiceStore = nullptr) {
+                               ChoiceStore* choiceStore = nullptr, ProgressView* progress = nullptr) {
         return {.edit1 = edit1,
                 .memo1 = memo1,
                 .openDialog1 = openDialog1,
@@ -29,7 +29,8 @@ struct FormViews {
                 .saveDialog1 = saveDialog1,
                 .cost = cost,
                 .busy = std::move(busy),
-                .choiceStore = choiceStore};
+                .choiceStore = choiceStore,
+                .progress = progress};
     }
 
     Edit edit1;

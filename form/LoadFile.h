@@ -2,7 +2,9 @@
 // size and the memory it will take, read it whole and format its lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,20 @@ struct LoadChoices {
 // way.
 std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                        const TextMemoryCost& cost = {});
+
+// Takes a piece of the text, with the bytes of the part written so far and
+// their total; false stops the work.
+using TakePiece = std::function<bool(std::string_view piece, std::uint64_t done, std::uint64_t total)>;
+
+// LoadDbText's text in pieces, for a text area that takes it bit by bit
+// while the window shows the progress: the pieces, in order, are exactly
+// that text. Each is at most about `pieceSize` characters (at least one
+// line of values), and ends with a line end; the label's line comes with
+// the first, the size symbol's with the last, and an empty part gives one
+// piece, perhaps empty. Returns false when `take` stopped the work, true
+// when it took every piece. Throws as LoadDbText, before the first piece.
+bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
+                  const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
 
 // Throws "Out of memory" unless a file of `fileSize` bytes whose text has
 // `textSize` characters fits in `available` bytes as `cost` counts them.

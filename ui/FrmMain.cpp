@@ -106,6 +106,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindo
     OpenDialog1 = new orvant::TOpenDialog(this);
     SaveDialog1 = new orvant::TSaveDialog(this);
     FormRange = new TFormRange(this);
+    Progress1 = std::make_unique<orvant::QtProgress>(this);
 
     // Wrapped at the area's width, with a vertical scroll bar only; Tab
     // moves the focus, and tab characters in the text are shown.
@@ -130,7 +131,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindo
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             else
                 QApplication::restoreOverrideCursor();
-        }, choices));
+        }, choices, Progress1.get()));
     BuildMenuBar();
     ShowOptions();
     // The client area as designed; the menu bar lies above it.

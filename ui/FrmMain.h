@@ -15,6 +15,7 @@
 #include "form/FormMain.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
+#include "ui/Progress.h"
 #include "ui/QtControls.h"
 
 class QAction;
@@ -52,6 +53,7 @@ public:
     orvant::TOpenDialog* OpenDialog1 = nullptr;
     orvant::TSaveDialog* SaveDialog1 = nullptr;
     TFormRange* FormRange = nullptr;
+    std::unique_ptr<orvant::QtProgress> Progress1;  // a long Load's
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;

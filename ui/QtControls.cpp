@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace orvant {
 
@@ -21,14 +23,26 @@ void QtEditField::SetSelLength(int length) {
     edit_->setSelection(start, length);
 }
 
-void QtTextArea::Clear() { memo_->clear(); }
+void QtTextArea::Clear() {
+    memo_->clear();
+    memo_->document()->setUndoRedoEnabled(true);
+}
 
-void QtTextArea::SetLines(std::string text) {
-    // The text is ASCII; the lines go in with one call, which is many times
-    // faster than adding them one by one.
-    QString lines = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    text = {};
-    memo_->setPlainText(lines);
+void QtTextArea::AppendLines(std::string_view piece) {
+    // Not undoable, as a loaded text is not: the undo stack would hold a
+    // second copy of it.
+    memo_->document()->setUndoRedoEnabled(false);
+    // A cursor of its own at the end, so that the area's caret, and the
+    // view, stay at the start. Many lines to a call: adding them one by one
+    // is many times slower.
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
+}
+
+void QtTextArea::EndLines() {
+    memo_->document()->setUndoRedoEnabled(true);
+    memo_->moveCursor(QTextCursor::Start);
 }
 
 std::u16string QtTextArea::Text() const { return memo_->toPlainText().toStdU16String(); }

@@ -28,7 +28,11 @@ public:
     explicit QtTextArea(QPlainTextEdit* memo) : memo_(memo) {}
 
     void Clear() override;
-    void SetLines(std::string text) override;
+    // Pieces of about 256 KiB: a tenth of a second or less each, and in
+    // all faster and leaner than one whole text (measured with Qt 6.4).
+    [[nodiscard]] std::size_t PieceSize() const override { return std::size_t{256} << 10; }
+    void AppendLines(std::string_view piece) override;
+    void EndLines() override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\n"; }
     [[nodiscard]] std::u16string Text() const override;
     void CopyAll() override;

@@ -114,10 +114,11 @@ TFormMain::TFormMain(ChoiceStore* choices) {
     OpenDialog1 = std::make_unique<Win32OpenDialog>(hwnd_);
     SaveDialog1 = std::make_unique<Win32SaveDialog>(hwnd_);
     FormRange = std::make_unique<TFormRange>(hwnd_, &font_, &dpi_);
+    Progress1 = std::make_unique<Win32Progress>(hwnd_, &font_, &dpi_);
     views_ = std::make_unique<Views>(*this);
     logic_ = std::make_unique<FormMainLogic>(views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-    }, choices));
+    }, choices, Progress1.get()));
     BuildMenuBar();
 
     // The client area is designed at 96 dpi; the system places the window.

@@ -17,6 +17,7 @@
 #include "form/Layout.h"
 #include "form/Menu.h"
 #include "win/FrmRange.h"
+#include "win/Progress.h"
 #include "win/Win32Controls.h"
 #include "win/Window.h"
 
@@ -39,6 +40,7 @@ public:
     std::unique_ptr<Win32OpenDialog> OpenDialog1;
     std::unique_ptr<Win32SaveDialog> SaveDialog1;
     std::unique_ptr<TFormRange> FormRange;
+    std::unique_ptr<Win32Progress> Progress1;  // a long Load's
     HWND Button1 = nullptr;
     HWND Memo1 = nullptr;
     HWND Edit1 = nullptr;

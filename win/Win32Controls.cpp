@@ -83,17 +83,22 @@ void Win32EditField::SetSelLength(int length) {
 
 void Win32TextArea::Clear() { ::SetWindowTextW(memo_, L""); }
 
-void Win32TextArea::SetLines(std::string text) {
-    // ASCII, so each byte is one UTF-16 unit; the lines go in with one call.
-    std::u16string wide(text.begin(), text.end());
-    text = {};
+void Win32TextArea::AppendLines(std::string_view piece) {
+    // ASCII, so each byte is one UTF-16 unit.
+    const std::u16string wide(piece.begin(), piece.end());
     outOfSpace_ = false;
-    const bool taken = ::SetWindowTextW(memo_, Wide(wide)) && !outOfSpace_;
-    wide = {};
-    if (!taken) {
-        ::SetWindowTextW(memo_, L"");
+    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(memo_));
+    ::SendMessageW(memo_, EM_SETSEL, end, static_cast<LPARAM>(end));
+    // Not undoable, as a loaded text is not.
+    ::SendMessageW(memo_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(wide)));
+    if (outOfSpace_ || static_cast<std::size_t>(::GetWindowTextLengthW(memo_)) != end + wide.size())
         throw OutOfMemory();
-    }
+}
+
+void Win32TextArea::EndLines() {
+    ::SendMessageW(memo_, EM_EMPTYUNDOBUFFER, 0, 0);
+    ::SendMessageW(memo_, EM_SETSEL, 0, 0);
+    ::SendMessageW(memo_, EM_SCROLLCARET, 0, 0);
 }
 
 void Win32ChoiceList::SetItems(const std::vector<ListItem>& items) {

@@ -48,9 +48,14 @@ public:
     explicit Win32TextArea(HWND memo) : memo_(memo) {}
 
     void Clear() override;
-    // Throws Exception("Out of memory"), with the area left empty, when the
-    // control cannot take the text.
-    void SetLines(std::string text) override;
+    // Pieces of 64 KiB: the control lays out each line as it takes it,
+    // which under Wine takes a third of a millisecond a line, so that
+    // larger pieces would leave the window unpainted for long.
+    [[nodiscard]] std::size_t PieceSize() const override { return std::size_t{64} << 10; }
+    // Throws Exception("Out of memory") when the control cannot take the
+    // piece (EN_ERRSPACE).
+    void AppendLines(std::string_view piece) override;
+    void EndLines() override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
     [[nodiscard]] std::u16string Text() const override { return WindowText(memo_); }
     void CopyAll() override;

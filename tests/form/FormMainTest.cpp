@@ -10,6 +10,7 @@
 
 #include "support/FilterCases.h"
 #include "support/Files.h"
+#include "support/ReferenceLines.h"
 #include "support/TempDir.h"
 #include "support/ThrownMessage.h"
 #include "sys/ErrorText.h"
@@ -85,14 +86,19 @@ private:
 class FakeTextArea : public orvant::TextArea {
 public:
     std::string text = "earlier output";
-    int calls = 0;
+    int pieces = 0, ends = 0;
     std::vector<std::string> done;  // "copy all", "select all"
 
+    int failAt = 0;  // the piece that does not fit, from 1; 0 for none
+
     void Clear() override { text.clear(); }
-    void SetLines(std::string lines) override {
-        text = std::move(lines);
-        ++calls;
+    [[nodiscard]] std::size_t PieceSize() const override { return 64; }
+    void AppendLines(std::string_view piece) override {
+        if (++pieces == failAt)
+            throw orvant::OutOfMemory();
+        text += piece;
     }
+    void EndLines() override { ++ends; }
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
     [[nodiscard]] std::u16string Text() const override { return orvant::ToUtf16(text); }
     void CopyAll() override { done.emplace_back("copy all"); }
@@ -166,6 +172,25 @@ public:
     void Select(int index) override { chosen = index; }
 };
 
+// The progress as the user sees it: each step; Cancel pressed at step
+// `cancelAt` (from 1; 0 never).
+class FakeProgress : public orvant::ProgressView {
+public:
+    struct Seen {
+        std::string what;
+        std::uint64_t done, total;
+    };
+    std::vector<Seen> steps;
+    int cancelAt = 0;
+    int finished = 0;
+
+    bool Step(const std::string& what, std::uint64_t done, std::uint64_t total) override {
+        steps.push_back({what, done, total});
+        return static_cast<int>(steps.size()) != cancelAt;
+    }
+    void Finish() override { ++finished; }
+};
+
 // A store of choices in memory.
 class FakeChoiceStore : public orvant::ChoiceStore {
 public:
@@ -237,6 +262,7 @@ public:  // the cases' choosers set the controls
     FakeRangeDialog range_;
     FakeSaveDialog save_;
     FakeChoiceStore store_;
+    FakeProgress progress_;
     std::vector<bool> busy_;
     // The parts, with another list and open dialog for a window made later.
     orvant::FormMainLogic::Parts Parts() { return Parts(comboBox1_, dialog_); }
@@ -249,7 +275,8 @@ public:  // the cases' choosers set the controls
                 .saveDialog1 = save_,
                 .cost = orvant::TextMemoryCost{},
                 .busy = [this](bool busy) { busy_.push_back(busy); },
-                .choiceStore = &store_};
+                .choiceStore = &store_,
+                .progress = &progress_};
     }
     orvant::FormMainLogic logic_{Parts()};
 
@@ -289,12 +316,49 @@ public:  // the cases' choosers set the controls
     }
 };
 
-TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEndInOneCall) {
+TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEnd) {
     dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90}).string();
     EXPECT_EQ(Click("2"), "");
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $90\r\n");
-    EXPECT_EQ(memo1_.calls, 1);
+    EXPECT_EQ(memo1_.pieces, 1);
+    EXPECT_EQ(memo1_.ends, 1);
     EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
+}
+
+// A large file's lines reach Memo1 piece by piece, each step shown with
+// the file's name; Cancel, or a piece the area cannot take, leaves Memo1
+// empty, and the progress goes on every way out.
+TEST_F(LoadCommand, ShowsTheProgressAndCancelLeavesTheAreaEmpty) {
+    const orvant::test::Bytes bytes = orvant::test::RandomBytes(1000, 5);
+    dialog_.answer = orvant::test::WriteFile(dir_ / "big.bin", bytes).string();
+    EXPECT_EQ(Click("16"), "");
+    EXPECT_EQ(memo1_.text, orvant::test::ReferenceDbText(bytes, 16, "\r\n"));
+    EXPECT_EQ(memo1_.pieces, 63) << "a line a piece: 62 of 16 bytes and one of 8";
+    EXPECT_EQ(memo1_.ends, 1);
+    ASSERT_EQ(progress_.steps.size(), 63u);
+    for (std::size_t i = 0; i < progress_.steps.size(); ++i) {
+        EXPECT_EQ(progress_.steps[i].what, "big.bin");
+        EXPECT_EQ(progress_.steps[i].done, std::min<std::uint64_t>(16 * (i + 1), 1000));
+        EXPECT_EQ(progress_.steps[i].total, 1000u);
+    }
+    EXPECT_EQ(progress_.finished, 1);
+
+    progress_ = {};
+    progress_.cancelAt = 3;
+    busy_.clear();
+    EXPECT_EQ(Click("16"), "");
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_EQ(progress_.steps.size(), 3u) << "nothing more is read after Cancel";
+    EXPECT_EQ(progress_.finished, 1);
+    EXPECT_EQ(memo1_.ends, 1) << "no end of lines after Cancel";
+    EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
+
+    progress_ = {};
+    memo1_.pieces = 0;
+    memo1_.failAt = 2;
+    EXPECT_EQ(Click("16"), "Out of memory");
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_EQ(progress_.finished, 1);
 }
 
 TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {

@@ -15,6 +15,7 @@
 #include "support/ThrownMessage.h"
 #include "sys/AvailableMemory.h"
 #include "sys/Exception.h"
+#include "core/Syntax.h"
 
 namespace fs = std::filesystem;
 using orvant::test::Bytes;
@@ -56,6 +57,75 @@ TEST_F(LoadFile, AFileThatReportsSizeZeroIsLoadedWhole) {
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(content.empty());
     EXPECT_EQ(orvant::LoadDbText("/proc/version", PerLine(8), "\n"), ReferenceDbText(Bytes(content.begin(), content.end()), 8, "\n"));
+}
+
+// The pieces, joined, are the whole text, in every form of line: each ends
+// a line and holds at most its share of lines, and the progress counts the
+// part's bytes up to its size. False from the taker stops the work.
+TEST_F(LoadFile, GivesTheSameTextInPieces) {
+    struct Case {
+        std::size_t size;
+        std::int32_t perLine, width;
+        bool offsets;
+        const char* label;
+        std::uint64_t start;
+        std::size_t pieceSize;
+    };
+    const Case cases[] = {
+        {0, 16, 1, false, nullptr, 0, 4096},    {0, 16, 1, false, "data", 0, 4096},
+        {1, 16, 1, false, nullptr, 0, 1},       {100000, 16, 1, false, nullptr, 0, 4096},
+        {100000, 7, 1, true, "data", 3, 1000},  {100001, 3, 2, false, "w", 0, 100},
+        {65539, 5, 4, true, nullptr, 0, 333},   {70000, 9999, 1, false, nullptr, 0, 10},
+        {200000, 16, 1, true, nullptr, 0, 65536},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = orvant::test::RandomBytes(c.size, static_cast<unsigned>(c.size + c.pieceSize));
+        const std::string path = orvant::test::WriteFile(dir_ / "in.bin", bytes).string();
+        orvant::LoadChoices choices = PerLine(c.perLine);
+        choices.format.width = c.width;
+        if (c.width == 4)
+            choices.format.syntax = orvant::FindSyntax("nasm");
+        choices.format.offsets = c.offsets;
+        choices.start = c.start;
+        if (c.label)
+            choices.label = c.label;
+        const std::string whole = orvant::LoadDbText(path, choices, "\r\n");
+        std::string joined;
+        std::vector<std::uint64_t> steps;
+        std::size_t pieces = 0, longest = 0;
+        const bool ended = orvant::LoadDbPieces(path, choices, "\r\n", {}, c.pieceSize,
+                                                [&](std::string_view piece, std::uint64_t done, std::uint64_t total) {
+                                                    ++pieces;
+                                                    EXPECT_EQ(total, c.size - c.start);
+                                                    EXPECT_TRUE(piece.empty() || piece.ends_with("\r\n"));
+                                                    if (!steps.empty()) {
+                                                        EXPECT_GT(done, steps.back());
+                                                    }
+                                                    steps.push_back(done);
+                                                    joined += piece;
+                                                    longest = std::max(longest, piece.size());
+                                                    return true;
+                                                });
+        const std::string what = std::to_string(c.size) + " bytes, piece " + std::to_string(c.pieceSize);
+        EXPECT_TRUE(ended) << what;
+        EXPECT_EQ(joined, whole) << what;
+        EXPECT_EQ(steps.back(), c.size - c.start) << what;
+        // Pieces of about the size asked, the label's lines aside; a line
+        // longer than that makes a piece of its own.
+        if (c.pieceSize >= 4096) {
+            EXPECT_LE(longest, c.pieceSize + 64) << what;
+            EXPECT_GE(pieces, whole.size() / (c.pieceSize + 64)) << what;
+        }
+    }
+
+    // Stopped at the first piece: no more are written.
+    const std::string path = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::RandomBytes(100000, 1)).string();
+    int taken = 0;
+    EXPECT_FALSE(orvant::LoadDbPieces(path, PerLine(16), "\n", {}, 1000, [&](std::string_view, std::uint64_t, std::uint64_t) {
+        ++taken;
+        return false;
+    }));
+    EXPECT_EQ(taken, 1);
 }
 
 // A start and a length pick a part of the file, which alone is read and

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -48,6 +49,9 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
+            return;
+        // A long Load's progress goes on by itself.
+        if (qobject_cast<QProgressDialog*>(modal))
             return;
         if (auto* form = qobject_cast<TFormRange*>(modal)) {
             if (rangeAnswering_)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -498,6 +499,66 @@ private slots:
         QCOMPARE(form_->ComboBox1->currentIndex(), 0);
         Keys({"Alt+B", "S", "D"});
         QCOMPARE(QSettings(file, QSettings::IniFormat).value("base").toString(), "dec");
+    }
+
+    // A long Load shows its progress with the file's name, in a dialog
+    // over the window that lets it paint; Cancel there leaves Memo1 empty
+    // and the window as it was. Shown here from the start, and cancelled
+    // as soon as it shows.
+    void aLongLoadShowsItsProgressAndCancelEmptiesTheArea() {
+        QByteArray bytes(1 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i * 7 + i / 251);
+        const QString path = Make("big.bin", bytes);
+        form_->Progress1->shownAfter = 0;
+
+        // Notes the dialog and asks the window to paint as it shows; presses
+        // Cancel then when told to. Both are taken at the next step.
+        struct Watcher : QObject {
+            bool cancel = false, modal = true, shown = false;
+            QStringList labels;
+            int paints = 0;  // the window's, while the dialog is shown
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && watched == FormMain->Client && shown)
+                    ++paints;
+                auto* const dialog = qobject_cast<QProgressDialog*>(watched);
+                if (dialog && event->type() == QEvent::Hide)
+                    shown = false;
+                if (dialog && event->type() == QEvent::Show) {
+                    shown = true;
+                    labels << dialog->labelText();
+                    modal = modal && dialog->isModal();
+                    FormMain->Client->update();
+                    if (cancel)
+                        QMetaObject::invokeMethod(dialog, &QProgressDialog::cancel, Qt::QueuedConnection);
+                }
+                return false;
+            }
+        } progress;
+        qApp->installEventFilter(&progress);
+        ModalWatcher watcher;
+        Load(watcher, "16", path);
+        QCOMPARE(progress.labels, QStringList{"Bet\u00F6lt\u00E9s: big.bin"});
+        QVERIFY(progress.modal);
+        QVERIFY(progress.paints > 0);
+        QCOMPARE(form_->Memo1->document()->blockCount(), (1 << 20) / 16 + 1);
+        QCOMPARE(form_->Memo1->document()->lastBlock().previous().text(),
+                 QStringLiteral("\t\tdb\t $E1, $E8, $EF, $F6, $FD, $04, $0B, $12, $19, $20, $27, $2E, $35, $3C, $43, $4A"));
+        QVERIFY(form_->Memo1->document()->isUndoRedoEnabled());
+        QCOMPARE(form_->Memo1->textCursor().position(), 0);
+
+        progress.cancel = true;
+        progress.labels.clear();
+        Load(watcher, "16", path);
+        qApp->removeEventFilter(&progress);
+        QCOMPARE(progress.labels.size(), 1);
+        QCOMPARE(Text(), QString());
+        QVERIFY(watcher.messages.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::overrideCursor());
+        // The window goes on: the next Load shows its lines.
+        Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
+        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n"));
     }
 
     void aSecondLoadReplacesTheFirst() {

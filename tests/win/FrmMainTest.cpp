@@ -986,7 +986,7 @@ TEST_F(Win32Window, ADroppedFileLoadsAndTwoAreRefused) {
 // silence: the control refuses WM_SETTEXT, or takes it and reports
 // EN_ERRSPACE.
 LRESULT CALLBACK RefuseText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR how, DWORD_PTR) {
-    if (message == WM_SETTEXT && lParam && *reinterpret_cast<const wchar_t*>(lParam)) {
+    if (message == EM_REPLACESEL && lParam && *reinterpret_cast<const wchar_t*>(lParam)) {
         if (how == 1)
             return FALSE;
         const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
@@ -1011,6 +1011,78 @@ TEST_F(Win32Window, ATextTheAreaCannotTakeIsOutOfMemory) {
     // The area takes text again afterwards.
     ModalWatcher watcher;
     watcher.answer = orvant::ToUtf16(two);
+    ClickLoad();
+    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
+}
+
+// The progress dialog as it shows: each one's label noted, and Cancel
+// pressed when told. Watched through a hook on the making of windows, so
+// that the press waits in the queue for the dialog's first step.
+class ProgressWatcher {
+public:
+    bool cancel = false;
+    std::vector<std::string> labels;
+
+    explicit ProgressWatcher(const orvant::win::Win32Progress& progress) : progress_(progress) {
+        current_ = this;
+        hook_ = ::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~ProgressWatcher() {
+        ::UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    ProgressWatcher(const ProgressWatcher&) = delete;
+    ProgressWatcher& operator=(const ProgressWatcher&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        // The dialog's label is made with the dialog as its parent.
+        if (code == HCBT_CREATEWND && current_) {
+            const CREATESTRUCTW& made = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            const HWND parent = made.hwndParent;
+            if (parent && parent == current_->progress_.Handle && !current_->progress_.Label) {
+                current_->labels.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(made.lpszName)));
+                if (current_->cancel)
+                    ::PostMessageW(parent, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline ProgressWatcher* current_ = nullptr;
+    const orvant::win::Win32Progress& progress_;
+    HHOOK hook_ = nullptr;
+};
+
+// A long Load shows its progress with the file's name, over the window,
+// which takes no input meanwhile; Cancel leaves Memo1 empty and the window
+// as it was. Shown here from the first step.
+TEST_F(Win32Window, ALongLoadShowsItsProgressAndCancelEmptiesTheArea) {
+    orvant::test::Bytes bytes(20000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    const std::string big = orvant::test::WriteFile(dir_ / "big.bin", bytes).string();
+    form_->Progress1->shownAfter = 0;
+    ProgressWatcher progress(*form_->Progress1);
+    ModalWatcher watcher;
+    watcher.answer = orvant::ToUtf16(big);
+    ClickLoad();
+    EXPECT_EQ(progress.labels, std::vector<std::string>{"Bet\xC3\xB6lt\xC3\xA9s: big.bin"});
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0), 20000 / 16 + 1);
+    EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(form_->Progress1->Handle, nullptr);
+
+    progress.cancel = true;
+    progress.labels.clear();
+    ClickLoad();
+    EXPECT_EQ(progress.labels.size(), 1u);
+    EXPECT_EQ(Text(form_->Memo1), "");
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(form_->Progress1->Handle, nullptr);
+    // The window goes on: the next Load shows its lines.
+    progress.cancel = false;
+    watcher.answer = orvant::ToUtf16(orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x4D, 0x5A}).string());
     ClickLoad();
     EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
 }
