@@ -33,7 +33,7 @@ PROCESS_MEMORY_COUNTERS Counters() {
 void Pump(HWND form) {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        orvant::win::ProcessMessage(form, msg);
+        orvant::win::ProcessMessage(form, nullptr, msg);
 }
 
 }  // namespace

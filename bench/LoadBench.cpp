@@ -1,7 +1,11 @@
 // Times the Load command of the real window (offscreen, dialog answered by
-// a timer) on files of random bytes at 16 bytes per line, and in the same
-// run a bare QPlainTextEdit receiving the same text in one call: the
-// widget's own floor. Prints milliseconds, peak memory and their ratio.
+// a timer) on files of random bytes at 16 bytes per line, up to 32 MiB:
+// from the click to the lines shown, progress dialog included, and the
+// peak memory above what the process held before, also per character of
+// text. Goals for 32 MiB: at most 5 s, at most 4 bytes a character. In the
+// same run a bare QPlainTextEdit receives the same text in one call, the
+// way the window once took it. Prints milliseconds, peak memory and their
+// ratio.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -72,8 +76,9 @@ int main(int argc, char** argv) {
         std::printf("file dialog alone: %.1f ms the first time, %.1f ms after\n\n", first.ms, again.ms);
     }
 
-    std::printf("%-8s %12s %12s %12s %12s %8s\n", "size", "load ms", "load MiB", "widget ms", "widget MiB", "ratio");
-    for (const qsizetype size : {qsizetype{64} << 10, qsizetype{1} << 20, qsizetype{16} << 20}) {
+    std::printf("%-8s %11s %9s %9s %7s %10s %10s %6s\n", "size", "chars", "load ms", "load MiB", "B/char", "setText ms",
+                "setText MiB", "ratio");
+    for (const qsizetype size : {qsizetype{64} << 10, qsizetype{1} << 20, qsizetype{16} << 20, qsizetype{32} << 20}) {
         QByteArray bytes(size, Qt::Uninitialized);
         std::mt19937 rng(static_cast<unsigned>(size));
         for (auto& b : bytes)
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
         const Sample load = Measure([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
         if (form.Memo1->document()->blockCount() != size / 16 + 1 || !watcher.messages.isEmpty())
             return std::fprintf(stderr, "the Load command did not show the file\n"), 1;
+        const double chars = static_cast<double>(form.Memo1->document()->characterCount());
         form.Memo1->clear();
 
         Sample widget{};
@@ -108,10 +114,11 @@ int main(int argc, char** argv) {
             edit.show();
             widget = Measure([&] { edit.setPlainText(text); });
         }
-        std::printf("%-8s %12.1f %12.1f %12.1f %12.1f %8.2f\n",
+        std::printf("%-8s %11.0f %9.1f %9.1f %7.2f %10.1f %10.1f %6.2f\n",
                     size >= (1 << 20) ? (std::to_string(size >> 20) + " MiB").c_str()
                                       : (std::to_string(size >> 10) + " KiB").c_str(),
-                    load.ms, load.peakMiB, widget.ms, widget.peakMiB, load.ms / widget.ms);
+                    chars, load.ms, load.peakMiB, load.peakMiB * 1024 * 1024 / chars, widget.ms, widget.peakMiB,
+                    load.ms / widget.ms);
     }
     return 0;
 }

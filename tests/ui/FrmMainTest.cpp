@@ -111,6 +111,16 @@ private slots:
         QCOMPARE(form_->Memo1->geometry(), QRect(8, 56, 617, 257));
         QCOMPARE(form_->Client->width() - form_->Memo1->geometry().right() - 1, 10);
         QCOMPARE(form_->Client->height() - form_->Memo1->geometry().bottom() - 1, 12);
+        // Run again at 144 dpi (QT_SCALE_FACTOR=1.5, ORVANT_TEST_DPI=144):
+        // the same layout in the toolkit's device-independent pixels, and
+        // Memo1's margins of 12, 15 and 18 device pixels.
+        if (qEnvironmentVariable("ORVANT_TEST_DPI") == "144") {
+            const qreal ratio = form_->devicePixelRatioF();
+            QCOMPARE(ratio, 1.5);
+            QCOMPARE(form_->Memo1->x() * ratio, 12.0);
+            QCOMPARE((form_->Client->width() - form_->Memo1->geometry().right() - 1) * ratio, 15.0);
+            QCOMPARE((form_->Client->height() - form_->Memo1->geometry().bottom() - 1) * ratio, 18.0);
+        }
         QVERIFY(form_->menuBar()->isVisible());
         QVERIFY(form_->menuBar()->geometry().bottom() < form_->Client->geometry().top());
         for (const layout::ControlRow& row : layout::kControls) {
