@@ -312,6 +312,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form_->Logic().Options().range == (orvant::RangeTexts{u"data", u"1", u"2"}), kPatience);
     }
 
+    // The menus as a person opens them with the mouse: a click on the menu
+    // bar, on a submenu, on an item.
+    void theMouseReachesTheOptions() {
+        using orvant::menu::Command;
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
+        QMenuBar* const bar = form_->menuBar();
+        // Clicks the item of `caption` in the menu that is open, else on
+        // the menu bar, and waits for what it opens.
+        const auto click = [&](const QString& caption) {
+            QWidget* const popup = QApplication::activePopupWidget();
+            const QList<QAction*> items = popup ? popup->actions() : bar->actions();
+            QAction* item = nullptr;
+            for (QAction* const action : items)
+                if (action->text() == caption)
+                    item = action;
+            QVERIFY2(item, qPrintable(caption));
+            if (auto* const menu = qobject_cast<QMenu*>(popup)) {
+                QTest::mouseMove(menu, menu->actionGeometry(item).center());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            } else {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+            }
+            if (item->menu())
+                QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), static_cast<QWidget*>(item->menu()), kPatience);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
+        };
+        const QString options = QString::fromUtf8(orvant::menu::kMenuBar[8].caption);  // Beállítások
+        click(options);
+        click(QString::fromUtf8(orvant::menu::RowOf(Command::LowerCase).caption));
+        QVERIFY(form_->Action(Command::LowerCase)->isChecked());
+        click(options);
+        click(QString::fromUtf8(orvant::menu::kMenuBar[9].caption));  // Számrendszer
+        click(QString::fromUtf8(orvant::menu::RowOf(Command::BaseBin).caption));
+        QVERIFY(form_->Action(Command::BaseBin)->isChecked());
+        QCOMPARE(form_->Logic().Options().base, orvant::Base::Bin);
+        QVERIFY(form_->Logic().Options().lowerCase);
+    }
+
     // The range dialog: its fields with their hints, in the tab order; what
     // it shows is what Load uses; a number bin2db refuses is refused at OK
     // with the error box, and Cancel keeps what was.
