@@ -29,10 +29,10 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     done
     fail "the window did not appear, or did not take the keyboard"
   }
-  memo_text() {
+  memo_text() {  # memo_text [KEYS...]: what the keys copy (Tab, select all, copy)
     # A mark in the clipboard first: the copy has come when it is gone.
     printf "no copy yet" | xclip -i -selection clipboard
-    xdotool key --delay 80 Tab ctrl+a ctrl+c
+    if [ $# -gt 0 ]; then xdotool key --delay 80 "$@"; else xdotool key --delay 80 Tab ctrl+a ctrl+c; fi
     for _ in $(seq 600); do
       text=$(xclip -o -selection clipboard 2> /dev/null)
       [ "$text" != "no copy yet" ] && break
@@ -69,9 +69,10 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   close
   echo "ok: the next run, after a kill, writes the lines in the kept choice"
 
-  # Random bytes in place of the file: the defaults, capitals.
+  # Random bytes in place of the file: the defaults, capitals. Copied
+  # with the menu'"'"'s shortcut for copy all, with no selection.
   head -c 300 /dev/urandom > "$settings"
   start "$work/three.bin"
-  [ "$(memo_text)" = "$(printf "\t\tdb\t \$4D, \$5A, \$90")" ] || fail "a damaged settings file did not give the defaults: $text"
+  [ "$(memo_text ctrl+shift+c)" = "$(printf "\t\tdb\t \$4D, \$5A, \$90")" ] || fail "a damaged settings file did not give the defaults, or copy all copied nothing: $text"
   close
-  echo "ok: a damaged settings file gives the defaults"' sh "$1" "$2" "$work"
+  echo "ok: a damaged settings file gives the defaults; copy all reaches the clipboard"' sh "$1" "$2" "$work"

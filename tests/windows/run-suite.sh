@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one Windows build's test suite under Wine on a virtual display: the
 # CTest suite (window tests included), then bin2db.exe compared byte for
-# byte with the Linux bin2db. The Wine prefix is the build's own.
+# byte with the Linux bin2db, then the menus typed on with real key presses
+# (xdotool and xclip). The Wine prefix is the build's own.
 # Usage: [ORVANT_PREFIX_TAR=FILE] run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
 set -euo pipefail
 build=$1 wine=$2 linux_bin2db=$3
@@ -36,4 +37,7 @@ fi
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure
 end_wine
 tests/windows/compare-bin2db.sh "$linux_bin2db" "$build/cli/bin2db.exe" "$wine"
+end_wine
+# The menus typed on with real key presses.
+xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/menu-keys.sh "$build/win/orvant.exe" "$wine"
 end_wine
