@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Choices.h"
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 #include "core/DbReader.h"
 #include "sys/ErrorText.h"
@@ -42,40 +43,24 @@ std::string QuotedInputName(const Options& options) {
 // for a start past the end of the input.
 void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
-    orvant::DbLineWriter writer(options.perLine, options.crlf ? "\r\n" : "\n", options.format);
+    orvant::DbDocumentWriter document(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.label);
     std::vector<std::uint8_t> input(kInputBlock);
-    std::vector<char> text(writer.MaxTextSize(kInputBlock));
+    std::vector<char> text(std::max(document.MaxTextSize(kInputBlock), document.MaxEndSize()));
 
     if (const std::uint64_t skipped = orvant::SkipInput(in, options.skip, input); skipped < options.skip)
         throw orvant::Exception(orvant::OffsetPastEndError(QuotedInputName(options), options.skip, skipped));
-    // The label goes before the first bytes, once it is known whether there
-    // are any: an empty input's label line may differ.
-    bool labelled = !options.label;
-    const auto label = [&](std::uint64_t size) {
-        if (labelled)
-            return;
-        const std::string line = writer.LabelLine(*options.label, size);
-        orvant::WriteAll(out, line.data(), line.size());
-        labelled = true;
-    };
     std::uint64_t left = options.length;
     while (left > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
         const std::size_t got = orvant::ReadSome(in, input.data(), want);
         if (got == 0)
             break;
-        label(got);
         left -= got;
-        char* const end = writer.Write({input.data(), got}, text.data());
+        char* const end = document.Write({input.data(), got}, text.data());
         orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
     }
-    label(0);
-    char* const end = writer.Finish(text.data());
+    char* const end = document.End(text.data());
     orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
-    if (options.label) {
-        const std::string line = writer.SizeLine(*options.label, options.length - left);
-        orvant::WriteAll(out, line.data(), line.size());
-    }
 }
 
 // Reads data lines from `in` and writes their bytes onto `out`, past the

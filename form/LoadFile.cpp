@@ -8,6 +8,7 @@
 
 #include "sys/AvailableMemory.h"
 #include "core/Choices.h"
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 #include "sys/Exception.h"
 #include "sys/InputFile.h"
@@ -28,33 +29,18 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
 namespace {
 
 // The chosen part of the file, read whole after the checks that LoadDbText
-// lists, and the label's lines around its text.
-struct Part {
-    std::vector<std::uint8_t> bytes;
-    std::string head, tail;
-};
-
-Part ReadPart(const std::string& path, const LoadChoices& choices, const DbLineWriter& writer,
-              const TextMemoryCost& cost) {
+// lists.
+std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& choices,
+                                   const DbDocumentWriter& document, const TextMemoryCost& cost) {
     InputFile file(path);
-    Part part;
     const auto pastEnd = [&](std::uint64_t size) {
         return Exception(OffsetPastEndError('"' + path + '"', choices.start, size));
     };
-    // The label's lines around the data, for `size` bytes of it.
-    const auto frame = [&](std::uint64_t size) {
-        if (choices.label) {
-            part.head = writer.LabelLine(*choices.label, size);
-            part.tail = writer.SizeLine(*choices.label, size);
-        }
-    };
     const auto requireMemory = [&](std::uint64_t size) {
-        frame(size);
-        const std::uint64_t text =
-            SaturatingAdd(writer.TextSizeBound(size), static_cast<std::uint64_t>(part.head.size() + part.tail.size()));
-        RequireMemoryFor(size, text, cost, AvailableMemory());
+        RequireMemoryFor(size, document.TextSizeBound(size), cost, AvailableMemory());
     };
 
+    std::vector<std::uint8_t> bytes;
     if (const std::uint64_t size = file.Size(); size > 0) {
         // The size rules come first: a part too large for the in-memory copy
         // gets that message whatever memory is free.
@@ -63,18 +49,18 @@ Part ReadPart(const std::string& path, const LoadChoices& choices, const DbLineW
         const std::uint64_t count = std::min(choices.length, size - choices.start);
         RequireInMemorySize(count);
         requireMemory(count);
-        part.bytes = file.ReadAt(choices.start, count);
+        bytes = file.ReadAt(choices.start, count);
     } else {
         // Only now is the size known.
-        part.bytes = file.ReadAll();
-        if (choices.start > part.bytes.size())
-            throw pastEnd(part.bytes.size());
-        const std::uint64_t count = std::min<std::uint64_t>(choices.length, part.bytes.size() - choices.start);
-        part.bytes.erase(part.bytes.begin(), part.bytes.begin() + static_cast<std::ptrdiff_t>(choices.start));
-        part.bytes.resize(static_cast<std::size_t>(count));
+        bytes = file.ReadAll();
+        if (choices.start > bytes.size())
+            throw pastEnd(bytes.size());
+        const std::uint64_t count = std::min<std::uint64_t>(choices.length, bytes.size() - choices.start);
+        bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(choices.start));
+        bytes.resize(static_cast<std::size_t>(count));
         requireMemory(count);
     }
-    return part;
+    return bytes;
 }
 
 // A string of `size` characters, or "Out of memory".
@@ -94,45 +80,38 @@ std::string TextOfSize(std::uint64_t size) {
 
 std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                        const TextMemoryCost& cost) {
-    DbLineWriter writer(choices.perLine, lineEnd, choices.format);
-    const Part part = ReadPart(path, choices, writer, cost);
-    std::string text = TextOfSize(
-        SaturatingAdd(writer.ExactTextSize(part.bytes), static_cast<std::uint64_t>(part.head.size() + part.tail.size())));
-    char* out = std::copy(part.head.begin(), part.head.end(), text.data());
-    out = writer.Finish(writer.Write(part.bytes, out));
-    std::copy(part.tail.begin(), part.tail.end(), out);
+    DbDocumentWriter document(choices.perLine, lineEnd, choices.format, choices.label);
+    const std::vector<std::uint8_t> bytes = ReadPart(path, choices, document, cost);
+    std::string text = TextOfSize(document.ExactTextSize(bytes));
+    document.End(document.Write(bytes, text.data()));
     return text;
 }
 
 bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                   const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take) {
-    DbLineWriter writer(choices.perLine, lineEnd, choices.format);
-    const Part part = ReadPart(path, choices, writer, cost);
+    DbDocumentWriter document(choices.perLine, lineEnd, choices.format, choices.label);
+    const std::vector<std::uint8_t> part = ReadPart(path, choices, document, cost);
     // Whole lines of values to a piece, as many as fit its size.
     const std::size_t lineBytes = static_cast<std::size_t>(choices.perLine) * static_cast<std::size_t>(choices.format.width);
-    const std::uint64_t lineSize = writer.LongestLineSize() + lineEnd.size();
+    const std::uint64_t lineSize = document.LongestLineSize() + lineEnd.size();
     const std::size_t chunk = lineBytes * static_cast<std::size_t>(std::max<std::uint64_t>(pieceSize / lineSize, 1));
 
-    const std::span<const std::uint8_t> bytes(part.bytes);
+    const std::span<const std::uint8_t> bytes(part);
     std::string piece;
     std::size_t done = 0;
     do {
         const std::size_t count = std::min(chunk, bytes.size() - done);
-        // The most this chunk can write from the writer's state, with the
-        // label's lines; the buffer only grows.
-        const std::uint64_t most =
-            SaturatingAdd(writer.MaxTextSize(count), static_cast<std::uint64_t>(part.head.size() + part.tail.size()));
+        const bool last = done + count == bytes.size();
+        // The most this chunk can write from the writer's state; the buffer
+        // only grows.
+        const std::size_t most =
+            SaturatingAdd(document.MaxTextSize(count), last ? document.MaxEndSize() : std::size_t{0});
         if (most > piece.size())
             piece = TextOfSize(most);
-        char* out = piece.data();
-        if (done == 0)
-            out = std::copy(part.head.begin(), part.head.end(), out);
-        out = writer.Write(bytes.subspan(done, count), out);
+        char* out = document.Write(bytes.subspan(done, count), piece.data());
         done += count;
-        if (done == bytes.size()) {
-            out = writer.Finish(out);
-            out = std::copy(part.tail.begin(), part.tail.end(), out);
-        }
+        if (last)
+            out = document.End(out);
         if (!take(std::string_view(piece.data(), static_cast<std::size_t>(out - piece.data())), done, bytes.size()))
             return false;
     } while (done < bytes.size());
