@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'MZ\220' > "$work/three.bin"
 # Each wait is for a condition, polled; its limit of a minute only ends a
 # run whose condition never comes.
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/../support/with-xvfb" sh -c '
   orvant=$1 close_window=$2 work=$3
   export XDG_CONFIG_HOME="$work/config"
   settings="$XDG_CONFIG_HOME/Orvant/konverter.ini"

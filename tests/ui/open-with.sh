@@ -11,7 +11,7 @@ printf 'MZ\220' > "$work/three.bin"
 export XDG_CONFIG_HOME="$work/config"
 # Each wait is for a condition, polled; its limit of a minute only ends a
 # run whose condition never comes.
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/../support/with-xvfb" sh -c '
   "$1" "$3/three.bin" &
   pid=$!
   id=

@@ -3,7 +3,7 @@
 # closes it like a user would, and requires exit code 0.
 # Usage: smoke.sh ORVANT CLOSE_WINDOW
 set -u
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/../support/with-xvfb" sh -c '
   "$1" &
   pid=$!
   if ! "$2" "Orvant konverter" 60; then
