@@ -25,11 +25,16 @@ inline constexpr int kClientHeight = 325;
 inline constexpr char kFontName[] = "Tahoma";
 inline constexpr int kFontPoints = 8;  // a height of -11 pixels at 96 dpi
 
-enum class Control {
-    Label1, Button1, Memo1, Edit1, Label2, ComboBox1,
-    // The range dialog's: label, start and length, OK and Cancel.
-    Label6, Edit2, Label7, Edit3, Label8, Edit4, Button2, Button3,
-};
+// The controls by name: the one list that makes the Control enum and each
+// window's members of the same names (X is called with each name). The
+// main window's, then the range dialog's: label, start and length, OK and
+// Cancel.
+#define ORVANT_MAIN_CONTROLS(X) X(Label1) X(Button1) X(Memo1) X(Edit1) X(Label2) X(ComboBox1)
+#define ORVANT_RANGE_CONTROLS(X) X(Label6) X(Edit2) X(Label7) X(Edit3) X(Label8) X(Edit4) X(Button2) X(Button3)
+
+#define ORVANT_ENUMERATOR(name) name,
+enum class Control { ORVANT_MAIN_CONTROLS(ORVANT_ENUMERATOR) ORVANT_RANGE_CONTROLS(ORVANT_ENUMERATOR) };
+#undef ORVANT_ENUMERATOR
 
 // What each toolkit makes of a row.
 enum class Kind {

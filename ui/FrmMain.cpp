@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <type_traits>
 #include <limits>
 
 #include "ui/Application.h"
@@ -222,25 +223,16 @@ void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
     // A row's kind makes the widget its component's type; the named member
     // holds it, as does the table that Component reads.
     using orvant::layout::Control;
+    const auto assign = [widget](auto*& member) {
+        member = qobject_cast<std::remove_reference_t<decltype(*member)>*>(widget);
+    };
     switch (control) {
-        case Control::Label1:
-            Label1 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::Button1:
-            Button1 = qobject_cast<QPushButton*>(widget);
-            break;
-        case Control::Memo1:
-            Memo1 = qobject_cast<QPlainTextEdit*>(widget);
-            break;
-        case Control::Edit1:
-            Edit1 = qobject_cast<QLineEdit*>(widget);
-            break;
-        case Control::Label2:
-            Label2 = qobject_cast<QLabel*>(widget);
-            break;
-        case Control::ComboBox1:
-            ComboBox1 = qobject_cast<QComboBox*>(widget);
-            break;
+#define ORVANT_BIND(name)   \
+    case Control::name:     \
+        assign(name);       \
+        break;
+        ORVANT_MAIN_CONTROLS(ORVANT_BIND)
+#undef ORVANT_BIND
         default:
             return;  // the range dialog's
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "sys/Exception.h"
 #include "ui/Application.h"
@@ -40,14 +41,13 @@ TFormRange::TFormRange(QWidget* owner) : QDialog(owner) {
         widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
         components_[i] = widget;
     }
-    Label6 = qobject_cast<QLabel*>(Component(layout::Control::Label6));
-    Edit2 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit2));
-    Label7 = qobject_cast<QLabel*>(Component(layout::Control::Label7));
-    Edit3 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit3));
-    Label8 = qobject_cast<QLabel*>(Component(layout::Control::Label8));
-    Edit4 = qobject_cast<QLineEdit*>(Component(layout::Control::Edit4));
-    Button2 = qobject_cast<QPushButton*>(Component(layout::Control::Button2));
-    Button3 = qobject_cast<QPushButton*>(Component(layout::Control::Button3));
+    // Each named member holds its row's widget, as its component's type.
+    const auto assign = [](auto*& member, QWidget* widget) {
+        member = qobject_cast<std::remove_reference_t<decltype(*member)>*>(widget);
+    };
+#define ORVANT_BIND(name) assign(name, Component(layout::Control::name));
+    ORVANT_RANGE_CONTROLS(ORVANT_BIND)
+#undef ORVANT_BIND
     for (const layout::ControlRow& row : layout::kRangeControls)
         if (row.buddy)
             qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));

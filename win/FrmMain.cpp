@@ -145,18 +145,11 @@ HWND TFormMain::Component(layout::Control control) const {
 
 HWND& TFormMain::Slot(layout::Control control) {
     switch (control) {
-        case layout::Control::Label1:
-            return Label1;
-        case layout::Control::Button1:
-            return Button1;
-        case layout::Control::Memo1:
-            return Memo1;
-        case layout::Control::Edit1:
-            return Edit1;
-        case layout::Control::Label2:
-            return Label2;
-        case layout::Control::ComboBox1:
-            return ComboBox1;
+#define ORVANT_SLOT(name)        \
+    case layout::Control::name:  \
+        return name;
+        ORVANT_MAIN_CONTROLS(ORVANT_SLOT)
+#undef ORVANT_SLOT
         default:
             break;  // the range dialog's
     }

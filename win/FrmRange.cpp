@@ -33,22 +33,13 @@ int TFormRange::IdOf(layout::Control control) {
 
 HWND& TFormRange::Slot(layout::Control control) {
     switch (control) {
-        case layout::Control::Label6:
-            return Label6;
-        case layout::Control::Edit2:
-            return Edit2;
-        case layout::Control::Label7:
-            return Label7;
-        case layout::Control::Edit3:
-            return Edit3;
-        case layout::Control::Label8:
-            return Label8;
-        case layout::Control::Edit4:
-            return Edit4;
-        case layout::Control::Button2:
-            return Button2;
+#define ORVANT_SLOT(name)        \
+    case layout::Control::name:  \
+        return name;
+        ORVANT_RANGE_CONTROLS(ORVANT_SLOT)
+#undef ORVANT_SLOT
         default:
-            return Button3;
+            return Button3;  // not reached: the main window's are not asked for
     }
 }
 
