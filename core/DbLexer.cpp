@@ -64,48 +64,14 @@ struct KeywordName {
     std::string_view name;
     Keyword keyword;
 };
+// The words besides the data directives, which core/Syntax.h lists.
 constexpr KeywordName kKeywords[] = {
-    {"db", Keyword::Byte},     {"defb", Keyword::Byte}, {"byte", Keyword::Byte},  {".byte", Keyword::Byte},
-    {".byt", Keyword::Byte},   {".db", Keyword::Byte},  {"!byte", Keyword::Byte}, {"!by", Keyword::Byte},
-    {"!8", Keyword::Byte},     {"dc.b", Keyword::Byte}, {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
+    {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
     {".set", Keyword::DotEqu}, {"def", Keyword::Def},
     {"static", Keyword::CType}, {"const", Keyword::CType}, {"volatile", Keyword::CType}, {"extern", Keyword::CType},
     {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType}, {"short", Keyword::CType},
     {"int", Keyword::CType}, {"long", Keyword::CType}, {"uint8_t", Keyword::CType}, {"int8_t", Keyword::CType},
     {"size_t", Keyword::CType},
-};
-
-constexpr std::string_view kTargetOrder = "holds values in the target's byte order to GNU as";
-constexpr std::string_view kProcessorOrder =
-    "holds values in the processor's byte order: big-endian to 68k assemblers, little-endian to DASM on the 6502";
-constexpr std::string_view kDwOrder =
-    "holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy assemblers, big-endian to "
-    "6800, 6809 and 8051 ones";
-constexpr ValueDirective kValueDirectives[] = {
-    {"dw", 2, ValueOrder::Processor, "", kDwOrder},
-    {"defw", 2, ValueOrder::Little, "", ""},
-    {"!word", 2, ValueOrder::Little, "", ""},
-    {"!wo", 2, ValueOrder::Little, "", ""},
-    {"!16", 2, ValueOrder::Little, "", ""},
-    {"!le16", 2, ValueOrder::Little, "", ""},
-    {"!be16", 2, ValueOrder::Big, "", ""},
-    {"dd", 4, ValueOrder::Processor, "", kDwOrder},
-    {"!32", 4, ValueOrder::Little, "", ""},
-    {"!le32", 4, ValueOrder::Little, "", ""},
-    {"!be32", 4, ValueOrder::Big, "", ""},
-    {"dc.w", 2, ValueOrder::Target, "", kProcessorOrder},
-    {"dc.l", 4, ValueOrder::Target, "", kProcessorOrder},
-    {".2byte", 2, ValueOrder::Target, "", kTargetOrder},
-    {".4byte", 4, ValueOrder::Target, "", kTargetOrder},
-    {".short", 2, ValueOrder::Target, "", kTargetOrder},
-    {".dw", 2, ValueOrder::Target, "",
-     "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
-     "sdas on the Z80 and to avra"},
-    {".word", 2, ValueOrder::Little, "ca65",
-     "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as"},
-    {".dword", 4, ValueOrder::Little, "ca65", "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
-    {".long", 4, ValueOrder::Target, "gas", "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
-    {"dl", 4, ValueOrder::Little, "rgbds", "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
 };
 
 constexpr std::uint64_t Packed(std::string_view word) {
@@ -126,20 +92,21 @@ constexpr auto kPackedKeywords = [] {
 static_assert(std::all_of(std::begin(kKeywords), std::end(kKeywords),
                           [](const KeywordName& k) { return !k.name.empty() && k.name.size() <= kMaxKeywordSize; }),
               "a keyword packs into 8 bytes");
-constexpr auto kPackedValueDirectives = [] {
-    std::array<std::uint64_t, std::size(kValueDirectives)> packed{};
+constexpr auto kPackedDirectives = [] {
+    std::array<std::uint64_t, std::size(kDirectives)> packed{};
     for (std::size_t i = 0; i < packed.size(); ++i)
-        packed[i] = Packed(kValueDirectives[i].name);
+        packed[i] = Packed(kDirectives[i].name);
     return packed;
 }();
-static_assert(std::all_of(std::begin(kValueDirectives), std::end(kValueDirectives),
-                          [](const ValueDirective& d) {
+static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
+                          [](const Directive& d) {
                               return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
-                                     (d.size == 2 || d.size == 4) &&
+                                     (d.size == 1 || d.size == 2 || d.size == 4) &&
                                      (d.why.empty() == (d.order != ValueOrder::Target && d.order != ValueOrder::Processor &&
-                                                         d.row.empty()));
+                                                         d.row.empty())) &&
+                                     (d.size > 1 || (d.order == ValueOrder::Little && d.row.empty()));
                           }),
-              "a directive of values packs into 8 bytes, holds 2 or 4, and says why where it depends");
+              "a directive packs into 8 bytes, holds 1, 2 or 4, and says why where it depends");
 
 }  // namespace
 
@@ -147,23 +114,25 @@ static_assert(std::all_of(std::begin(kValueDirectives), std::end(kValueDirective
 Keyword KeywordOf(std::string_view word) {
     if (word.size() > kMaxKeywordSize)
         return Keyword::None;
+    // The data directives first: the byte directives, which most lines
+    // start with, lead the list.
     const std::uint64_t packed = Packed(word);
+    for (std::size_t i = 0; i < kPackedDirectives.size(); ++i)
+        if (kPackedDirectives[i] == packed)
+            return kDirectives[i].size == 1 ? Keyword::Byte : Keyword::Value;
     for (std::size_t i = 0; i < kPackedKeywords.size(); ++i)
         if (kPackedKeywords[i] == packed)
             return kKeywords[i].keyword;
-    for (const std::uint64_t directive : kPackedValueDirectives)
-        if (directive == packed)
-            return Keyword::Value;
     return Keyword::None;
 }
 
-const ValueDirective* ValueDirectiveOf(std::string_view word) {
+const Directive* DirectiveOf(std::string_view word) {
     if (word.size() > kMaxKeywordSize)
         return nullptr;
     const std::uint64_t packed = Packed(word);
-    for (std::size_t i = 0; i < kPackedValueDirectives.size(); ++i)
-        if (kPackedValueDirectives[i] == packed)
-            return &kValueDirectives[i];
+    for (std::size_t i = 0; i < kPackedDirectives.size(); ++i)
+        if (kPackedDirectives[i] == packed)
+            return &kDirectives[i];
     return nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Syntax.h"
+
 namespace orvant {
 
 // A text that is not data lines. Line and column count from 1; a column
@@ -69,30 +71,9 @@ enum class Keyword : std::uint8_t {
 // The keyword `word` is, in any case.
 Keyword KeywordOf(std::string_view word);
 
-// What a directive of values of several bytes holds, where assemblers agree
-// on it; the statement layer settles the rest with what the user says.
-enum class ValueOrder : std::uint8_t {
-    Little,
-    Big,
-    Target,  // the order of the target or processor the assembler builds for
-    // The processor's order, as Target, but little-endian under a syntax
-    // whose processors are all little-endian (a row of WordOrder::Little):
-    // x86 and Z80 assemblers store dw least significant byte first, 6800,
-    // 6809 and 8051 ones most significant first.
-    Processor,
-};
-struct ValueDirective {
-    std::string_view name;  // lower case
-    std::uint8_t size;      // the bytes of a value
-    ValueOrder order;
-    // The syntax under which alone it is read, where assemblers give it
-    // other sizes; empty when it has one size everywhere.
-    std::string_view row;
-    std::string_view why;  // for Target and a row: how assemblers differ
-};
-
-// The directive of values that `word` is, in any case; nullptr for none.
-const ValueDirective* ValueDirectiveOf(std::string_view word);
+// The data directive (core/Syntax.h's kDirectives) that `word` is, in any
+// case; nullptr for none.
+const Directive* DirectiveOf(std::string_view word);
 
 struct Token {
     TokenKind kind;

@@ -60,7 +60,7 @@ DbLineReader::DbLineReader(const ReadFormat& format) : format_(format) {
 
 void DbLineReader::TakeValues(const Token& token) {
     const std::string_view word = token.text;
-    const ValueDirective& directive = *ValueDirectiveOf(word);
+    const Directive& directive = *DirectiveOf(word);
     const Syntax* const syntax = format_.syntax;
     const bool targetBig = format_.endian == Endian::Big;
     for (const OwnDirective& own : own_)

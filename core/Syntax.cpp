@@ -167,6 +167,35 @@ constexpr bool EveryRow(Rule rule) {
 }
 
 static_assert(kSyntaxes.front().name == "db", "the default, db, comes first");
+
+// A head without the spaces and tabs around it: the directive it writes.
+constexpr std::string_view DirectiveIn(std::string_view head) {
+    while (!head.empty() && (head.front() == '\t' || head.front() == ' '))
+        head.remove_prefix(1);
+    while (!head.empty() && (head.back() == '\t' || head.back() == ' '))
+        head.remove_suffix(1);
+    return head;
+}
+
+// Whether the directive list has `name`, in any case, holding `size`.
+constexpr bool Listed(std::string_view name, std::uint8_t size) {
+    return std::ranges::any_of(kDirectives, [&](const Directive& d) {
+        return d.size == size && std::ranges::equal(name, d.name, {}, AsciiLower);
+    });
+}
+
+// Each syntax named by a directive exists, and every directive a syntax
+// writes is in the list, of its size, so that the lines read back.
+static_assert(std::ranges::all_of(kDirectives, [](const Directive& d) {
+    return d.row.empty() || std::ranges::any_of(kSyntaxes, [&](const Syntax& s) { return s.name == d.row; });
+}), "each syntax that a directive names exists");
+static_assert(EveryRow([](const Syntax& s) {
+    const auto listed = [](std::string_view head, std::uint8_t size) {
+        return DirectiveIn(head).empty() || Listed(DirectiveIn(head), size);
+    };
+    return listed(s.head, 1) && listed(s.wordHead, 2) && listed(s.longHead, 4) &&
+           listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
+}), "every directive a syntax writes is a directive the reader knows, of its size");
 static_assert(EveryRow([](const Syntax& s) {
                   return std::ranges::none_of(s.name, [](char c) { return c >= 'A' && c <= 'Z'; });
               }),

@@ -24,6 +24,79 @@ enum class WordOrder : std::uint8_t { Little, Target };
 // The byte order that a user asks for; Unsaid leaves it to the syntax.
 enum class Endian : std::uint8_t { Unsaid, Little, Big };
 
+// What a data directive holds, where assemblers agree on it; the reader
+// settles the rest with what the user says.
+enum class ValueOrder : std::uint8_t {
+    Little,
+    Big,
+    Target,  // the order of the target or processor the assembler builds for
+    // The processor's order, as Target, but little-endian under a syntax
+    // whose processors are all little-endian (a row of WordOrder::Little):
+    // x86 and Z80 assemblers store dw least significant byte first, 6800,
+    // 6809 and 8051 ones most significant first.
+    Processor,
+};
+
+// A data directive that the reader of lines knows.
+struct Directive {
+    std::string_view name;  // lower case; read in any case
+    std::uint8_t size;      // the bytes of a value: 1, 2 or 4
+    ValueOrder order = ValueOrder::Little;
+    // The syntax under which alone it is read, where assemblers give it
+    // other sizes; empty when it has one size everywhere.
+    std::string_view row = "";
+    std::string_view why = "";  // for Target, Processor and a row: how assemblers differ
+};
+
+namespace directive_why {
+inline constexpr std::string_view kTarget = "holds values in the target's byte order to GNU as";
+inline constexpr std::string_view kProcessor =
+    "holds values in the processor's byte order: big-endian to 68k assemblers, little-endian to DASM on the 6502";
+inline constexpr std::string_view kDw =
+    "holds values in the processor's byte order: little-endian to x86, Z80 and Game Boy assemblers, big-endian to "
+    "6800, 6809 and 8051 ones";
+}  // namespace directive_why
+
+// The data directives, the one list of them: Syntax.cpp checks at compile
+// time that each row named here exists and that every syntax's own
+// directives are here, of their size; the lexer knows its words from it.
+inline constexpr Directive kDirectives[] = {
+    {"db", 1},
+    {"defb", 1},
+    {"byte", 1},
+    {".byte", 1},
+    {".byt", 1},
+    {".db", 1},
+    {"!byte", 1},
+    {"!by", 1},
+    {"!8", 1},
+    {"dc.b", 1},
+    {"dw", 2, ValueOrder::Processor, "", directive_why::kDw},
+    {"defw", 2},
+    {"!word", 2},
+    {"!wo", 2},
+    {"!16", 2},
+    {"!le16", 2},
+    {"!be16", 2, ValueOrder::Big},
+    {"dd", 4, ValueOrder::Processor, "", directive_why::kDw},
+    {"!32", 4},
+    {"!le32", 4},
+    {"!be32", 4, ValueOrder::Big},
+    {"dc.w", 2, ValueOrder::Target, "", directive_why::kProcessor},
+    {"dc.l", 4, ValueOrder::Target, "", directive_why::kProcessor},
+    {".2byte", 2, ValueOrder::Target, "", directive_why::kTarget},
+    {".4byte", 4, ValueOrder::Target, "", directive_why::kTarget},
+    {".short", 2, ValueOrder::Target, "", directive_why::kTarget},
+    {".dw", 2, ValueOrder::Target, "",
+     "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
+     "sdas on the Z80 and to avra"},
+    {".word", 2, ValueOrder::Little, "ca65",
+     "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as"},
+    {".dword", 4, ValueOrder::Little, "ca65", "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
+    {".long", 4, ValueOrder::Target, "gas", "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
+    {"dl", 4, ValueOrder::Little, "rgbds", "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
+};
+
 // The bases by the names that options and lists show, the default first.
 struct BaseName {
     Base base;
