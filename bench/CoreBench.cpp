@@ -93,13 +93,23 @@ void Widths(benchmark::State& state) {
 // them; counted in characters of text. Arguments as SyntaxWriter's.
 void Reader(benchmark::State& state) {
     orvant::DbLineWriter writer = SyntaxWriter(state);
+    // Read untold, as the lines of most syntaxes can be; C's initializer
+    // lines need --syntax c, and are read as bin2db -r --syntax c reads.
+    const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(state.range(0))];
+    const orvant::ReadFormat format{.syntax = syntax.name == "c" ? &syntax : nullptr};
+    // Lines that bin2db refuses to write (C's binary literals) are not read.
+    if (const std::string refused = orvant::FormatError({.syntax = &syntax, .base = static_cast<orvant::Base>(state.range(1))}, 16);
+        !refused.empty()) {
+        state.SkipWithError(refused.c_str());
+        return;
+    }
     std::string text;
     writer.Append(Input(), text);
     writer.Finish(text);
     constexpr std::size_t kPiece = 256 << 10;
     std::vector<std::uint8_t> out(kPiece + orvant::DbLineReader::kMaxKept);
     for (auto _ : state) {
-        orvant::DbLineReader reader;
+        orvant::DbLineReader reader(format);
         for (std::size_t at = 0; at < text.size(); at += kPiece)
             benchmark::DoNotOptimize(reader.Read(std::string_view(text).substr(at, kPiece), out.data()));
         benchmark::DoNotOptimize(reader.Finish(out.data()));
