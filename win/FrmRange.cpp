@@ -10,12 +10,6 @@
 namespace orvant::win {
 namespace {
 
-// An empty dialog; its controls are made from the layout when it starts.
-struct alignas(4) EmptyDialog {
-    DLGTEMPLATE dialog;
-    WORD menu, windowClass, title;
-};
-
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 }  // namespace
@@ -78,13 +72,7 @@ void TFormRange::Build(HWND dialog) {
     ::SetWindowTextW(Edit3, Wide(texts_->start));
     ::SetWindowTextW(Edit4, Wide(texts_->length));
     // The client area as designed, centred over the owner.
-    RECT frame{0, 0, scale(layout::kRangeWidth), scale(layout::kRangeHeight)};
-    ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
-    RECT owner{};
-    ::GetWindowRect(owner_, &owner);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2,
-                   width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOver(owner_, dialog, kStyle, scale(layout::kRangeWidth), scale(layout::kRangeHeight), SWP_NOACTIVATE);
 }
 
 RangeTexts TFormRange::Texts() const { return {WindowText(Edit2), WindowText(Edit3), WindowText(Edit4)}; }

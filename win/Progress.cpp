@@ -6,15 +6,10 @@
 #include "sys/Exception.h"
 #include "sys/Path.h"
 #include "text/Utf16.h"
+#include "win/Win32Controls.h"
 
 namespace orvant::win {
 namespace {
-
-// An empty dialog; its controls are made when it starts.
-struct alignas(4) EmptyDialog {
-    DLGTEMPLATE dialog;
-    WORD menu, windowClass, title;
-};
 
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
 constexpr int kWidth = 300, kHeight = 92;  // the client area at 96 dpi
@@ -92,13 +87,7 @@ void Win32Progress::Show(const std::string& what) {
     }
     ::SendMessageW(Bar, PBM_SETRANGE32, 0, kSteps);
     // The client area as designed, centred over the owner.
-    RECT frame{0, 0, scale(kWidth), scale(kHeight)};
-    ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
-    RECT owner{};
-    ::GetWindowRect(owner_, &owner);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::SetWindowPos(Handle, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2,
-                   width, height, SWP_NOZORDER);
+    CentreOver(owner_, Handle, kStyle, scale(kWidth), scale(kHeight));
     ::ShowWindow(Handle, SW_SHOW);
     ::SetFocus(Cancel);
 }

@@ -46,6 +46,16 @@ ChildKind KindOf(const layout::ControlRow& row) {
 
 }  // namespace
 
+void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UINT flags) {
+    RECT frame{0, 0, width, height};
+    ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    RECT over{};
+    ::GetWindowRect(owner, &over);
+    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    ::SetWindowPos(dialog, nullptr, (over.left + over.right - frameWidth) / 2, (over.top + over.bottom - frameHeight) / 2,
+                   frameWidth, frameHeight, SWP_NOZORDER | flags);
+}
+
 HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle) {
     const ChildKind kind = KindOf(row);
     const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption)),

@@ -22,6 +22,18 @@ static_assert(kFirstControlId > IDCANCEL && kFirstControlId > IDOK);
 // The id of the control of `row`, the `index`th of its table.
 constexpr int ControlId(std::size_t index) { return kFirstControlId + static_cast<int>(index); }
 
+// The template of a dialog without controls, for CreateDialogIndirectParam
+// and DialogBoxIndirectParam: its controls are made when it starts.
+struct alignas(4) EmptyDialog {
+    DLGTEMPLATE dialog;
+    WORD menu, windowClass, title;
+};
+
+// Sizes `dialog` (of window style `style`) to a client area of `width` by
+// `height` device pixels and centres it over `owner`; `flags` add to
+// SetWindowPos's SWP_NOZORDER.
+void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UINT flags = 0);
+
 // Makes the control of a layout row as a child of `parent`, with id `id`,
 // `extraStyle` added to its kind's, at no size: its owner places it. Throws
 // Exception when the system cannot make it.

@@ -68,6 +68,16 @@ private:
 
     QString Text() const { return form_->Memo1->toPlainText(); }
 
+    // A new window in place of the test's, keeping its choices in `choices`
+    // when given, shown; false when it was not shown in time.
+    bool Reopen(orvant::ChoiceStore* choices) {
+        form_.reset();
+        form_ = std::make_unique<TFormMain>(nullptr, choices);
+        FormMain = form_.get();
+        form_->show();
+        return QTest::qWaitForWindowExposed(form_.get(), kPatience);
+    }
+
     // Presses keys as a person does, "Alt+B" or "D", each to the menu that
     // is open, else to the window.
     void Keys(const QStringList& keys) {
@@ -86,12 +96,7 @@ private:
     }
 
 private slots:
-    void init() {
-        form_ = std::make_unique<TFormMain>();
-        FormMain = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
-    }
+    void init() { QVERIFY(Reopen(nullptr)); }
     void cleanup() {
         form_.reset();
         FormMain = nullptr;
@@ -483,10 +488,7 @@ private slots:
     void choicesOutliveTheWindow() {
         const QString file = dir_.filePath("config/Orvant/konverter.ini");
         orvant::QtChoiceStore store(file);
-        form_ = std::make_unique<TFormMain>(nullptr, &store);
-        FormMain = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QVERIFY(Reopen(&store));
         QApplication::setActiveWindow(form_.get());
         using orvant::menu::Command;
         Keys({"Alt+B", "S", "B"});
@@ -518,10 +520,7 @@ private slots:
 
         form_.reset();
         orvant::QtChoiceStore again(file);
-        form_ = std::make_unique<TFormMain>(nullptr, &again);
-        FormMain = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QVERIFY(Reopen(&again));
         QCOMPARE(form_->ComboBox1->currentIndex(),
                  static_cast<int>(orvant::FindSyntax("dasm") - orvant::Syntaxes().data()));
         for (const Command checked : {Command::BaseBin, Command::LowerCase, Command::Width2, Command::OrderBig, Command::Offsets})
@@ -539,10 +538,7 @@ private slots:
     void aDamagedSettingsFileGivesTheDefaults() {
         const QString file = Make("damaged.ini", QByteArray("\x00\xFF[General\nbase=bin=\x7F\nwidth=@Variant(\x00\x00\x00\x7F\n", 38));
         orvant::QtChoiceStore store(file);
-        form_ = std::make_unique<TFormMain>(nullptr, &store);
-        FormMain = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kPatience));
+        QVERIFY(Reopen(&store));
         QApplication::setActiveWindow(form_.get());
         using orvant::menu::Command;
         for (const Command checked : {Command::BaseHex, Command::Width1, Command::OrderLittle})
