@@ -106,13 +106,19 @@ void Reader(benchmark::State& state) {
     std::string text;
     writer.Append(Input(), text);
     writer.Finish(text);
-    constexpr std::size_t kPiece = 256 << 10;
-    std::vector<std::uint8_t> out(kPiece + orvant::DbLineReader::kMaxKept);
+    // The bytes go nowhere, as bin2db -r's go to /dev/null.
+    class Discard final : public orvant::ByteSink {
+    public:
+        bool Write(const std::uint8_t* bytes, std::size_t size) override {
+            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(size);
+            return true;
+        }
+    };
     for (auto _ : state) {
-        orvant::DbLineReader reader(format);
-        for (std::size_t at = 0; at < text.size(); at += kPiece)
-            benchmark::DoNotOptimize(reader.Read(std::string_view(text).substr(at, kPiece), out.data()));
-        benchmark::DoNotOptimize(reader.Finish(out.data()));
+        orvant::StringSource source(text);
+        Discard sink;
+        orvant::DbLineReader(source, sink, format).Read();
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

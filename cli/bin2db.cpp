@@ -69,34 +69,47 @@ void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
 // DataLineError.
 bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
-    orvant::DbLineReader reader({.syntax = options.format.syntax, .endian = options.format.endian});
-    std::vector<char> text(kInputBlock);
-    std::vector<std::uint8_t> bytes(
-        orvant::DbLineReader::BytesBound(kInputBlock + orvant::DbLineReader::kMaxKept));
-    std::uint64_t skip = options.skip;
-    std::uint64_t left = options.length;
-    bool textSeen = false;
-    bool dataSeen = false;
-    const auto put = [&](const std::uint8_t* const end) {
-        const std::uint8_t* p = bytes.data();
-        dataSeen |= end != p;
-        const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(skip, static_cast<std::size_t>(end - p)));
-        skip -= skipped;
-        p += skipped;
-        const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(left, static_cast<std::size_t>(end - p)));
-        orvant::WriteAll(out, p, take);
-        left -= take;
-    };
-    while (left > 0) {
-        const std::size_t got = orvant::ReadSome(in, text.data(), text.size());
-        if (got == 0) {
-            put(reader.Finish(bytes.data()));
-            break;
+    // The reader pulls the input as it needs it, and hands on the bytes
+    // past the first options.skip, up to options.length.
+    class Input final : public orvant::TextSource {
+    public:
+        explicit Input(orvant::NativeHandle handle) : handle_(handle) {}
+        std::size_t Read(char* to, std::size_t room) override {
+            const std::size_t got = orvant::ReadSome(handle_, to, room);
+            seen |= got != 0;
+            return got;
         }
-        textSeen = true;
-        put(reader.Read({text.data(), got}, bytes.data()));
-    }
-    return dataSeen || !textSeen;
+        bool seen = false;
+
+    private:
+        orvant::NativeHandle handle_;
+    };
+    class Output final : public orvant::ByteSink {
+    public:
+        Output(orvant::NativeHandle handle, std::uint64_t skip, std::uint64_t length)
+            : handle_(handle), skip_(skip), left_(length) {}
+        bool Write(const std::uint8_t* bytes, std::size_t size) override {
+            seen |= size != 0;
+            const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(skip_, size));
+            skip_ -= skipped;
+            const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(left_, size - skipped));
+            orvant::WriteAll(handle_, bytes + skipped, take);
+            left_ -= take;
+            return left_ > 0;
+        }
+        bool seen = false;
+
+    private:
+        orvant::NativeHandle handle_;
+        std::uint64_t skip_;
+        std::uint64_t left_;
+    };
+    if (options.length == 0)
+        return true;
+    Input input(in);
+    Output output(out, options.skip, options.length);
+    orvant::DbLineReader(input, output, {.syntax = options.format.syntax, .endian = options.format.endian}).Read();
+    return output.seen || !input.seen;
 }
 
 // How messages name the input: the file's name, or "standard input".

@@ -17,6 +17,7 @@ enum : std::uint8_t {
     kWordChar = 8,   // continues one
     kLabelStart = 16,
     kOperator = 32,  // makes an operand an expression
+    kPunct = 64,     // a token of its own, which ends a word: = [ ] { } * # , : ( ) ;
 };
 
 constexpr std::array<std::uint8_t, 256> kClass = [] {
@@ -38,6 +39,8 @@ constexpr std::array<std::uint8_t, 256> kClass = [] {
     for (int c = 0x80; c < 256; ++c)
         table[static_cast<std::size_t>(c)] |= kWordStart | kWordChar | kLabelStart;
     table['!'] |= kWordStart | kWordChar;  // acme's directives
+    for (const char c : std::string_view("=[]{}*#,:();"))
+        table[static_cast<unsigned char>(c)] |= kPunct;
     for (const char c : std::string_view("+-*/()<>|^~="))
         table[static_cast<unsigned char>(c)] |= kOperator;
     return table;
@@ -356,11 +359,10 @@ constexpr std::uint32_t MaxValue(std::size_t size) {
 std::string WidthName(std::size_t size) { return size == 1 ? "a byte" : std::to_string(size) + " bytes"; }
 
 // The message for the operand at `start`, whose literal read as `literal`
-// and was followed well or not. False when the piece ends before the
-// operand's text is known: from the start to the next comma, comment or
-// line end outside quotes, or kShown characters.
-bool OperandMessage(const char* start, const char* end, bool last, Literal literal, bool followed, std::size_t size,
-                    bool braces, std::string_view& text, std::string& message) {
+// and was followed well or not, and the text it shows: from the start to
+// the next comma, comment or line end outside quotes, or kShown characters.
+void OperandMessage(const char* start, const char* end, Literal literal, bool followed, std::size_t size, bool braces,
+                    std::string_view& text, std::string& message) {
     const char* q = start;
     char quote = 0;
     bool expression = false;
@@ -380,13 +382,9 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
             break;
         if (c == '/' && q + 1 != end && (q[1] == '*' || q[1] == '/'))
             break;
-        if (c == '/' && q + 1 == end && !last)
-            return false;
         if (Class(c) & kOperator)
             expression = true;
     }
-    if (q == end && !last && static_cast<std::size_t>(q - start) <= kShown)
-        return false;
     text = {start, static_cast<std::size_t>(q - start)};
     const std::string token = QuotedToken(text);
     if (literal == Literal::Unterminated)
@@ -410,19 +408,15 @@ bool OperandMessage(const char* start, const char* end, bool last, Literal liter
         message = token + " is an expression; only literal bytes and strings are read";
     else
         message = "cannot read " + token + " as a byte";
-    return true;
 }
 
 // The characters at `p` up to a space or the end of a token, for a
-// message; false when the piece ends first.
-bool RunOf(const char* p, const char* end, bool last, std::string_view& run) {
+// message.
+std::string_view RunOf(const char* p, const char* end) {
     const char* q = p;
-    while (q != end && static_cast<std::size_t>(q - p) <= kShown && (q == p || !(Class(*q) & kStop)))
+    while (q != end && static_cast<std::size_t>(q - p) <= kShown && (q == p || !(Class(*q) & (kStop | kPunct))))
         ++q;
-    if (q == end && !last && static_cast<std::size_t>(q - p) <= kShown)
-        return false;
-    run = {p, static_cast<std::size_t>(q - p)};
-    return true;
+    return {p, static_cast<std::size_t>(q - p)};
 }
 
 }  // namespace
@@ -434,13 +428,105 @@ std::string QuotedToken(std::string_view token) {
     return text;
 }
 
-std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
-    const char* from = lineStart_ ? lineStart_ : piece_;
-    std::uint64_t column = lineStart_ ? 0 : column_;
-    for (; from != at; ++from)
-        column += (static_cast<unsigned char>(*from) & 0xC0) != 0x80;
-    return column + 1;
+std::size_t StringSource::Read(char* to, std::size_t room) {
+    const std::size_t size = std::min(room, text_.size());
+    std::memcpy(to, text_.data(), size);
+    text_.remove_prefix(size);
+    return size;
 }
+
+namespace {
+
+// What the buffer holds after a token's start, at the least, where no line
+// end comes first: the longest token, then its spaces and what a message
+// or a check looks at after it.
+constexpr std::size_t kLookahead = 1u << 10;
+// How much text is pulled at a time, and the bytes handed on at a time.
+constexpr std::size_t kChunk = 64u << 10;
+constexpr std::size_t kBlock = 64u << 10;
+// Room after the text: a NUL, and the characters the quick paths read
+// ahead without looking where the text ends.
+constexpr std::size_t kPad = 16;
+
+static_assert(DbLexer::kMaxBuffer >= DbLexer::kMaxToken + kLookahead + kChunk);
+static_assert(kLookahead > kSpaceLookahead + kShown + 2);
+
+// The characters (UTF-8) of [from, to).
+std::uint64_t Characters(const char* from, const char* to) {
+    std::uint64_t count = 0;
+    for (; from != to; ++from)
+        count += (static_cast<unsigned char>(*from) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+DbLexer::DbLexer(TextSource& source, ByteSink& sink)
+    : source_(source), sink_(sink), block_(new std::uint8_t[kBlock + 8]) {
+    Grow(2 * kChunk);
+    p_ = end_ = ready_ = lineStart_ = buffer_.get();
+    out_ = block_.get();
+}
+
+void DbLexer::Grow(std::size_t size) {
+    size = std::min(std::max(size, 2 * capacity_), kMaxBuffer);
+    std::unique_ptr<char[]> bigger(new char[size + kPad]());
+    const char* const old = buffer_.get();
+    if (old) {
+        std::memcpy(bigger.get(), old, static_cast<std::size_t>(end_ - old));
+        const auto moved = [&](const char* p) { return bigger.get() + (p - old); };
+        p_ = moved(p_);
+        end_ = moved(end_);
+        ready_ = moved(ready_);
+        lineStart_ = moved(lineStart_);
+    }
+    buffer_ = std::move(bigger);
+    capacity_ = size;
+}
+
+void DbLexer::Fill(bool token) {
+    // Move what is kept to the front; the line's characters before it are
+    // counted for the columns.
+    column_ += Characters(lineStart_, p_);
+    const auto kept = static_cast<std::size_t>(end_ - p_);
+    char* const front = buffer_.get();
+    std::memmove(front, p_, kept);
+    p_ = lineStart_ = front;
+    end_ = front + kept;
+    while (!More() && token) {
+    }
+}
+
+bool DbLexer::More() {
+    // Pull until a line end comes, the text ends, or the longest token and
+    // its lookahead fit after p_.
+    const auto used = static_cast<std::size_t>(end_ - buffer_.get());
+    if (capacity_ - used < kChunk)
+        Grow(used + kChunk);
+    char* const to = buffer_.get() + (end_ - buffer_.get());
+    const std::size_t got = source_.Read(to, std::min(kChunk, capacity_ - used));
+    to[got] = '\0';
+    if (got == 0) {
+        ended_ = true;
+        ready_ = end_ + 1;
+        return true;
+    }
+    end_ = to + got;
+    for (const char* q = end_; q != to;)
+        if (*--q == '\n') {
+            ready_ = q + 1;
+            return true;
+        }
+    if (static_cast<std::size_t>(end_ - p_) >= kMaxToken + kLookahead) {
+        ready_ = end_ - (kMaxToken + kLookahead) + 1;
+        return true;
+    }
+    // Not yet room for a token at p_: the next one to start pulls more.
+    ready_ = p_;
+    return false;
+}
+
+std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept { return column_ + Characters(lineStart_, at) + 1; }
 
 void DbLexer::Fail(const char* at, const std::string& message) const {
     throw DataLineError(line_, ColumnAt(at), message);
@@ -449,7 +535,7 @@ void DbLexer::Fail(const char* at, const std::string& message) const {
 void DbLexer::Fail(const char* at, std::string_view token, const std::string& message) const {
     // A file that is not text fails at its first bytes: say that, and where,
     // rather than show them as a directive. Only the token's own bytes are
-    // judged, so that where the pieces end changes nothing.
+    // judged, so that what follows it changes nothing.
     const char* const end = token.data() + token.size();
     for (const char* p = token.data(); p < end;) {
         const auto u = static_cast<unsigned char>(*p);
@@ -468,34 +554,7 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
     Fail(at, message);
 }
 
-void DbLexer::Begin(const char* p, const char* end, bool last) {
-    p_ = p;
-    end_ = end;
-    last_ = last;
-    piece_ = p;
-    lineStart_ = column_ == 0 ? p : nullptr;
-}
-
-void DbLexer::Rebase(const char* stop) noexcept {
-    column_ = ColumnAt(stop) - 1;
-    lineStart_ = nullptr;
-}
-
-bool DbLexer::SkipBlockComment() {
-    for (; p_ != end_; ++p_) {
-        if (*p_ == '\n') {
-            ++line_;
-            lineStart_ = p_ + 1;
-        } else if (*p_ == '*' && p_ + 1 == end_ && !last_) {
-            return false;
-        } else if (*p_ == '*' && p_ + 1 != end_ && p_[1] == '/') {
-            skip_ = Skip::None;
-            p_ += 2;
-            return true;
-        }
-    }
-    return last_;
-}
+std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(at, end_); }
 
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
@@ -521,112 +580,124 @@ inline void DbLexer::PassLineBreak() {
     ++p_;
     ++line_;
     lineStart_ = p_;
+    column_ = 0;
     blank_ = false;
 }
 
-inline void DbLexer::PassSpaces() {
-    const char* p = p_;
-    const char* const end = end_;
-    while (p != end && (Class(*p) & kSpace))
-        ++p;
-    if (p != p_) {
-        blank_ = true;
-        p_ = p;
+void DbLexer::SkipLineComment() {
+    // The comment and the line break that ends it.
+    for (;;) {
+        const void* const lineEnd = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
+        if (lineEnd) {
+            p_ = static_cast<const char*>(lineEnd);
+            PassLineBreak();
+            skip_ = Skip::None;
+            return;
+        }
+        p_ = end_;
+        if (ended_)
+            return;
+        Fill(false);
     }
 }
 
-inline bool DbLexer::SkipBlanks() {
+void DbLexer::SkipBlockComment() {
+    for (;;) {
+        for (; p_ != end_; ++p_) {
+            if (*p_ == '\n') {
+                ++line_;
+                lineStart_ = p_ + 1;
+                column_ = 0;
+            } else if (*p_ == '*' && p_[1] == '/') {
+                skip_ = Skip::None;
+                p_ += 2;
+                return;
+            } else if (*p_ == '*' && p_ + 1 == end_) {
+                break;  // "*/" may be cut
+            }
+        }
+        if (ended_) {
+            p_ = end_;
+            return;  // open at the end of the text
+        }
+        Fill(false);
+    }
+}
+
+inline void DbLexer::SkipBlanks() {
     // Most tokens follow a line break, spaces or nothing: those are passed
-    // here, comments and the piece's end by the slow path. (`pending` is
-    // not read back from the member just stored: a load that a narrower
-    // store has to feed stalls.)
-    Pending pending = pending_;
-    if (pending == Pending::LineBreak) {
+    // here, comments and refills by the slow path.
+    if (pending_ == Pending::LineBreak) {
         PassLineBreak();
-        pending_ = pending = Pending::None;
+        pending_ = Pending::None;
     }
-    if (pending == Pending::None && skip_ == Skip::None) {
-        PassSpaces();
-        if (p_ != end_ && *p_ != '/')
-            return true;
+    if (pending_ == Pending::None && skip_ == Skip::None) {
+        const char* p = p_;
+        while (Class(*p) & kSpace)
+            ++p;
+        if (p != p_) {
+            blank_ = true;
+            p_ = p;
+        }
+        if (p < ready_ && *p != '/')
+            return;
     }
-    return SkipBlanksSlowly();
+    SkipBlanksSlowly();
 }
 
-bool DbLexer::SkipBlanksSlowly() {
+void DbLexer::SkipBlanksSlowly() {
     // SkipBlanks has passed a pending line break; a comment may be pending.
     if (pending_ == Pending::Comment) {
-        if (afterStatement_ && !CheckSeparator())
-            return false;
+        if (afterStatement_)
+            CheckSeparator();
         ++p_;
         skip_ = Skip::LineComment;
         pending_ = Pending::None;
     }
     for (;;) {
-        if (skip_ != Skip::None && !SkipComment())
-            return false;
+        if (skip_ == Skip::LineComment)
+            SkipLineComment();
+        else if (skip_ == Skip::BlockComment)
+            SkipBlockComment();
         if (skip_ != Skip::None)
-            return true;  // the end of the text, inside a block comment
-        PassSpaces();
-        const char* const p = p_;
-        const char* const end = end_;
-        if (p == end)
-            return last_;
-        if (*p != '/')
-            return true;
-        if (p + 1 == end)
-            return last_;  // "/" may start a comment
-        if (p[1] != '*')
-            return true;
+            return;  // the end of the text, inside a block comment
+        const char* p = p_;
+        while (Class(*p) & kSpace)
+            ++p;
+        if (p != p_) {
+            blank_ = true;
+            p_ = p;
+        }
+        if (p_ >= ready_) {
+            Fill();
+            continue;
+        }
+        if (p_[0] != '/' || p_[1] != '*')
+            return;
         skip_ = Skip::BlockComment;
         commentLine_ = line_;
-        commentColumn_ = ColumnAt(p);
+        commentColumn_ = ColumnAt(p_);
         blank_ = true;
-        p_ = p + 2;
+        p_ += 2;
     }
 }
 
-bool DbLexer::SkipComment() {
-    if (skip_ == Skip::BlockComment)
-        return SkipBlockComment();
-    // The comment and the line break that ends it.
-    const void* const lineEnd = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
-    if (!lineEnd) {
-        p_ = end_;
-        return last_;
-    }
-    p_ = static_cast<const char*>(lineEnd);
-    PassLineBreak();
-    skip_ = Skip::None;
-    return true;
-}
-
-bool DbLexer::CheckSeparator() {
+void DbLexer::CheckSeparator() {
     // GNU as on x86, ARM and RISC-V reads ";" as a statement separator:
     // ".byte 1; .byte 2" is two bytes there, and one byte and a comment to
     // other assemblers. A directive right after the ";" is refused rather
     // than dropped; words after it are taken as a comment.
-    if (*p_ != ';') {  // a "//" comment
-        afterStatement_ = false;
-        return true;
-    }
-    const char* p = p_ + 1;
-    while (p != end_ && (*p == ' ' || *p == '\t') && static_cast<std::size_t>(p - p_) <= kShown)
-        ++p;
-    if (static_cast<std::size_t>(p - p_) > kShown) {
-        afterStatement_ = false;
-        return true;
-    }
-    if (p == end_ || (*p == '.' && p + 1 == end_))
-        return last_ ? (afterStatement_ = false, true) : false;
     afterStatement_ = false;
+    if (*p_ != ';')  // a "//" comment
+        return;
+    const char* p = p_ + 1;
+    while ((*p == ' ' || *p == '\t') && static_cast<std::size_t>(p - p_) <= kShown)
+        ++p;
+    if (static_cast<std::size_t>(p - p_) > kShown)
+        return;
     if (*p != '.' || !(Class(p[1]) & kWordStart) || p[1] == '.' || static_cast<unsigned char>(p[1]) >= 0x80)
-        return true;
-    std::string_view directive;
-    if (!RunOf(p, end_, last_, directive)) {
-        afterStatement_ = true;
-        return false;
-    }
+        return;
+    const std::string_view directive = RunOf(p, end_);
     Fail(p_, directive,
          "\";\" starts a comment here, but GNU as reads it as a statement separator and " + QuotedToken(directive) +
              " after it as a statement: put each statement on a line of its own");
@@ -636,129 +707,155 @@ void DbLexer::FailOpenComment() const {
     throw DataLineError(commentLine_, commentColumn_, "the comment \"/*\" is not closed");
 }
 
-inline bool DbLexer::AtStatementEnd(Token& token) {
+inline bool DbLexer::AtStatementEnd(Token& token, Expect expect) {
     if (p_ == end_) {
         if (skip_ == Skip::BlockComment)
             FailOpenComment();
-        token.kind = TokenKind::End;
+        token.kind = tok::kEnd;
         token.at = p_;
         return true;
     }
-    // SkipBlanks has made sure that a "/" is not the piece's last character.
-    if (*p_ != '\n' && *p_ != ';' && !(*p_ == '/' && p_ + 1 != end_ && p_[1] == '/'))
+    const bool comment = (*p_ == ';' && expect != Expect::C && expect != Expect::CValue) || (*p_ == '/' && p_[1] == '/');
+    if (*p_ != '\n' && !comment)
         return false;
     // The line break, or the comment and its line break, are passed over
     // before the next token, so that the line end's place is still known.
-    pending_ = *p_ == '\n' ? Pending::LineBreak : Pending::Comment;
-    token.kind = TokenKind::LineEnd;
+    pending_ = comment ? Pending::Comment : Pending::LineBreak;
+    token.kind = tok::kLineEnd;
     token.at = p_;
     return true;
 }
 
 Token DbLexer::OtherAt(const char* p, bool wordStart) const {
-    std::string_view run;
-    if (!RunOf(p, end_, last_, run))
-        return {TokenKind::NeedMore, p};
-    Token token{TokenKind::Other, p, run};
+    Token token{tok::kOther, p, RunOf(p, end_)};
     token.wordStart = wordStart;
     return token;
 }
 
 inline Token DbLexer::WordAt(const char* p) {
     const char* q = p + 1;
-    while (q != end_ && (Class(*q) & kWordChar))
+    while (Class(*q) & kWordChar)
         ++q;
     if (static_cast<std::size_t>(q - p) > kMaxToken)
         Fail(p, TooLong(p));
-    if (q == end_ && !last_)
-        return {TokenKind::NeedMore, p};
     const char next = q == end_ ? '\n' : *q;
-    if (!(Class(next) & kStop) && next != ':' && next != '=')
+    if (!(Class(next) & (kStop | kPunct)) && q != end_)
         return OtherAt(p, true);
-    Token token{TokenKind::Word, p, std::string_view(p, static_cast<std::size_t>(q - p)), next};
+    Token token{tok::kWord, p, std::string_view(p, static_cast<std::size_t>(q - p)), next};
     token.indented = blank_;
     token.keyword = KeywordOf(token.text);
     // And the spaces after it: the operands after a directive then start
     // at their first literal.
-    while (q != end_ && (Class(*q) & kSpace))
+    while (Class(*q) & kSpace)
         ++q;
     p_ = q;
     return token;
 }
 
-bool DbLexer::SkipRest() {
-    // Up to the line end or a comment; a quoted ";" or "/*" is no comment.
-    const char* p = p_;
-    while (p != end_ && *p != '\n' && *p != ';' && *p != '/') {
-        if (*p == '"' || *p == '\'') {
-            const char quote = *p;
-            const char* q = p + 1;
-            while (q != end_ && *q != quote && *q != '\n' && static_cast<std::size_t>(q - p) <= kMaxToken)
-                ++q;
-            if (q == end_ && !last_) {
-                p_ = p;
-                return false;
+void DbLexer::SkipRest() {
+    // Up to the line end, a comment or a ";"; a quoted ";" or "/*" is no
+    // comment.
+    for (;;) {
+        const char* p = p_;
+        bool cut = false;  // a quote that may close in the text to come
+        while (p != end_ && *p != '\n' && *p != ';' && *p != '/') {
+            if (*p == '"' || *p == '\'') {
+                const char quote = *p;
+                const char* q = p + 1;
+                while (q != end_ && *q != quote && *q != '\n' && static_cast<std::size_t>(q - p) <= kMaxToken)
+                    ++q;
+                if (q == end_ && !ended_) {
+                    cut = true;  // pull more, keeping the quote
+                    break;
+                }
+                // A quote that is not closed on its line is a character.
+                p = q != end_ && *q == quote ? q + 1 : p + 1;
+                continue;
             }
-            // A quote that is not closed on its line is a character.
-            p = q != end_ && *q == quote ? q + 1 : p + 1;
+            ++p;
+        }
+        p_ = p;
+        if (!ended_ && (cut || p == end_ || (*p == '/' && p + 1 == end_))) {
+            Fill(false);  // "/" may start a comment, or be a division
             continue;
         }
-        ++p;
-    }
-    p_ = p;
-    if (p != end_ && *p == '/') {
-        if (p + 1 == end_ && !last_)
-            return false;
-        if (p + 1 == end_ || (p[1] != '*' && p[1] != '/'))
+        if (*p == '/' && p[1] != '*' && p[1] != '/') {
             ++p_;  // a division: the value goes on
+            continue;
+        }
+        return;
+    }
+}
+
+void DbLexer::Start() {
+    // A byte order mark at the start of the text is no character.
+    Ensure();
+    if (std::string_view(p_, std::min<std::size_t>(static_cast<std::size_t>(end_ - p_), 3)) == "\xEF\xBB\xBF") {
+        p_ += 3;
+        lineStart_ = p_;
+    }
+    started_ = true;
+}
+
+Token DbLexer::Next(Expect expect) {
+    if (!started_)
+        Start();
+    for (;;) {
+        SkipBlanks();
+        Token token{tok::kEnd, p_};
+        const char* const p = p_;
+        if ((expect == Expect::C || expect == Expect::CValue) && *p == ';')
+            return {';', p_++, {p, 1}};
+        if (AtStatementEnd(token, expect))
+            return token;
+        switch (expect) {
+            case Expect::Statement:
+            case Expect::C:
+                if (Class(*p) & kWordStart)
+                    return WordAt(p);
+                if (Class(*p) & kPunct) {
+                    // ":" or "::"
+                    const std::size_t size = *p == ':' && p[1] == ':' ? 2 : 1;
+                    p_ += size;
+                    return {static_cast<unsigned char>(*p), p, {p, size}};
+                }
+                return OtherAt(p, false);
+            case Expect::Rest:
+            case Expect::CValue:
+                SkipRest();
+                break;  // then spaces, a comment, the line end or the ";"
+        }
+    }
+}
+
+std::uint8_t* DbLexer::Drain(std::uint8_t* out) {
+    std::uint8_t* const block = block_.get();
+    handed_ += static_cast<std::uint64_t>(out - block);
+    if (out != block && !stopped_ && !sink_.Write(block, static_cast<std::size_t>(out - block)))
+        stopped_ = true;
+    if (stopped_)
+        throw StopReading{};
+    return block;
+}
+
+bool DbLexer::Flush() {
+    try {
+        out_ = Drain(out_);
+    } catch (const StopReading&) {
+        return false;
     }
     return true;
 }
 
-Token DbLexer::Next(Expect expect) {
-    if (!started_) {
-        // A byte order mark at the start of the text is no character.
-        constexpr std::string_view kBom = "\xEF\xBB\xBF";
-        const std::string_view head(p_, std::min<std::size_t>(static_cast<std::size_t>(end_ - p_), 3));
-        if (head.size() < 3 && !last_ && kBom.starts_with(head))
-            return {TokenKind::NeedMore, p_};
-        if (head == kBom) {
-            p_ += 3;
-            lineStart_ = p_;
-        }
-        started_ = true;
-    }
-    for (;;) {
-        if (!SkipBlanks())
-            return {TokenKind::NeedMore, p_};
-        Token token{TokenKind::NeedMore, p_};
-        if ((expect == Expect::Semicolon || expect == Expect::CValue) && p_ != end_ && *p_ == ';')
-            return {TokenKind::Semicolon, p_++};
-        if (AtStatementEnd(token))
-            return token;
-        const char* const p = p_;
-        switch (expect) {
-            case Expect::Statement:
-                return (Class(*p) & kWordStart) ? WordAt(p) : OtherAt(p, false);
-            case Expect::Colon:
-                // ":" or "::"
-                if (p + 1 == end_ && !last_)
-                    return token;
-                p_ += 1 + (p + 1 != end_ && p[1] == ':');
-                return {TokenKind::Colon, p};
-            case Expect::Separator:
-                if (*p != ',')
-                    return OtherAt(p, false);
-                ++p_;
-                return {TokenKind::Comma, p};
-            case Expect::Rest:
-            case Expect::CValue:
-                if (!SkipRest())
-                    return token;
-                break;  // then spaces, a comment, the line end or the ";"
-            case Expect::Semicolon:
-                return OtherAt(p, false);
-        }
+void DbLexer::Zeros(std::uint64_t size) {
+    while (size > 0) {
+        std::uint8_t* out = out_;
+        const auto room = static_cast<std::size_t>(block_.get() + kBlock - out);
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, room));
+        std::memset(out, 0, n);
+        out += n;
+        size -= n;
+        out_ = out >= block_.get() + kBlock ? Drain(out) : out;
     }
 }
 
@@ -779,8 +876,6 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
         }
         if (static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, TooLong(p));
-        if (q == end_ && !last_)
-            return {nullptr, out};
         if (q == end_ || *q == '\n')
             literal = Literal::Unterminated;
         else if (size > 1)
@@ -794,41 +889,43 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
             ++q;
         if (static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, TooLong(p));
-        if (q == end_ && !last_)
-            return {nullptr, out};
         literal = Number(p, q, MaxValue(size), value);
     }
 
     // What follows: spaces, then a comma, a comment, a line end, or the
     // end of the text.
     const char* r = q;
-    while (r != end_ && (Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
+    while ((Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
         ++r;
     const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
     bool followed = true;
-    if (!manySpaces && r == end_) {
-        if (!last_)
-            return {nullptr, out};
-    } else if (!manySpaces && *r != ',' && *r != ';' && *r != '\n' && !(braces && *r == '}')) {
+    if (!manySpaces && r != end_ && *r != ',' && *r != ';' && *r != '\n' && !(braces && *r == '}')) {
         if (*r != '/')
             followed = false;
-        else if (r + 1 == end_ && !last_)
-            return {nullptr, out};
         else
-            followed = r + 1 != end_ && (r[1] == '*' || r[1] == '/');
+            followed = r[1] == '*' || r[1] == '/';
     }
     if (literal != Literal::Byte || !followed) {
         std::string_view shown;
         std::string message;
-        if (!OperandMessage(p, end_, last_, literal, followed, size, braces, shown, message))
-            return {nullptr, out};
+        OperandMessage(p, end_, literal, followed, size, braces, shown, message);
         Fail(p, shown, message);
     }
 
     if (string) {
         const auto count = static_cast<std::size_t>(q - 1 - text);
-        std::memcpy(out, text, count);
-        out += count;
+        if (count <= static_cast<std::size_t>(block_.get() + kBlock - out)) {
+            std::memcpy(out, text, count);
+            out += count;
+        } else {
+            // A long string goes to the sink as it stands in the text.
+            out = Drain(out);
+            handed_ += count;
+            if (!sink_.Write(reinterpret_cast<const std::uint8_t*>(text), count)) {
+                stopped_ = true;
+                throw StopReading{};
+            }
+        }
     } else if (size == 1) {
         *out++ = static_cast<std::uint8_t>(value);
     } else {
@@ -840,47 +937,54 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
 }
 
 bool DbLexer::ListEnds(Token& token, bool braces) {
-    if (!SkipBlanks() || AtStatementEnd(token)) {
+    SkipBlanks();
+    if (AtStatementEnd(token, braces ? Expect::C : Expect::Statement)) {
         token.at = p_;
         return true;
     }
     if (braces && *p_ == '}') {
-        token.kind = TokenKind::Close;
+        token.kind = '}';
+        token.text = {p_, 1};
         token.at = p_++;
         return true;
     }
     if (*p_ != ',')
         return false;
-    token.kind = TokenKind::Comma;
+    token.kind = ',';
+    token.text = {p_, 1};
     token.at = p_;
     return true;
 }
 
-Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big, bool braces) {
+Token DbLexer::Operands(std::size_t size, bool big, bool braces) {
     // The hot loop works on locals: a byte store may alias any member, and
     // members would be read again after every store.
-    std::uint8_t* out = bytes;
-    const char* const end = end_;
-    Token token{TokenKind::NeedMore, p_};
+    std::uint8_t* out = out_;
+    std::uint8_t* const full = block_.get() + kBlock;
+    Token token{tok::kEnd, p_};
     token.operandDue = true;
     bool comma = false;
     const char* p = p_;
-    // Spaces and comments before the first operand (a piece may start
-    // inside a comment), or what ends the list where an operand is due.
-    if (skip_ != Skip::None || p == end || (Class(*p) & kStop)) {
+    // Spaces and comments before the first operand, or what ends the list
+    // where an operand is due.
+    if (skip_ != Skip::None || p >= ready_ || p == end_ || (Class(*p) & kStop)) {
         if (ListEnds(token, braces)) {
-            bytes = out;
+            out_ = out;
             return token;
         }
         p = p_;
     }
     for (;;) {
-        // Most literals of a line are a quick form and its comma.
+        if (out >= full)
+            out = Drain(out);
+        // Most literals of a line are a quick form and its comma. The quick
+        // paths read ahead up to 12 characters: within the buffer's room
+        // after the text, and never past its NUL.
         std::uint32_t quick = 0;
         const char* next = nullptr;
         if (size == 1) {
-            next = end - p >= 8 ? QuickLiteral(p, quick) : nullptr;
-            if (!next && end - p >= 12)
+            next = QuickLiteral(p, quick);
+            if (!next)
                 next = QuickBinary(p, quick);
         }
         if (next) {
@@ -889,38 +993,33 @@ Token DbLexer::Operands(std::uint8_t*& bytes, std::size_t size, bool big, bool b
             const Taken read = Operand(p, out, size, big, braces);
             out = read.out;
             next = read.next;
-            if (!next) {
-                p_ = p;  // the piece ends inside the operand
-                token.at = p;
-                break;
-            }
-            if (next == end || *next != ',') {
+            if (*next != ',' || next == end_) {
                 // The list is complete: a line end, the end of the text, or
-                // what the statement layer reads after it. (After many
-                // spaces, the piece may end with more to come.)
+                // what the statement layer reads after it.
                 p_ = next;
                 token.operandDue = false;
-                token.kind = TokenKind::ListEnd;
+                token.kind = tok::kListEnd;
                 token.at = next;
-                if (next != end || last_)
-                    AtStatementEnd(token);
+                if (next < ready_)
+                    AtStatementEnd(token, braces ? Expect::C : Expect::Statement);
                 break;
             }
         }
         // Past the comma and its spaces, to the next operand.
         comma = true;
         p = next + 1;
-        while (p != end && (Class(*p) & kSpace))
+        while (Class(*p) & kSpace)
             ++p;
-        if (p == end || (Class(*p) & kStop)) {
+        if (p >= ready_ || p == end_ || (Class(*p) & kStop)) {
             p_ = p;
+            out_ = out;
             if (ListEnds(token, braces))
                 break;
             p = p_;
         }
     }
     token.afterComma = comma;
-    bytes = out;
+    out_ = out;
     return token;
 }
 

@@ -1,14 +1,18 @@
 // The token layer of the data line reader: it alone knows characters. It
-// turns pieces of text into tokens (words, colons, commas, line ends,
-// operand lists written as bytes), skips spaces and comments, counts lines
-// and UTF-8 columns, and keeps the unfinished token between pieces. The
-// statement layer (core/DbReader.h) reads labels, directives and equates
-// from its tokens and never looks at a character.
+// pulls text from a TextSource into a buffer of its own, turns it into
+// tokens (words, single characters, line ends, operand lists written as
+// bytes), skips spaces and comments, and counts lines and UTF-8 columns.
+// The statement layer (core/DbReader.h) reads labels, directives and
+// equates from its tokens and never looks at a character.
+//
+// The buffer is refilled only where a token starts and the rest of its line
+// is not in it, so a token is always whole: no token means "the text
+// stopped here for now", and no scanner checks for the end of a piece.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,30 +35,57 @@ private:
     std::uint64_t column_;
 };
 
-// What the statement layer expects next; the same characters make other
-// tokens in other places ("font" is a word before a directive, and no
-// byte after one).
+// Where the reader's text comes from, in parts of any size.
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    // Copies the next characters of the text to `to`, at most `room` (never
+    // 0) of them, and returns how many; 0 only at the end of the text.
+    // May throw; the reader passes the exception on.
+    virtual std::size_t Read(char* to, std::size_t room) = 0;
+};
+
+// A text held whole in memory.
+class StringSource final : public TextSource {
+public:
+    explicit StringSource(std::string_view text) noexcept : text_(text) {}
+    std::size_t Read(char* to, std::size_t room) override;
+
+private:
+    std::string_view text_;
+};
+
+// Where the bytes read go, in blocks.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // Takes the next `size` bytes; false when no more are wanted, which
+    // ends the reading there.
+    virtual bool Write(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
+// Thrown by the lexer when the sink wants no more bytes; the reader ends
+// there, quietly.
+struct StopReading {};
+
+// What the statement layer reads next; the same characters make other
+// tokens in other places (";" ends an assembler line and a definition of C).
 enum class Expect : std::uint8_t {
-    Statement,  // a label, a directive or an equate's name
-    Colon,      // the ":" or "::" after the label just read
-    Separator,  // a comma after an operand
+    Statement,  // assembler text: ";" starts a comment
+    C,          // a definition of C: ";" is a token, comments are // and /* */
     Rest,       // an equate's value: skipped up to the end of the line
-    Semicolon,  // the ";" that ends a definition of C
     CValue,     // a C definition's value: skipped up to its ";"
 };
 
-enum class TokenKind : std::uint8_t {
-    NeedMore,  // the piece ends before the token is known
-    End,       // the end of the text
-    LineEnd,   // a line break, or the ";" that starts a comment to the end of the line
-    Word,      // letters, digits and _ . @ ? $ !, then a space, a line end, "," ";" "/" ":" or "="
-    Colon,     // ":" or "::"
-    Comma,
-    Other,    // anything else: `text` is what it runs to, for a message
-    ListEnd,  // Operands: the last operand is followed by something other than a comma or a line end
-    Close,      // Operands in braces: the "}" where an operand is due
-    Semicolon,  // Semicolon and CValue: the ";"
-};
+// Tokens. A character that makes a token of its own (= [ ] { } * # , : ( )
+// and ; in C) is its own code, as in Lua's lexer; the others follow.
+namespace tok {
+inline constexpr int kEnd = 256;      // the end of the text
+inline constexpr int kLineEnd = 257;  // a line break, or a comment that runs to it
+inline constexpr int kWord = 258;     // letters, digits and _ . @ ? $ !, ended by a space or a token's character
+inline constexpr int kOther = 259;    // anything else, not yet taken: `text` is what it runs to, for a message
+inline constexpr int kListEnd = 260;  // Operands: the last operand is followed by something not ending the list
+}  // namespace tok
 
 // The words the reader knows, in any case; none is longer than this.
 inline constexpr std::size_t kMaxKeywordSize = 8;
@@ -76,9 +107,9 @@ Keyword KeywordOf(std::string_view word);
 const Directive* DirectiveOf(std::string_view word);
 
 struct Token {
-    TokenKind kind;
-    const char* at;                   // where it starts; valid until the next piece
-    std::string_view text = {};       // Word: the word; Other: its characters up to a space or a stop
+    int kind;
+    const char* at;                   // where it starts; valid until the next token is asked for
+    std::string_view text = {};       // Word: the word; Other: its characters up to a space or a stop; a character's token: it
     char next = 0;                    // Word: the character after it (a line end at the end of the text)
     Keyword keyword = Keyword::None;  // Word: the keyword it is
     bool wordStart = false;           // Other: it starts as a word does, and goes on with what no word holds
@@ -94,44 +125,43 @@ std::string QuotedToken(std::string_view token);
 class DbLexer {
 public:
     // The longest word, literal or string taken; a longer one is refused,
-    // so that what is kept between pieces stays bounded.
+    // so that the buffer stays bounded.
     static constexpr std::size_t kMaxToken = std::size_t{1} << 20;
-    // The most characters kept between pieces.
-    static constexpr std::size_t kMaxKept = kMaxToken + 1024;
+    // The most characters the buffer holds, whatever the text.
+    static constexpr std::size_t kMaxBuffer = kMaxToken + (1u << 10) + (64u << 10);
 
-    // Characters kept from earlier pieces: Read of n more characters works
-    // on at most n + Kept() of them.
-    [[nodiscard]] std::size_t Kept() const noexcept { return kept_.size(); }
+    DbLexer(TextSource& source, ByteSink& sink);
+    DbLexer(const DbLexer&) = delete;
+    DbLexer& operator=(const DbLexer&) = delete;
 
-    // Hands `parse` the text: the characters kept from before completed by
-    // `text`, then the rest of `text`. `parse` takes tokens until NeedMore;
-    // what it did not take is kept for the next piece.
-    template <typename Parse>
-    void Read(std::string_view text, Parse&& parse);
-    // Hands `parse` what was kept as the end of the text: no NeedMore, and
-    // End at the end. Throws DataLineError for a comment left open.
-    template <typename Parse>
-    void Finish(Parse&& parse);
-
-    // The next token where `expect` is due.
+    // The next token where `expect` is due. Never a token of its own for a
+    // cut in the text: the lexer pulls more where a token would be cut.
     Token Next(Expect expect);
 
-    // Reads an operand list, literals and strings separated by commas,
-    // writing their bytes at `out`: each literal a value of `size` bytes (1,
-    // 2 or 4) in little-endian order, or big-endian when `big`; strings only
-    // where `size` is 1; up to the first thing that ends it: a
-    // LineEnd or the End after the last operand; ListEnd where something
-    // else follows it; LineEnd, End or Comma where an operand is due
-    // (`operandDue`); or NeedMore. `afterComma` tells whether a comma was
-    // read. Throws DataLineError at an operand that is no byte.
-    // In `braces` (the initializer of an array of C) a "}" where an operand
-    // is due gives Close, and one after an operand ends it as a comma does.
-    Token Operands(std::uint8_t*& out, std::size_t size = 1, bool big = false, bool braces = false);
+    // Reads an operand list, literals and strings separated by commas, and
+    // hands their bytes to the sink: each literal a value of `size` bytes
+    // (1, 2 or 4) in little-endian order, or big-endian when `big`; strings
+    // only where `size` is 1. Returns what ends it: a kLineEnd or kEnd after
+    // the last operand; kListEnd where something else follows it; kLineEnd,
+    // kEnd or ',' where an operand is due (`operandDue`). `afterComma` tells
+    // whether a comma was read. Throws DataLineError at an operand that is
+    // no byte. In `braces` (the initializer of an array of C) a "}" where
+    // an operand is due is returned, and one after an operand ends the list
+    // as a comma does.
+    Token Operands(std::size_t size = 1, bool big = false, bool braces = false);
+    // Hands `size` zero bytes to the sink.
+    void Zeros(std::uint64_t size);
+    // Hands the sink what is left; false when it wants no more.
+    bool Flush();
+    // The bytes read so far.
+    [[nodiscard]] std::uint64_t Written() const noexcept {
+        return handed_ + static_cast<std::uint64_t>(out_ - block_.get());
+    }
+    // Whether the sink has said it wants no more bytes.
+    [[nodiscard]] bool Stopped() const noexcept { return stopped_; }
 
-    // Passes over an Other token that the statement layer has taken, or
-    // over its first `size` characters.
+    // Passes over a kOther token that the statement layer has taken.
     void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
-    void Take(const Token& token, std::size_t size) noexcept { p_ = token.text.data() + size; }
 
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
@@ -142,6 +172,10 @@ public:
     // there is checked for what GNU as would read as the next statement.
     void AfterStatement() noexcept { afterStatement_ = pending_ == Pending::Comment; }
 
+    // The characters at `at` up to a space or a stop, as messages show a
+    // token; valid until the next token is asked for.
+    [[nodiscard]] std::string_view RunAt(const char* at) const noexcept;
+
     // Where `at` is, in the current line; and the message there. With the
     // token the message shows: a token that holds bytes no text holds is
     // refused as not text, at the first of them, instead.
@@ -150,112 +184,89 @@ public:
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
     [[noreturn]] void Fail(const char* at, std::string_view token, const std::string& message) const;
 
+    // The characters the buffer can hold now: at most kMaxBuffer.
+    [[nodiscard]] std::size_t Capacity() const noexcept { return capacity_; }
+
 private:
     enum class Skip : std::uint8_t { None, LineComment, BlockComment };
-    // What the last LineEnd left to pass over before the next token.
+    // What the last kLineEnd left to pass over before the next token.
     enum class Pending : std::uint8_t { None, LineBreak, Comment };
 
-    // Parses [p, end), `last` when no text follows it; returns where the
-    // tokens taken end.
-    template <typename Parse>
-    const char* Run(const char* p, const char* end, bool last, Parse& parse);
-    void Begin(const char* p, const char* end, bool last);
-    void Rebase(const char* stop) noexcept;
+    // Makes sure that a token starting at p_ is whole in the buffer: pulls
+    // more text when p_ has reached the part that may be cut.
+    void Ensure() {
+        if (p_ >= ready_)
+            Fill();
+    }
+    // Keeps [p_, end_), and pulls text up to a line end, the end of the
+    // text, or room for the longest token and what follows it; or, to pass
+    // over a comment, any more text.
+    void Fill(bool token = true);
+    // Pulls more text after end_, keeping [p_, end_), when the text goes on;
+    // false at its end.
+    bool More();
+    void Grow(std::size_t size);
+    void Start();  // past a byte order mark
 
-    // Passes over spaces and comments, and what the last LineEnd left.
-    // False when the piece ends among them (at p_, or at a cut "/" or "*").
-    bool SkipBlanks();
-    bool SkipBlanksSlowly();
-    void PassLineBreak();  // the line break a LineEnd left: the next line begins
-    void PassSpaces();
-    // Passes over the comment being skipped; false when the piece ends in
-    // it. At the end of the text a block comment stays open.
-    bool SkipComment();
-    bool SkipBlockComment();
+    // Passes over spaces and comments, and what the last kLineEnd left, up
+    // to a token's start.
+    void SkipBlanks();
+    void SkipBlanksSlowly();
+    void PassLineBreak();  // the line break a kLineEnd left: the next line begins
+    void SkipLineComment();
+    void SkipBlockComment();
     // At the end of the text, or at a line end: the token for it.
-    bool AtStatementEnd(Token& token);
+    bool AtStatementEnd(Token& token, Expect expect);
     [[noreturn]] void FailOpenComment() const;
-    // At a pending ";" after a statement: refuses a directive after it;
-    // false when the piece ends before that is known.
-    bool CheckSeparator();
-    // The characters at `p` up to a space or a stop, as an Other token, or
-    // NeedMore when the piece may cut them.
+    // At a pending ";" after a statement: refuses a directive after it.
+    void CheckSeparator();
     Token OtherAt(const char* p, bool wordStart) const;
     // Where an operand is due: passes over spaces and comments, and true
     // with `token` set when the list ends there instead.
     bool ListEnds(Token& token, bool braces);
     Token WordAt(const char* p);
-    // Skips an equate's value up to a line end or a comment; false when the
-    // piece ends first.
-    bool SkipRest();
-    // Reads the literal or string at `p` and writes its bytes at `out`;
-    // returns what follows it and its spaces (nullptr when the piece may cut
-    // it) and the end of the bytes. Taken and given by value: a pointer
-    // that a byte store may alias would be read again after every store.
+    // Skips an equate's value, or a C definition's, up to a line end, a
+    // comment or a ";".
+    void SkipRest();
+    // Reads the literal or string at `p`, writes its bytes at `out`, and
+    // returns what follows it and its spaces, and the end of the bytes.
+    // Taken and given by value: a pointer that a byte store may alias would
+    // be read again after every store.
     struct Taken {
         const char* next;
         std::uint8_t* out;
     };
     Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big, bool braces);
+    // Hands the block's bytes [block, out) to the sink; returns where the
+    // next ones go. Throws Stop when it wants no more.
+    std::uint8_t* Drain(std::uint8_t* out);
 
-    // The piece being read.
+    TextSource& source_;
+    ByteSink& sink_;
+    // The text: [buffer_, end_) read, a NUL after it; tokens that start
+    // before ready_ are whole.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     const char* p_ = nullptr;
     const char* end_ = nullptr;
-    bool last_ = false;
+    const char* ready_ = nullptr;
+    bool ended_ = false;  // the source has no more
     bool started_ = false;  // past a byte order mark, if any
+    bool stopped_ = false;
     Skip skip_ = Skip::None;
     Pending pending_ = Pending::None;
     bool blank_ = false;           // a space or a comment since the line began
     bool afterStatement_ = false;  // the pending comment follows a statement
     std::uint64_t line_ = 1;
-    // Characters of the current line before piece_, and where the line
-    // starts in the piece (nullptr when it started in an earlier one).
+    // Characters of the current line before lineStart_, which is where the
+    // line, or its part in the buffer, starts.
     std::uint64_t column_ = 0;
-    const char* piece_ = nullptr;
     const char* lineStart_ = nullptr;
     std::uint64_t commentLine_ = 0, commentColumn_ = 0;
-    std::string kept_;  // the unfinished token, and what follows it
+    // The bytes read, handed to the sink a block at a time.
+    std::unique_ptr<std::uint8_t[]> block_;
+    std::uint8_t* out_ = nullptr;
+    std::uint64_t handed_ = 0;  // the bytes handed to the sink
 };
-
-template <typename Parse>
-const char* DbLexer::Run(const char* p, const char* end, bool last, Parse& parse) {
-    Begin(p, end, last);
-    parse();
-    return p_;
-}
-
-template <typename Parse>
-void DbLexer::Read(std::string_view text, Parse&& parse) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    // Complete the kept token with as much of the text as it needs, taking
-    // more each round: the end of what is taken may cut a token too.
-    while (!kept_.empty() && p != end) {
-        const std::size_t old = kept_.size();
-        const std::size_t take = std::min(static_cast<std::size_t>(end - p), std::max<std::size_t>(4096, old));
-        kept_.append(p, take);
-        const char* const stop = Run(kept_.data(), kept_.data() + kept_.size(), false, parse);
-        Rebase(stop);
-        const auto used = static_cast<std::size_t>(stop - kept_.data());
-        if (used >= old) {
-            p += used - old;
-            kept_.clear();
-            break;
-        }
-        kept_.erase(0, used);
-        p += take;
-    }
-    if (kept_.empty() && p != end) {
-        const char* const stop = Run(p, end, false, parse);
-        Rebase(stop);
-        kept_.assign(stop, end);
-    }
-}
-
-template <typename Parse>
-void DbLexer::Finish(Parse&& parse) {
-    Run(kept_.data(), kept_.data() + kept_.size(), true, parse);
-    kept_.clear();
-}
 
 }  // namespace orvant

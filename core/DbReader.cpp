@@ -31,6 +31,27 @@ bool IsByteType(std::string_view type) {
            type == "int8_t";
 }
 
+// An array's size written as a number: decimal, or hexadecimal after 0x.
+bool ArraySize(std::string_view text, std::uint64_t& size) {
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty() || text.size() > 12)
+        return false;
+    size = 0;
+    for (const char c : text) {
+        const unsigned digit = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+                               : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? static_cast<unsigned>((c | 0x20) - 'a' + 10)
+                                                                        : 99u;
+        if (digit >= base)
+            return false;
+        size = size * base + digit;
+    }
+    return true;
+}
+
 // The syntaxes whose own word or long directive is `directive`, stored
 // little-endian: "db, nasm or masm". Naming one settles that directive's order.
 std::string LittleSyntaxesOf(std::string_view directive) {
@@ -47,15 +68,361 @@ std::string LittleSyntaxesOf(std::string_view directive) {
 
 }  // namespace
 
-DbLineReader::DbLineReader(const ReadFormat& format) : format_(format) {
+DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat& format)
+    : format_(format), lexer_(source, sink) {
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
         const bool rowBig = syntax->order == WordOrder::Target && format.endian == Endian::Big;
-        own_ = {{{Trimmed(syntax->wordHead), 2, rowBig},
-                 {Trimmed(syntax->longHead), 4, rowBig},
-                 {Trimmed(syntax->bigWordHead), 2, true},
-                 {Trimmed(syntax->bigLongHead), 4, true}}};
+        own_[0] = {Trimmed(syntax->wordHead), 2, rowBig};
+        own_[1] = {Trimmed(syntax->longHead), 4, rowBig};
+        own_[2] = {Trimmed(syntax->bigWordHead), 2, true};
+        own_[3] = {Trimmed(syntax->bigLongHead), 4, true};
     }
+}
+
+void DbLineReader::Read() {
+    try {
+        while (Line()) {
+        }
+        lexer_.Flush();
+    } catch (const StopReading&) {
+        // The sink has all it wants.
+    }
+}
+
+DbLineReader::Mark DbLineReader::MarkOf(const Token& token) const {
+    return {lexer_.Line(), lexer_.ColumnAt(token.at), QuotedToken(token.text)};
+}
+
+void DbLineReader::FailAt(const Mark& mark, const std::string& message) {
+    throw DataLineError(mark.line, mark.column, message);
+}
+
+void DbLineReader::Unknown(const Token& token) const {
+    const std::string_view text = token.kind == tok::kWord || token.kind == tok::kOther ? token.text
+                                                                                         : lexer_.RunAt(token.at);
+    lexer_.Fail(token.at, text, "unknown directive " + QuotedToken(text));
+}
+
+void DbLineReader::FailNoByte(const Token& at, std::string_view after) const {
+    lexer_.Fail(at.at, "expected a byte after \"" + std::string(after) + "\"");
+}
+
+bool DbLineReader::EndOf(const Token& end) {
+    if (end.kind == tok::kEnd)
+        return false;
+    lexer_.AfterStatement();
+    return true;
+}
+
+// line: [label] [directive operands | equate] end
+bool DbLineReader::Line() {
+    const Token token = lexer_.Next(Expect::Statement);
+    switch (token.kind) {
+        case tok::kEnd:
+            return false;
+        case tok::kLineEnd:
+            return true;  // blank, or a comment
+        case tok::kWord:
+            return Statement(token);
+        case '#':
+            return Preprocessor(token);
+        case tok::kOther:
+            // Values without a directive: the inside of an initializer.
+            if ((token.text.front() >= '0' && token.text.front() <= '9') || token.text.front() == '-') {
+                if (!format_.syntax || format_.syntax->name != "c")
+                    lexer_.Fail(token.at, token.text,
+                                "a line of bare values is the inside of an initializer of C, whose element type is "
+                                "not known here: read it with --syntax c if the array holds bytes");
+                return CValues(false, {});
+            }
+            [[fallthrough]];
+        default:
+            Unknown(token);
+    }
+}
+
+bool DbLineReader::Statement(const Token& word) {
+    if (word.keyword == Keyword::Byte || word.keyword == Keyword::Value)
+        return Data(word);
+    if (word.next == ':' && DbLexer::IsLabel(word.text, true)) {  // NAME: or NAME::
+        lexer_.Next(Expect::Statement);
+        return AfterLabel();
+    }
+    if (word.keyword == Keyword::DotEqu)  // .set NAME, VALUE
+        return Rest();
+    if (word.keyword == Keyword::Def)
+        return Def(word);
+    if (!DbLexer::IsLabel(word.text, false))
+        Unknown(word);
+    return AfterWord(word);
+}
+
+bool DbLineReader::AfterLabel() {
+    const Token token = lexer_.Next(Expect::Statement);
+    switch (token.kind) {
+        case tok::kEnd:
+        case tok::kLineEnd:
+            return EndOf(token);
+        case '=':
+            return Rest();
+        case tok::kWord:
+            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+                return Data(token);
+            if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
+                return Rest();
+            [[fallthrough]];
+        default:
+            Unknown(token);
+    }
+}
+
+bool DbLineReader::AfterWord(const Token& word) {
+    // A word without a colon: a label, or an instruction or directive that
+    // is not data. An indented one is the directive ("\tld a, 5"); one at
+    // the start of the line a label ("font nop").
+    const Mark first = MarkOf(word);
+    const bool indented = word.indented;
+    const bool cType = word.keyword == Keyword::CType;
+    const Token token = lexer_.Next(Expect::Statement);
+    switch (token.kind) {
+        case tok::kEnd:
+        case tok::kLineEnd:
+            if (indented)
+                FailAt(first, "unknown directive " + first.quoted);
+            return EndOf(token);
+        case '=':
+            return Rest();
+        case tok::kWord:
+            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+                return Data(token);
+            if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
+                return Rest();
+            if (cType && (token.keyword == Keyword::CType || token.keyword == Keyword::None))
+                return CDefinition(word, token);
+            if (indented)
+                FailAt(first, "unknown directive " + first.quoted);
+            Unknown(token);
+        default:
+            if (cType)
+                return CDefinition(word, token);
+            // "org $100": the word before is the directive.
+            if (!(token.kind == tok::kOther && token.wordStart))
+                FailAt(first, "unknown directive " + first.quoted);
+            Unknown(token);
+    }
+}
+
+// def NAME EQU VALUE, def NAME = VALUE; "def db 1" is data after a label.
+bool DbLineReader::Def(const Token& def) {
+    const Mark mark = MarkOf(def);
+    const auto fail = [&] { FailAt(mark, "expected NAME EQU VALUE after " + mark.quoted); };
+    const Token name = lexer_.Next(Expect::Statement);
+    if (name.kind == tok::kWord && (name.keyword == Keyword::Byte || name.keyword == Keyword::Value))
+        return Data(name);
+    if (name.kind == tok::kEnd || name.kind == tok::kLineEnd)
+        fail();
+    if (name.kind != tok::kWord || !DbLexer::IsLabel(name.text, false))
+        Unknown(name);
+    const Token equ = lexer_.Next(Expect::Statement);
+    if (equ.kind == '=' || (equ.kind == tok::kWord && (equ.keyword == Keyword::Equ || equ.keyword == Keyword::DotEqu)))
+        return Rest();
+    if (equ.kind == tok::kEnd || equ.kind == tok::kLineEnd)
+        fail();
+    Unknown(equ);
+}
+
+bool DbLineReader::Rest() { return EndOf(lexer_.Next(Expect::Rest)); }
+
+// directive operand {"," operand}
+bool DbLineReader::Data(const Token& directive) {
+    if (directive.keyword == Keyword::Value) {
+        TakeValues(directive);
+    } else {
+        valueSize_ = 1;
+        bigEndian_ = false;
+    }
+    const std::string name(directive.text);  // every directive is short
+    bool afterComma = false;
+    for (;;) {
+        const Token list = lexer_.Operands(valueSize_, bigEndian_);
+        afterComma |= list.afterComma;
+        if (list.operandDue)
+            FailNoByte(list, afterComma ? "," : name);  // the line, the text or a comma where a byte is due
+        if (list.kind != tok::kListEnd)
+            return EndOf(list);
+        // Something after the operand, past more spaces than the lexer
+        // looks ahead: a comma goes on, anything else is no byte.
+        const Token token = lexer_.Next(Expect::Statement);
+        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+            return EndOf(token);
+        const std::string_view run = lexer_.RunAt(token.at);
+        if (token.kind != ',')
+            lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
+        afterComma = true;
+    }
+}
+
+bool DbLineReader::Preprocessor(const Token& hash) {
+    const std::string_view run = lexer_.RunAt(hash.at);
+    if (run != "#include")
+        Unknown(hash);
+    lexer_.Next(Expect::C);  // include
+    const Token header = lexer_.Next(Expect::C);
+    if (header.kind != '<' && !(header.kind == tok::kOther && header.text.starts_with('<')))
+        lexer_.Fail(header.at, lexer_.RunAt(header.at),
+                    "\"#include\" of a file of data: its bytes are not read here; read that file itself");
+    if (header.kind == tok::kOther)
+        lexer_.Take(header);
+    return Rest();
+}
+
+// type-words NAME ( "[" [size] "]" "=" "{" values "}" | "=" value | "*" ... ) ";"
+bool DbLineReader::CDefinition(const Token& first, Token token) {
+    std::string type = IsQualifier(first.text) ? std::string() : std::string(first.text);
+    Mark name;
+    while (token.kind == tok::kWord) {
+        if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+            Unknown(token);
+        // Type words; the name is the last word, before "=" or its "[".
+        if (token.keyword == Keyword::CType && !IsQualifier(token.text)) {
+            if (!type.empty())
+                type += ' ';
+            type += token.text;
+        }
+        name = MarkOf(token);
+        token = lexer_.Next(Expect::C);
+    }
+    switch (token.kind) {
+        case '[':
+            if (!IsByteType(type))
+                FailAt(name.line ? name : MarkOf(token),
+                       "an array of \"" + type +
+                           "\": only arrays of bytes (unsigned char, uint8_t) are read, whose values are the bytes");
+            return CArray();
+        case '=':
+        case '*': {
+            // A scalar or a pointer: no data.
+            const Token end = lexer_.Next(Expect::CValue);
+            if (end.kind != ';')
+                lexer_.Fail(end.at, "expected \";\" at the end of the definition, on its line");
+            return CEnd();
+        }
+        case tok::kEnd:
+        case tok::kLineEnd:
+            lexer_.Fail(token.at,
+                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
+        default: {
+            const std::string_view run = lexer_.RunAt(token.at);
+            lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " in a definition of C");
+        }
+    }
+}
+
+bool DbLineReader::CArray() {
+    // "[]" or "[SIZE]": a size larger than the values gives zeros after them.
+    Token token = lexer_.Next(Expect::C);
+    std::uint64_t size = 0;
+    bool sized = false;
+    if (token.kind == tok::kOther || token.kind == tok::kWord) {
+        const std::string_view text = token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at);
+        sized = ArraySize(text, size);
+        if (!sized)
+            lexer_.Fail(token.at, text,
+                        "the array's size " + QuotedToken(text) +
+                            " is not a number: only a size written as a number is read, or none");
+        if (token.kind == tok::kOther)
+            lexer_.Take(token);
+        token = lexer_.Next(Expect::C);
+    }
+    if (token.kind != ']')
+        lexer_.Fail(token.at, lexer_.RunAt(token.at),
+                    "expected \"]\" after the array's size, not " + QuotedToken(lexer_.RunAt(token.at)));
+    for (const char* expected : {"=", "{"}) {
+        token = lexer_.Next(Expect::C);
+        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+            lexer_.Fail(token.at,
+                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
+        if (token.kind != *expected)
+            lexer_.Fail(token.at, lexer_.RunAt(token.at),
+                        "expected \"= {\" after the array's name, not " + QuotedToken(lexer_.RunAt(token.at)));
+    }
+    const Mark open = MarkOf(token);
+    const std::uint64_t before = lexer_.Written();
+    if (!CValues(true, open))
+        return false;
+    const std::uint64_t count = lexer_.Written() - before;
+    if (sized && count > size)
+        FailAt(open, "the array holds " + std::to_string(count) + " values, more than its size, " +
+                         std::to_string(size));
+    if (sized)
+        lexer_.Zeros(size - count);
+    return CAfterClose();
+}
+
+bool DbLineReader::CValues(bool braced, const Mark& open) {
+    const auto notClosed = [&](const Token& at) {
+        lexer_.Fail(at.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
+                               std::to_string(open.column) + ")");
+    };
+    bool afterComma = false;
+    for (;;) {
+        const Token list = lexer_.Operands(1, false, true);
+        afterComma |= list.afterComma;
+        Token token = list;
+        switch (list.kind) {
+            case ',':  // ",," or "{,"
+                FailNoByte(list, afterComma ? "," : "{");
+            case '}':
+                return true;
+            case tok::kEnd:
+                if (braced)
+                    notClosed(list);
+                return false;
+            case tok::kLineEnd:
+                if (list.operandDue)
+                    continue;  // after a comma the values go on
+                token = lexer_.Next(Expect::C);
+                break;
+            default:  // kListEnd
+                token = lexer_.Next(Expect::C);
+                break;
+        }
+        // After a value: a comma or "}", on this line or a later one.
+        while (token.kind == tok::kLineEnd)
+            token = lexer_.Next(Expect::C);
+        if (token.kind == tok::kEnd) {
+            if (braced)
+                notClosed(token);
+            return false;
+        }
+        if (token.kind == '}')
+            return true;
+        if (token.kind != ',') {
+            const std::string_view run = lexer_.RunAt(token.at);
+            lexer_.Fail(token.at, run, "expected \",\" or \"}\" before " + QuotedToken(run));
+        }
+        afterComma = true;
+    }
+}
+
+bool DbLineReader::CAfterClose() {
+    const Token token = lexer_.Next(Expect::C);
+    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+        lexer_.Fail(token.at, "expected \";\" after \"}\" on its line");
+    if (token.kind != ';') {
+        const std::string_view run = lexer_.RunAt(token.at);
+        lexer_.Fail(token.at, run, "expected \";\" after \"}\", not " + QuotedToken(run));
+    }
+    return CEnd();
+}
+
+bool DbLineReader::CEnd() {
+    const Token token = lexer_.Next(Expect::C);
+    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+        return token.kind == tok::kLineEnd;
+    const std::string_view run = lexer_.RunAt(token.at);
+    lexer_.Fail(token.at, run, "put each definition of C on a line of its own, not " + QuotedToken(run));
 }
 
 void DbLineReader::TakeValues(const Token& token) {
@@ -104,371 +471,29 @@ void DbLineReader::TakeValues(const Token& token) {
     }
 }
 
-void DbLineReader::FailWord() const { throw DataLineError(wordLine_, wordColumn_, "unknown directive " + word_); }
 
-void DbLineReader::FailNoByte(const Token& at) const {
-    const std::string_view directive(directive_.data(), directiveSize_);
-    lexer_.Fail(at.at, "expected a byte after \"" + std::string(afterComma_ ? "," : directive) + "\"");
-}
+namespace {
 
-void DbLineReader::EndStatement() const {
-    // An indented word alone is an instruction or a directive, not a label.
-    if (stage_ == Stage::AfterWord && indented_)
-        FailWord();
-    if (stage_ == Stage::DefName || stage_ == Stage::DefEquals)
-        throw DataLineError(wordLine_, wordColumn_, "expected NAME EQU VALUE after " + word_);
-}
+class VectorSink final : public ByteSink {
+public:
+    explicit VectorSink(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    bool Write(const std::uint8_t* bytes, std::size_t size) override {
+        bytes_.insert(bytes_.end(), bytes, bytes + size);
+        return true;
+    }
 
-void DbLineReader::TakeWord(const Token& token) {
-    const std::string_view word = token.text;
-    // def NAME EQU VALUE: a constant. ("def db 1" is data after a label.)
-    if (stage_ == Stage::DefName && token.keyword != Keyword::Byte && token.keyword != Keyword::Value &&
-        DbLexer::IsLabel(word, false)) {
-        stage_ = Stage::DefEquals;
-        return;
-    }
-    if (stage_ == Stage::DefEquals && token.keyword == Keyword::Equ) {
-        stage_ = Stage::Rest;
-        return;
-    }
-    if (TakeCWord(token))
-        return;
-    if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value) {
-        if (token.keyword == Keyword::Value) {
-            TakeValues(token);
-        } else {
-            valueSize_ = 1;
-            bigEndian_ = false;
-        }
-        // Kept as written; every directive fits.
-        directiveSize_ = static_cast<std::uint8_t>(std::min(word.size(), directive_.size()));
-        std::copy_n(word.data(), directiveSize_, directive_.data());
-        afterComma_ = false;
-        stage_ = Stage::Operand;
-        return;
-    }
-    if (stage_ == Stage::LineStart) {
-        indented_ = token.indented;
-        // A C type word may start a definition; its type words are kept.
-        cWord_ = token.keyword == Keyword::CType;
-        cType_ = cWord_ && !IsQualifier(word) ? std::string(word) : std::string();
-        if (token.next == ':' && DbLexer::IsLabel(word, true)) {  // NAME: or NAME::
-            stage_ = Stage::LabelColon;
-            return;
-        }
-        if (token.keyword == Keyword::DotEqu) {  // .set NAME, VALUE
-            stage_ = Stage::Rest;
-            return;
-        }
-        if (token.keyword == Keyword::Def) {
-            word_ = QuotedToken(word);
-            wordLine_ = lexer_.Line();
-            wordColumn_ = lexer_.ColumnAt(token.at);
-            stage_ = Stage::DefName;
-            return;
-        }
-        if (DbLexer::IsLabel(word, false)) {
-            if (token.next == '=') {
-                stage_ = Stage::Rest;
-                return;
-            }
-            word_ = QuotedToken(word);
-            wordLine_ = lexer_.Line();
-            wordColumn_ = lexer_.ColumnAt(token.at);
-            stage_ = Stage::AfterWord;
-            return;
-        }
-    } else if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu) {
-        stage_ = Stage::Rest;
-        return;
-    }
-    // Two words: an indented first one is the directive ("\tld a, 5"); one
-    // at the start of the line is a label ("font nop").
-    if (stage_ == Stage::AfterWord && indented_)
-        FailWord();
-    lexer_.Fail(token.at, word, "unknown directive " + QuotedToken(word));
-}
+private:
+    std::vector<std::uint8_t>& bytes_;
+};
 
-void DbLineReader::TakeOther(const Token& token) {
-    if (TakeCOther(token))
-        return;
-    if (stage_ == Stage::AfterOperand)
-        lexer_.Fail(token.at, token.text, "cannot read " + QuotedToken(token.text) + " as a byte");
-    if (!token.wordStart) {
-        if (token.text.front() == '=' && stage_ != Stage::LineStart && stage_ != Stage::DefName) {
-            stage_ = Stage::Rest;  // NAME = VALUE
-            return;
-        }
-        if (stage_ == Stage::AfterWord)
-            FailWord();  // "org $100": the word before is the directive
-    }
-    lexer_.Fail(token.at, token.text, "unknown directive " + QuotedToken(token.text));
-}
+}  // namespace
 
-bool DbLineReader::TakeCWord(const Token& token) {
-    const std::string_view word = token.text;
-    // "static const": the line's first word starts a definition.
-    if (stage_ == Stage::AfterWord && cWord_ && (token.keyword == Keyword::CType || token.keyword == Keyword::None)) {
-        stage_ = Stage::CDecl;
-    } else if (stage_ == Stage::CAfterSemicolon) {
-        lexer_.Fail(token.at, word, "put each definition of C on a line of its own, not " + QuotedToken(word));
-    } else if (stage_ != Stage::CDecl) {
-        return false;
-    }
-    if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
-        lexer_.Fail(token.at, word, "unknown directive " + QuotedToken(word));
-    // Type words; the name is the last word, before "=" or its "[".
-    if (token.keyword == Keyword::CType && !IsQualifier(word)) {
-        if (!cType_.empty())
-            cType_ += ' ';
-        cType_ += word;
-    }
-    return true;
-}
-
-void DbLineReader::TakeArrayDeclarator(const Token& token) {
-    // NAME[], NAME[16], [] after the name; "=" and "{" may follow at once.
-    const std::string_view text = token.text;
-    const std::size_t close = text.find(']');
-    if (close == std::string_view::npos)
-        lexer_.Fail(token.at, text, "cannot read " + QuotedToken(text) + " in a definition of C");
-    if (!IsByteType(cType_))
-        lexer_.Fail(token.at, text,
-                    "an array of \"" + cType_ +
-                        "\": only arrays of bytes (unsigned char, uint8_t) are read, whose values are the bytes");
-    braceLine_ = lexer_.Line();
-    braceColumn_ = lexer_.ColumnAt(token.at);
-    braced_ = true;
-    stage_ = Stage::CArrayEquals;
-    TakeArrayOpening(token, close + 1);
-}
-
-void DbLineReader::TakeArrayOpening(const Token& token, std::size_t from) {
-    // "=", "{" or "={", and the values that may follow the "{" at once.
-    const std::string_view text = token.text;
-    std::string_view rest = text.substr(from);
-    if (stage_ == Stage::CArrayEquals && rest.starts_with('=')) {
-        rest.remove_prefix(1);
-        stage_ = Stage::CArrayOpen;
-    }
-    if (stage_ == Stage::CArrayOpen && rest.starts_with('{')) {
-        rest.remove_prefix(1);
-        stage_ = Stage::CArray;
-        afterComma_ = false;
-    }
-    if (stage_ != Stage::CArray && !rest.empty())
-        lexer_.Fail(token.at, text, "expected \"= {\" after the array's name, not " + QuotedToken(text));
-    lexer_.Take(token, text.size() - rest.size());
-}
-
-bool DbLineReader::TakeCOther(const Token& token) {
-    const std::string_view text = token.text;
-    switch (stage_) {
-        case Stage::LineStart:
-            if (text == "#include") {
-                lexer_.Take(token);
-                stage_ = Stage::Include;
-                return true;
-            }
-            // Values without a directive: the inside of an initializer.
-            if ((text.front() >= '0' && text.front() <= '9') || text.front() == '-') {
-                if (!format_.syntax || format_.syntax->name != "c")
-                    lexer_.Fail(token.at, text,
-                                "a line of bare values is the inside of an initializer of C, whose element type is "
-                                "not known here: read it with --syntax c if the array holds bytes");
-                braced_ = false;
-                afterComma_ = false;
-                stage_ = Stage::CArray;
-                return true;
-            }
-            return false;
-        case Stage::Include:
-            if (!text.starts_with('<'))
-                lexer_.Fail(token.at, text,
-                            "\"#include\" of a file of data: its bytes are not read here; read that file itself");
-            stage_ = Stage::Rest;
-            return true;
-        case Stage::AfterWord:
-            if (!cWord_)
-                return false;
-            stage_ = Stage::CDecl;
-            [[fallthrough]];
-        case Stage::CDecl:
-            if (text.front() == '=' || text.front() == '*') {
-                stage_ = Stage::CValue;  // a scalar or a pointer: no data
-                return true;
-            }
-            TakeArrayDeclarator(token);
-            return true;
-        case Stage::CArrayEquals:
-        case Stage::CArrayOpen: {
-            const Stage before = stage_;
-            TakeArrayOpening(token, 0);
-            if (stage_ == before)
-                lexer_.Fail(token.at, text, "expected \"= {\" after the array's name, not " + QuotedToken(text));
-            return true;
-        }
-        case Stage::CAfterItem:
-            if (text.front() != '}')
-                lexer_.Fail(token.at, text, "expected \",\" or \"}\" before " + QuotedToken(text));
-            lexer_.Take(token);
-            stage_ = Stage::CAfterClose;
-            return true;
-        case Stage::CAfterClose:
-            lexer_.Fail(token.at, text, "expected \";\" after \"}\", not " + QuotedToken(text));
-        case Stage::CAfterSemicolon:
-            lexer_.Fail(token.at, text, "put each definition of C on a line of its own, not " + QuotedToken(text));
-        default:
-            return false;
-    }
-}
-
-void DbLineReader::EndCLine(const Token& at, bool textEnds) {
-    switch (stage_) {
-        case Stage::CAfterItem:
-            if (textEnds && braced_)
-                throw DataLineError(braceLine_, braceColumn_, "the array's \"{\" is not closed");
-            if (textEnds)
-                stage_ = Stage::LineStart;
-            return;  // the next line goes on with the values
-        case Stage::CAfterSemicolon:
-            stage_ = Stage::LineStart;
-            return;
-        case Stage::CDecl:
-        case Stage::CArrayEquals:
-        case Stage::CArrayOpen:
-            lexer_.Fail(at.at, "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one "
-                               "line");
-        case Stage::CAfterClose:
-            lexer_.Fail(at.at, "expected \";\" after \"}\" on its line");
-        case Stage::CValue:
-            lexer_.Fail(at.at, "expected \";\" at the end of the definition, on its line");
-        case Stage::Include:
-            lexer_.Fail(at.at, "expected a header's name after \"#include\"");
-        default:
-            return;
-    }
-}
-
-bool DbLineReader::StepCArray(std::uint8_t*& out) {
-    const Token list = lexer_.Operands(out, 1, false, true);
-    afterComma_ |= list.afterComma;
-    switch (list.kind) {
-        case TokenKind::NeedMore:
-            return false;
-        case TokenKind::Comma:  // ",," or "{,"
-            directiveSize_ = 1;
-            directive_[0] = '{';
-            FailNoByte(list);
-        case TokenKind::Close:
-            stage_ = Stage::CAfterClose;
-            return true;
-        case TokenKind::ListEnd:
-            stage_ = Stage::CAfterItem;
-            return true;
-        case TokenKind::LineEnd:
-            // After a comma the values go on; after a value a comma or "}" is due.
-            if (!list.operandDue)
-                stage_ = Stage::CAfterItem;
-            return true;
-        default:  // the end of the text
-            if (braced_)
-                throw DataLineError(braceLine_, braceColumn_, "the array's \"{\" is not closed");
-            stage_ = Stage::LineStart;
-            return false;
-    }
-}
-
-bool DbLineReader::Step(std::uint8_t*& out) {
-    if (stage_ == Stage::Operand) {
-        const Token list = lexer_.Operands(out, valueSize_, bigEndian_);
-        afterComma_ |= list.afterComma;
-        if (list.operandDue && list.kind != TokenKind::NeedMore)
-            FailNoByte(list);  // the line, the text or a comma where a byte is due
-        switch (list.kind) {
-            case TokenKind::NeedMore:
-                return false;
-            case TokenKind::ListEnd:
-                stage_ = Stage::AfterOperand;
-                return true;
-            case TokenKind::LineEnd:
-                lexer_.AfterStatement();
-                stage_ = Stage::LineStart;
-                return true;
-            default:
-                stage_ = Stage::LineStart;
-                return false;  // the end of the text
-        }
-    }
-    if (stage_ == Stage::CArray)
-        return StepCArray(out);
-    Expect expect = Expect::Statement;
-    if (stage_ == Stage::LabelColon)
-        expect = Expect::Colon;
-    else if (stage_ == Stage::AfterOperand || stage_ == Stage::CAfterItem)
-        expect = Expect::Separator;
-    else if (stage_ == Stage::Rest)
-        expect = Expect::Rest;
-    else if (stage_ == Stage::CAfterClose)
-        expect = Expect::Semicolon;
-    else if (stage_ == Stage::CValue)
-        expect = Expect::CValue;
-    const Token token = lexer_.Next(expect);
-    switch (token.kind) {
-        case TokenKind::NeedMore:
-            return false;
-        case TokenKind::End:
-            EndStatement();
-            EndCLine(token, true);
-            return false;
-        case TokenKind::LineEnd:
-            EndStatement();
-            EndCLine(token, false);
-            if (stage_ == Stage::CAfterItem)
-                return true;  // an initializer goes on
-            if (stage_ != Stage::LineStart)
-                lexer_.AfterStatement();
-            stage_ = Stage::LineStart;
-            return true;
-        case TokenKind::Semicolon:
-            stage_ = Stage::CAfterSemicolon;
-            return true;
-        case TokenKind::Close:
-            break;  // only from Operands
-        case TokenKind::Word:
-            TakeWord(token);
-            return true;
-        case TokenKind::Colon:
-            stage_ = Stage::AfterLabel;
-            return true;
-        case TokenKind::Comma:
-            stage_ = stage_ == Stage::CAfterItem ? Stage::CArray : Stage::Operand;
-            afterComma_ = true;
-            return true;
-        case TokenKind::Other:
-            TakeOther(token);
-            return true;
-        case TokenKind::ListEnd:
-            break;  // only from Operands
-    }
-    return true;
-}
-
-std::uint8_t* DbLineReader::Read(std::string_view text, std::uint8_t* out) {
-    lexer_.Read(text, [&] {
-        while (Step(out)) {
-        }
-    });
-    return out;
-}
-
-std::uint8_t* DbLineReader::Finish(std::uint8_t* out) {
-    lexer_.Finish([&] {
-        while (Step(out)) {
-        }
-    });
-    stage_ = Stage::LineStart;
-    return out;
+std::vector<std::uint8_t> ReadDbText(std::string_view text, const ReadFormat& format) {
+    std::vector<std::uint8_t> bytes;
+    StringSource source(text);
+    VectorSink sink(bytes);
+    DbLineReader(source, sink, format).Read();
+    return bytes;
 }
 
 }  // namespace orvant

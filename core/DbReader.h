@@ -8,19 +8,19 @@
 // A line holds an optional label (NAME, NAME: or NAME::), then either a
 // byte directive (db defb byte .byte .byt .db !byte !by !8 dc.b, in any
 // case) with its literals and strings, or an equate (NAME = ..., NAME equ
-// ..., .set NAME, ...), which is read and skipped. Anything else is
-// refused with its place: no byte is ever guessed.
+// ..., .set NAME, ...), which is read and skipped. Arrays of bytes of C are
+// read too. Anything else is refused with its place: no byte is ever
+// guessed.
 //
-// This is the statement layer: it reads labels, directives, equates and
-// operand lists from the tokens of core/DbLexer.h, which alone knows
-// characters.
+// This is the statement layer: it reads the grammar of lines from the
+// tokens of core/DbLexer.h, which alone knows characters.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DbLexer.h"
 #include "core/Syntax.h"
@@ -36,84 +36,60 @@ struct ReadFormat {
     Endian endian = Endian::Unsaid;
 };
 
-// Streams text in, bytes out, in constant memory.
-//
-// Feed the text in pieces of any size with Read, then call Finish once. A
-// piece may end anywhere, even inside a line or a literal: the reader keeps
-// the unfinished token (at most kMaxKept characters) until the next piece.
-// The result, bytes or error, does not depend on where the pieces end.
+// Reads text from a source and hands its bytes to a sink, in constant
+// memory: the buffer never holds more than kMaxBuffer characters. The
+// result, bytes or error, does not depend on the sizes of the parts the
+// source hands out.
 class DbLineReader {
 public:
-    explicit DbLineReader(const ReadFormat& format = {});
+    DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat& format = {});
 
     // The longest word, literal or string the reader takes; a longer one is
-    // refused, so that what it keeps between pieces stays bounded.
+    // refused.
     static constexpr std::size_t kMaxToken = DbLexer::kMaxToken;
-    // The most characters kept between pieces.
-    static constexpr std::size_t kMaxKept = DbLexer::kMaxKept;
+    static constexpr std::size_t kMaxBuffer = DbLexer::kMaxBuffer;
 
-    // Room that Read of `textSize` characters needs at `out`, from the
-    // reader's present state; Finish needs MaxBytes(0). A value of 4 bytes
-    // takes a digit, and a comma unless it is the last: "dd 0,0".
-    [[nodiscard]] std::size_t MaxBytes(std::size_t textSize) const noexcept {
-        return BytesBound(lexer_.Kept() + textSize);
-    }
-    // The characters kept from earlier pieces.
-    [[nodiscard]] std::size_t Kept() const noexcept { return lexer_.Kept(); }
-    // The most bytes that `characters` of text can hold.
-    static constexpr std::size_t BytesBound(std::size_t characters) noexcept { return 2 * characters + 4; }
+    // Reads the text to its end, or until the sink wants no more. Throws
+    // DataLineError at the first place that is not data (the bytes before
+    // it have been handed on), and what the source throws.
+    void Read();
 
-    // Reads the next piece and writes the bytes of its data at `out`;
-    // returns the end of what it wrote. Throws DataLineError at the first
-    // place that is not data.
-    std::uint8_t* Read(std::string_view text, std::uint8_t* out);
-
-    // Ends the text: reads what was kept, and throws DataLineError when the
-    // text ends inside a statement or a comment.
-    std::uint8_t* Finish(std::uint8_t* out);
+    // The characters the reader's buffer holds room for now.
+    [[nodiscard]] std::size_t Capacity() const noexcept { return lexer_.Capacity(); }
 
 private:
-    enum class Stage : std::uint8_t {
-        LineStart,     // nothing yet on this line
-        LabelColon,    // a label whose colon is next
-        AfterWord,     // one word without a colon: a label or a mistake
-        AfterLabel,    // a label; a directive or the end of the line may follow
-        Operand,       // a literal or a string is due
-        AfterOperand,  // a comma or the end of the line is due
-        Rest,          // an equate's value: skipped up to the end of the line
-        DefName,       // the name after "def"
-        DefEquals,     // "equ" or "=" after "def NAME"
-        // Definitions of C: "static const unsigned char NAME[] = {" ... "};",
-        // "static const size_t NAME_size = 3;", and "#include <...>".
-        Include,         // the header after "#include"
-        CDecl,           // the words of a definition
-        CArrayEquals,    // "=" after NAME[]
-        CArrayOpen,      // "{" after it
-        CArray,          // an initializer's values
-        CAfterItem,      // a comma or "}" after a value
-        CAfterClose,     // ";" after "}"
-        CValue,          // a definition's value, skipped up to its ";"
-        CAfterSemicolon, // the end of the line
+    // A token's place and text, kept for a message after more tokens are
+    // read.
+    struct Mark {
+        std::uint64_t line = 0, column = 0;
+        std::string quoted;
     };
+    Mark MarkOf(const Token& token) const;
 
-    // Takes the next token; false when the piece or the text is done.
-    bool Step(std::uint8_t*& out);
-    void TakeWord(const Token& word);
-    void TakeOther(const Token& other);
-    // The tokens of definitions of C; false when the token is none of theirs.
-    bool TakeCWord(const Token& word);
-    bool TakeCOther(const Token& other);
-    void TakeArrayDeclarator(const Token& other);
-    void TakeArrayOpening(const Token& other, std::size_t from);
-    bool StepCArray(std::uint8_t*& out);
-    // A line or the text ends at a C stage: fine, or refused.
-    void EndCLine(const Token& at, bool textEnds);
-    // The checks at the end of a statement.
-    void EndStatement() const;
-    [[noreturn]] void FailWord() const;  // AfterWord's word is unknown
-    [[noreturn]] void FailNoByte(const Token& at) const;
-    // The size and order of the values of a directive `word` at `token`;
-    // refuses one whose meaning the format does not settle.
+    // One line each; false at the end of the text.
+    bool Line();
+    bool Statement(const Token& word);
+    bool AfterLabel();
+    bool AfterWord(const Token& word);
+    bool Def(const Token& def);
+    bool Rest();
+    bool Data(const Token& directive);
+    bool Preprocessor(const Token& hash);
+    bool CDefinition(const Token& first, Token next);
+    bool CArray();
+    // The values of an initializer, in braces or bare, up to its "}";
+    // false when the text ends first (bare values only).
+    bool CValues(bool braced, const Mark& open);
+    bool CAfterClose();  // ";" and the line's end
+    bool CEnd();         // the line's end
+    // The end of a statement: its line end, or the end of the text.
+    bool EndOf(const Token& end);
+
+    [[noreturn]] void Unknown(const Token& token) const;
+    [[noreturn]] static void FailAt(const Mark& mark, const std::string& message);
+    [[noreturn]] void FailNoByte(const Token& at, std::string_view after) const;
+    // The size and order of the values of the directive `token`; refuses
+    // one whose meaning the format does not settle.
     void TakeValues(const Token& token);
 
     ReadFormat format_;
@@ -124,21 +100,13 @@ private:
         std::uint8_t size = 1;
         bool big = false;
     };
-    std::array<OwnDirective, 4> own_{};
+    OwnDirective own_[4]{};
     DbLexer lexer_;
-    Stage stage_ = Stage::LineStart;
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
-    bool cWord_ = false;   // the line's first word can start a definition of C
-    bool braced_ = false;  // CArray: inside the braces of an initializer, not bare values
-    std::string cType_;    // the type words of the definition, without its qualifiers
-    std::uint64_t braceLine_ = 0, braceColumn_ = 0;
-    bool indented_ = false;  // the line's first word did not start it
-    bool afterComma_ = false;
-    std::array<char, kMaxKeywordSize> directive_{};  // as written, for "expected a byte after"
-    std::uint8_t directiveSize_ = 0;
-    std::string word_;  // AfterWord's word, for its message
-    std::uint64_t wordLine_ = 0, wordColumn_ = 0;
 };
+
+// Reads `text` whole; the bytes, or DataLineError.
+std::vector<std::uint8_t> ReadDbText(std::string_view text, const ReadFormat& format = {});
 
 }  // namespace orvant

@@ -162,74 +162,98 @@ TEST(DbLineReader, ReadsTheDefaultLinesOfTheReference) {
 
 // --- Constant memory ------------------------------------------------------------
 
-// Feeds `count` copies of `repeat` between `head` and `tail`, in pieces of
-// 64 KiB, and checks what the reader keeps stays bounded.
-Outcome ReadLong(std::string_view head, std::string_view repeat, std::size_t count, std::string_view tail,
-                 std::size_t& mostKept) {
-    DbLineReader reader;
-    Outcome outcome;
-    mostKept = 0;
-    std::string piece;
-    std::vector<std::uint8_t> out;
-    const auto feed = [&](std::string_view text) {
-        out.resize(reader.MaxBytes(text.size()));
-        const std::uint8_t* const end = reader.Read(text, out.data());
-        outcome.bytes.insert(outcome.bytes.end(), out.cbegin(), out.cbegin() + (end - out.data()));
-        mostKept = std::max(mostKept, reader.Kept());
-    };
-    try {
-        feed(head);
-        for (std::size_t i = 0; i < count; ++i) {
-            piece += repeat;
-            if (piece.size() >= (64 << 10)) {
-                feed(piece);
-                piece.clear();
+// Hands out `head`, `count` copies of `repeat`, then `tail`, in parts of at
+// most 64 KiB, as a file arrives.
+class LongSource final : public orvant::TextSource {
+public:
+    LongSource(std::string_view head, std::string_view repeat, std::size_t count, std::string_view tail)
+        : head_(head), repeat_(repeat), count_(count), tail_(tail) {}
+    std::size_t Read(char* to, std::size_t room) override {
+        std::size_t size = 0;
+        room = std::min<std::size_t>(room, 64 << 10);
+        const auto put = [&](std::string_view text) {
+            const std::size_t n = std::min(room - size, text.size());
+            std::copy_n(text.data(), n, to + size);
+            size += n;
+            return n;
+        };
+        head_.remove_prefix(put(head_));
+        while (size < room && count_ > 0) {
+            const std::size_t n = put(repeat_.substr(done_));
+            done_ += n;
+            if (done_ == repeat_.size()) {
+                done_ = 0;
+                --count_;
             }
         }
-        feed(piece);
-        feed(tail);
-        out.resize(reader.MaxBytes(0));
-        const std::uint8_t* const end = reader.Finish(out.data());
-        outcome.bytes.insert(outcome.bytes.end(), out.cbegin(), out.cbegin() + (end - out.data()));
+        if (count_ == 0)
+            tail_.remove_prefix(put(tail_));
+        return size;
+    }
+
+private:
+    std::string_view head_, repeat_;
+    std::size_t count_;
+    std::string_view tail_;
+    std::size_t done_ = 0;
+};
+
+// Reads a long text, and tells the room the reader's buffer reached.
+Outcome ReadLong(std::string_view head, std::string_view repeat, std::size_t count, std::string_view tail,
+                 std::size_t& room) {
+    LongSource source(head, repeat, count, tail);
+    orvant::test::BytesSink sink;
+    DbLineReader reader(source, sink);
+    Outcome outcome;
+    try {
+        reader.Read();
+        outcome.bytes = std::move(sink.bytes);
     } catch (const orvant::DataLineError& e) {
         outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
     }
+    room = reader.Capacity();
     return outcome;
 }
 
-TEST(DbLineReader, KeepsLittleOfLongLinesCommentsAndTokens) {
+TEST(DbLineReader, HoldsBoundedTextOfLongLinesCommentsAndTokens) {
     constexpr std::size_t kMillion = 1'000'000;
     std::size_t kept = 0;
 
+    // Short lines keep the buffer at its first size.
+    Outcome outcome = ReadLong("", "\tdb $4D, 1 ; c\n", kMillion, "", kept);
+    EXPECT_EQ(outcome.bytes.size(), 2 * kMillion);
+    EXPECT_EQ(kept, std::size_t{128 << 10});
+
     // One line of a million literals.
-    Outcome outcome = ReadLong("\tdb $00", ", $4D", kMillion, "\n", kept);
+    outcome = ReadLong("\tdb $00", ", $4D", kMillion, "\n", kept);
     EXPECT_EQ(outcome.error, "");
     EXPECT_EQ(outcome.bytes.size(), kMillion + 1);
-    EXPECT_LT(kept, std::size_t{4096});
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
 
-    // A comment of 8 MB, and one that spans 100,000 lines.
+    // A comment of 8 MB, and one that spans 100,000 lines. A line with no
+    // end in sight takes room for the longest token at its start.
     outcome = ReadLong("\tdb 1 ; ", "comment ", kMillion, "\n\tdb 2", kept);
     EXPECT_EQ(outcome.bytes, (Bytes{1, 2}));
-    EXPECT_LT(kept, std::size_t{4096});
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
     outcome = ReadLong("\tdb 1 /* ", "a\n", 100'000, "*/, 2, x", kept);
     EXPECT_EQ(outcome.error, "100001:8: cannot read \"x\" as a byte");
-    EXPECT_LT(kept, std::size_t{4096});
+    EXPECT_EQ(kept, std::size_t{128 << 10});
 
     // A string of a million characters is read whole; spaces run on.
     outcome = ReadLong("\tdb \"", "A", kMillion, "\", 1", kept);
     EXPECT_EQ(outcome.bytes.size(), kMillion + 1);
-    EXPECT_LE(kept, DbLineReader::kMaxKept);
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
     outcome = ReadLong("\tdb 1", " ", 10 * kMillion, ", 2", kept);
     EXPECT_EQ(outcome.bytes, (Bytes{1, 2}));
-    EXPECT_LT(kept, std::size_t{4096});
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
 
     // A token beyond the longest is refused, however it arrives.
     outcome = ReadLong("\tdb \"", "A", DbLineReader::kMaxToken, "\"", kept);
     EXPECT_EQ(outcome.error, "1:5: \"\"" + std::string(63, 'A') + "...\" is longer than 1048576 characters");
-    EXPECT_LE(kept, DbLineReader::kMaxKept);
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
     outcome = ReadLong("\tdb $", "0", 2 * DbLineReader::kMaxToken, "1", kept);
     EXPECT_NE(outcome.error.find("1:5: \"$000"), std::string::npos) << outcome.error;
-    EXPECT_LE(kept, DbLineReader::kMaxKept);
+    EXPECT_LE(kept, DbLineReader::kMaxBuffer);
 
     // A label as long as a token may be.
     outcome = ReadLong("", "a", DbLineReader::kMaxToken, ":\n\tdb 1", kept);

@@ -33,27 +33,47 @@ inline void PrintTo(const ReadOutcome& outcome, std::ostream* os) {
     *os << "\", error: \"" << outcome.error << "\"}";
 }
 
-// Reads `text` in pieces of the sizes given, the last size repeating.
+// Hands out a text in parts of the sizes given, the last size repeating,
+// as a stream arrives.
+class PiecesSource final : public TextSource {
+public:
+    PiecesSource(std::string_view text, const std::vector<std::size_t>& pieces) : text_(text), pieces_(pieces) {}
+    std::size_t Read(char* to, std::size_t room) override {
+        const std::size_t piece = std::max<std::size_t>(1, pieces_[std::min(next_, pieces_.size() - 1)]);
+        ++next_;
+        const std::size_t size = std::min({room, piece, text_.size()});
+        std::copy_n(text_.data(), size, to);
+        text_.remove_prefix(size);
+        return size;
+    }
+
+private:
+    std::string_view text_;
+    std::vector<std::size_t> pieces_;
+    std::size_t next_ = 0;
+};
+
+// Keeps every byte it is handed.
+class BytesSink final : public ByteSink {
+public:
+    std::vector<std::uint8_t> bytes;
+    bool Write(const std::uint8_t* data, std::size_t size) override {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    }
+};
+
+// Reads `text` handed out in pieces of the sizes given, the last size
+// repeating.
 inline ReadOutcome ReadInPieces(std::string_view text, const std::vector<std::size_t>& pieces,
                                 const ReadFormat& format = {}) {
-    DbLineReader reader(format);
+    PiecesSource source(text, pieces);
+    BytesSink sink;
     ReadOutcome outcome;
     try {
-        std::size_t at = 0;
-        for (std::size_t i = 0; at < text.size(); ++i) {
-            const std::size_t size = std::min(text.size() - at, std::max<std::size_t>(1, pieces[std::min(i, pieces.size() - 1)]));
-            const std::size_t old = outcome.bytes.size();
-            outcome.bytes.resize(old + reader.MaxBytes(size));
-            const std::uint8_t* const end = reader.Read(text.substr(at, size), outcome.bytes.data() + old);
-            outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
-            at += size;
-        }
-        const std::size_t old = outcome.bytes.size();
-        outcome.bytes.resize(old + reader.MaxBytes(0));
-        const std::uint8_t* const end = reader.Finish(outcome.bytes.data() + old);
-        outcome.bytes.resize(static_cast<std::size_t>(end - outcome.bytes.data()));
+        DbLineReader(source, sink, format).Read();
+        outcome.bytes = std::move(sink.bytes);
     } catch (const DataLineError& e) {
-        outcome.bytes.clear();
         outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
     }
     return outcome;
