@@ -35,6 +35,9 @@ std::string Choices(ValueKind kind) {
             Join(words, base.name);
     if (kind == ValueKind::Width)
         words = "1 2 4";
+    if (kind == ValueKind::Target)
+        for (const orvant::GasTarget& target : orvant::kGasTargets)
+            Join(words, target.name);
     return words;
 }
 

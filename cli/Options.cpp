@@ -80,6 +80,10 @@ constexpr std::array kOptions{
                "equates and comments are skipped. -s and -l count\n"
                "the bytes written",
                "read data lines and write their bytes"},
+    OptionInfo{OptionId::Target, 0, "target", "NAME", ValueKind::Target, false, false,
+               "with -r --syntax gas: the target whose comments\nand statement separators GNU as reads: x86, arm,\n"
+               "aarch64, mips, riscv, ppc, m68k or avr",
+               "with -r --syntax gas: GNU as's target"},
     OptionInfo{OptionId::Crlf, 0, "crlf", "", ValueKind::None, true, false,
                "end lines with CR LF" BIN2DB_CRLF_DEFAULT, "end lines with CR LF"},
     OptionInfo{OptionId::Lf, 0, "lf", "", ValueKind::None, true, false,
@@ -272,6 +276,15 @@ Command ParseArguments(std::span<const std::string_view> args) {
             case OptionId::Reverse:
                 options.reverse = true;
                 break;
+            case OptionId::Target:
+                options.target = orvant::FindGasTarget(text);
+                if (!options.target) {
+                    std::string names;
+                    for (const orvant::GasTarget& target : orvant::kGasTargets)
+                        names += (names.empty() ? "" : ", ") + std::string(target.name);
+                    throw UsageError{"unknown target '" + std::string(text) + "'; the targets are " + names};
+                }
+                break;
             case OptionId::Crlf:
             case OptionId::Lf:
                 options.crlf = option->id == OptionId::Crlf;
@@ -287,6 +300,8 @@ Command ParseArguments(std::span<const std::string_view> args) {
                 return command;
         }
     }
+    if (options.target && !(options.reverse && options.format.syntax && options.format.syntax->name == "gas"))
+        throw UsageError{"option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"};
     if (options.reverse && !lineOption.empty())
         throw UsageError{"option '" + std::string(lineOption) + "' only applies to writing lines, not to --reverse"};
     // What the syntax's assemblers take, known once every option is read.

@@ -23,6 +23,8 @@ struct Options {
     // Read data lines and write their bytes; skip and length then count
     // the bytes written.
     bool reverse = false;
+    // With --reverse and the gas syntax: the target whose comments are read.
+    const orvant::GasTarget* target = nullptr;
 };
 
 enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
@@ -32,11 +34,11 @@ enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
 // all read that table.
 enum class OptionId {
     PerLine, Syntax, Width, BigEndian, LittleEndian, Base, Lower, Label, Offsets, Output, Skip, Length,
-    Reverse, Crlf, Lf, ListSyntaxes, Help, Version,
+    Reverse, Target, Crlf, Lf, ListSyntaxes, Help, Version,
 };
 
 // What an option's value is, for the shells' completions.
-enum class ValueKind { None, Number, File, Syntax, Base, Width, Name };
+enum class ValueKind { None, Number, File, Syntax, Base, Width, Name, Target };
 
 struct OptionInfo {
     OptionId id;

@@ -108,7 +108,9 @@ bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
         return true;
     Input input(in);
     Output output(out, options.skip, options.length);
-    orvant::DbLineReader(input, output, {.syntax = options.format.syntax, .endian = options.format.endian}).Read();
+    orvant::DbLineReader(input, output,
+                         {.syntax = options.format.syntax, .endian = options.format.endian, .target = options.target})
+        .Read();
     return output.seen || !input.seen;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "text/Utf16.h"
 
@@ -18,6 +19,7 @@ enum : std::uint8_t {
     kLabelStart = 16,
     kOperator = 32,  // makes an operand an expression
     kPunct = 64,     // a token of its own, which ends a word: = [ ] { } * # , : ( ) ;
+    kEnds = 128,     // the rules' comment and separator characters: end a statement
 };
 
 constexpr std::array<std::uint8_t, 256> kClass = [] {
@@ -361,8 +363,8 @@ std::string WidthName(std::size_t size) { return size == 1 ? "a byte" : std::to_
 // The message for the operand at `start`, whose literal read as `literal`
 // and was followed well or not, and the text it shows: from the start to
 // the next comma, comment or line end outside quotes, or kShown characters.
-void OperandMessage(const char* start, const char* end, Literal literal, bool followed, std::size_t size, bool braces,
-                    std::string_view& text, std::string& message) {
+void OperandMessage(const std::uint8_t* table, bool slashSlash, const char* start, const char* end, Literal literal,
+                    bool followed, std::size_t size, bool braces, std::string_view& text, std::string& message) {
     const char* q = start;
     char quote = 0;
     bool expression = false;
@@ -378,9 +380,9 @@ void OperandMessage(const char* start, const char* end, Literal literal, bool fo
             quote = c;
             continue;
         }
-        if (c == ',' || c == ';' || (braces && c == '}'))
+        if (c == ',' || (table[static_cast<unsigned char>(c)] & kEnds) || (braces && c == '}'))
             break;
-        if (c == '/' && q + 1 != end && (q[1] == '*' || q[1] == '/'))
+        if (c == '/' && q + 1 != end && (q[1] == '*' || (q[1] == '/' && slashSlash)))
             break;
         if (Class(c) & kOperator)
             expression = true;
@@ -412,9 +414,10 @@ void OperandMessage(const char* start, const char* end, Literal literal, bool fo
 
 // The characters at `p` up to a space or the end of a token, for a
 // message.
-std::string_view RunOf(const char* p, const char* end) {
+std::string_view RunOf(const std::uint8_t* table, const char* p, const char* end) {
     const char* q = p;
-    while (q != end && static_cast<std::size_t>(q - p) <= kShown && (q == p || !(Class(*q) & (kStop | kPunct))))
+    while (q != end && static_cast<std::size_t>(q - p) <= kShown &&
+           (q == p || !(table[static_cast<unsigned char>(*q)] & (kStop | kPunct))))
         ++q;
     return {p, static_cast<std::size_t>(q - p)};
 }
@@ -461,8 +464,14 @@ std::uint64_t Characters(const char* from, const char* to) {
 
 }  // namespace
 
-DbLexer::DbLexer(TextSource& source, ByteSink& sink)
-    : source_(source), sink_(sink), block_(new std::uint8_t[kBlock + 8]) {
+DbLexer::DbLexer(TextSource& source, ByteSink& sink, const LexRules& rules)
+    : source_(source), sink_(sink), rules_(rules), class_(kClass), block_(new std::uint8_t[kBlock + 8]) {
+    // The rules' comment and separator characters end literals and words,
+    // and start none.
+    for (const char c : rules.lineComments)
+        class_[static_cast<unsigned char>(c)] = kStop | kEnds;
+    if (rules.separator)
+        class_[static_cast<unsigned char>(rules.separator)] = kStop | kEnds;
     Grow(2 * kChunk);
     p_ = end_ = ready_ = lineStart_ = buffer_.get();
     out_ = block_.get();
@@ -554,7 +563,7 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
     Fail(at, message);
 }
 
-std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(at, end_); }
+std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(class_.data(), at, end_); }
 
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
@@ -630,10 +639,14 @@ inline void DbLexer::SkipBlanks() {
     if (pending_ == Pending::LineBreak) {
         PassLineBreak();
         pending_ = Pending::None;
+    } else if (pending_ == Pending::Separator) {
+        ++p_;
+        blank_ = true;
+        pending_ = Pending::None;
     }
     if (pending_ == Pending::None && skip_ == Skip::None) {
         const char* p = p_;
-        while (Class(*p) & kSpace)
+        while (Cls(*p) & kSpace)
             ++p;
         if (p != p_) {
             blank_ = true;
@@ -662,7 +675,7 @@ void DbLexer::SkipBlanksSlowly() {
         if (skip_ != Skip::None)
             return;  // the end of the text, inside a block comment
         const char* p = p_;
-        while (Class(*p) & kSpace)
+        while (Cls(*p) & kSpace)
             ++p;
         if (p != p_) {
             blank_ = true;
@@ -688,19 +701,37 @@ void DbLexer::CheckSeparator() {
     // other assemblers. A directive right after the ";" is refused rather
     // than dropped; words after it are taken as a comment.
     afterStatement_ = false;
-    if (*p_ != ';')  // a "//" comment
+    if (*p_ != ';' || !rules_.checkSeparator)  // a "//" comment, or ";" by rules that say what it is
         return;
     const char* p = p_ + 1;
     while ((*p == ' ' || *p == '\t') && static_cast<std::size_t>(p - p_) <= kShown)
         ++p;
     if (static_cast<std::size_t>(p - p_) > kShown)
         return;
-    if (*p != '.' || !(Class(p[1]) & kWordStart) || p[1] == '.' || static_cast<unsigned char>(p[1]) >= 0x80)
+    if (*p != '.' || !(Cls(p[1]) & kWordStart) || p[1] == '.' || static_cast<unsigned char>(p[1]) >= 0x80)
         return;
-    const std::string_view directive = RunOf(p, end_);
+    const std::string_view directive = RunOf(class_.data(), p, end_);
     Fail(p_, directive,
          "\";\" starts a comment here, but GNU as reads it as a statement separator and " + QuotedToken(directive) +
              " after it as a statement: put each statement on a line of its own");
+}
+
+void DbLexer::FailCommentElsewhere(const char* at) const {
+    // After a literal, a character that starts a comment to GNU as on some
+    // targets: say which, rather than only that the operand is no byte.
+    std::vector<std::string_view> targets;
+    for (const GasTarget& target : kGasTargets)
+        if (target.lineComments.find(*at) != std::string_view::npos)
+            targets.push_back(target.name);
+    if (targets.empty() || *at == ';')
+        return;
+    std::string list;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == targets.size() ? " and " : ", ").append(targets[i]);
+    const std::string told = rules_.gasNamed ? "" : "--syntax gas ";
+    Fail(at, QuotedToken(std::string_view(at, 1)) + " starts a comment to GNU as on " + list +
+                 ", and to no other: read it with " + told + "--target " +
+                 (targets.size() == 1 ? std::string(targets[0]) : "and one of them") + " where that is meant");
 }
 
 void DbLexer::FailOpenComment() const {
@@ -715,50 +746,53 @@ inline bool DbLexer::AtStatementEnd(Token& token, Expect expect) {
         token.at = p_;
         return true;
     }
-    const bool comment = (*p_ == ';' && expect != Expect::C && expect != Expect::CValue) || (*p_ == '/' && p_[1] == '/');
-    if (*p_ != '\n' && !comment)
+    const bool c = expect == Expect::C || expect == Expect::CValue;
+    const bool ends = (Cls(*p_) & kEnds) && !(c && *p_ == ';');
+    const bool separator = ends && *p_ == rules_.separator;
+    const bool comment = (ends && !separator) || (*p_ == '/' && p_[1] == '/' && (rules_.slashSlash || c));
+    if (*p_ != '\n' && !comment && !separator)
         return false;
     // The line break, or the comment and its line break, are passed over
     // before the next token, so that the line end's place is still known.
-    pending_ = comment ? Pending::Comment : Pending::LineBreak;
+    pending_ = separator ? Pending::Separator : comment ? Pending::Comment : Pending::LineBreak;
     token.kind = tok::kLineEnd;
     token.at = p_;
     return true;
 }
 
 Token DbLexer::OtherAt(const char* p, bool wordStart) const {
-    Token token{tok::kOther, p, RunOf(p, end_)};
+    Token token{tok::kOther, p, RunOf(class_.data(), p, end_)};
     token.wordStart = wordStart;
     return token;
 }
 
 inline Token DbLexer::WordAt(const char* p) {
     const char* q = p + 1;
-    while (Class(*q) & kWordChar)
+    while (Cls(*q) & kWordChar)
         ++q;
     if (static_cast<std::size_t>(q - p) > kMaxToken)
         Fail(p, TooLong(p));
     const char next = q == end_ ? '\n' : *q;
-    if (!(Class(next) & (kStop | kPunct)) && q != end_)
+    if (!(Cls(next) & (kStop | kPunct)) && q != end_)
         return OtherAt(p, true);
     Token token{tok::kWord, p, std::string_view(p, static_cast<std::size_t>(q - p)), next};
     token.indented = blank_;
     token.keyword = KeywordOf(token.text);
     // And the spaces after it: the operands after a directive then start
     // at their first literal.
-    while (Class(*q) & kSpace)
+    while (Cls(*q) & kSpace)
         ++q;
     p_ = q;
     return token;
 }
 
-void DbLexer::SkipRest() {
+void DbLexer::SkipRest(bool c) {
     // Up to the line end, a comment or a ";"; a quoted ";" or "/*" is no
     // comment.
     for (;;) {
         const char* p = p_;
         bool cut = false;  // a quote that may close in the text to come
-        while (p != end_ && *p != '\n' && *p != ';' && *p != '/') {
+        while (p != end_ && *p != '\n' && *p != ';' && !(Cls(*p) & kEnds) && *p != '/') {
             if (*p == '"' || *p == '\'') {
                 const char quote = *p;
                 const char* q = p + 1;
@@ -779,12 +813,25 @@ void DbLexer::SkipRest() {
             Fill(false);  // "/" may start a comment, or be a division
             continue;
         }
-        if (*p == '/' && p[1] != '*' && p[1] != '/') {
-            ++p_;  // a division: the value goes on
+        if ((*p == '/' && p[1] != '*' && (p[1] != '/' || !rules_.slashSlash)) ||
+            (*p == ';' && !(Cls(*p) & kEnds) && !c)) {
+            ++p_;  // a division, or a ";" that ends nothing here: the value goes on
             continue;
         }
         return;
     }
+}
+
+bool DbLexer::StartsComment(const char* p) const {
+    // A comment line: "*" or the rules' own characters in column 1; but
+    // "*=" and "* =" set the address.
+    if (*p == '*') {
+        const char* q = p + 1;
+        while (*q == ' ' || *q == '\t')
+            ++q;
+        return *q != '=';
+    }
+    return *p != '\0' && rules_.startComments.find(*p) != std::string_view::npos;
 }
 
 void DbLexer::Start() {
@@ -808,12 +855,16 @@ Token DbLexer::Next(Expect expect) {
             return {';', p_++, {p, 1}};
         if (AtStatementEnd(token, expect))
             return token;
+        if (p == lineStart_ && column_ == 0 && expect == Expect::Statement && StartsComment(p)) {
+            pending_ = Pending::Comment;
+            return {tok::kLineEnd, p};
+        }
         switch (expect) {
             case Expect::Statement:
             case Expect::C:
-                if (Class(*p) & kWordStart)
+                if (Cls(*p) & kWordStart)
                     return WordAt(p);
-                if (Class(*p) & kPunct) {
+                if (Cls(*p) & kPunct) {
                     // ":" or "::"
                     const std::size_t size = *p == ':' && p[1] == ':' ? 2 : 1;
                     p_ += size;
@@ -822,7 +873,7 @@ Token DbLexer::Next(Expect expect) {
                 return OtherAt(p, false);
             case Expect::Rest:
             case Expect::CValue:
-                SkipRest();
+                SkipRest(expect == Expect::CValue);
                 break;  // then spaces, a comment, the line end or the ";"
         }
     }
@@ -885,7 +936,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
         if (q != end_ && *q == quote)
             ++q;
     } else {
-        while (q != end_ && !(Class(*q) & kStop))
+        while (q != end_ && !(Cls(*q) & kStop))
             ++q;
         if (static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, TooLong(p));
@@ -895,20 +946,22 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
     // What follows: spaces, then a comma, a comment, a line end, or the
     // end of the text.
     const char* r = q;
-    while ((Class(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
+    while ((Cls(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
         ++r;
     const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
     bool followed = true;
-    if (!manySpaces && r != end_ && *r != ',' && *r != ';' && *r != '\n' && !(braces && *r == '}')) {
+    if (!manySpaces && r != end_ && *r != ',' && !(Cls(*r) & kEnds) && *r != '\n' && !(braces && *r == '}')) {
         if (*r != '/')
             followed = false;
         else
-            followed = r[1] == '*' || r[1] == '/';
+            followed = r[1] == '*' || (r[1] == '/' && rules_.slashSlash);
     }
+    if (literal == Literal::Byte && !followed && !manySpaces)
+        FailCommentElsewhere(r);
     if (literal != Literal::Byte || !followed) {
         std::string_view shown;
         std::string message;
-        OperandMessage(p, end_, literal, followed, size, braces, shown, message);
+        OperandMessage(class_.data(), rules_.slashSlash, p, end_, literal, followed, size, braces, shown, message);
         Fail(p, shown, message);
     }
 
@@ -967,7 +1020,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces) {
     const char* p = p_;
     // Spaces and comments before the first operand, or what ends the list
     // where an operand is due.
-    if (skip_ != Skip::None || p >= ready_ || p == end_ || (Class(*p) & kStop)) {
+    if (skip_ != Skip::None || p >= ready_ || p == end_ || (Cls(*p) & kStop)) {
         if (ListEnds(token, braces)) {
             out_ = out;
             return token;
@@ -1008,9 +1061,9 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces) {
         // Past the comma and its spaces, to the next operand.
         comma = true;
         p = next + 1;
-        while (Class(*p) & kSpace)
+        while (Cls(*p) & kSpace)
             ++p;
-        if (p >= ready_ || p == end_ || (Class(*p) & kStop)) {
+        if (p >= ready_ || p == end_ || (Cls(*p) & kStop)) {
             p_ = p;
             out_ = out;
             if (ListEnds(token, braces))

@@ -10,6 +10,7 @@
 // stopped here for now", and no scanner checks for the end of a piece.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -122,6 +123,19 @@ struct Token {
 // with control characters and bytes beyond ASCII as \xHH.
 std::string QuotedToken(std::string_view token);
 
+// How the assemblers of the text read comments and statements, where they
+// differ. "/* */" is a comment to all of them.
+struct LexRules {
+    std::string_view lineComments = ";";  // each starts a comment to the end of the line
+    std::string_view startComments = "";  // each starts one in column 1 only, as "*" does everywhere
+    char separator = 0;                   // ends a statement, as a line end does; 0 for none
+    bool slashSlash = true;               // "//" starts a comment
+    // A ";" comment is read as the rules say, but refuses a directive
+    // right after it, which GNU as would read as the next statement.
+    bool checkSeparator = false;
+    bool gasNamed = false;  // the text is GNU as's, its target unsaid
+};
+
 class DbLexer {
 public:
     // The longest word, literal or string taken; a longer one is refused,
@@ -130,7 +144,7 @@ public:
     // The most characters the buffer holds, whatever the text.
     static constexpr std::size_t kMaxBuffer = kMaxToken + (1u << 10) + (64u << 10);
 
-    DbLexer(TextSource& source, ByteSink& sink);
+    DbLexer(TextSource& source, ByteSink& sink, const LexRules& rules = {});
     DbLexer(const DbLexer&) = delete;
     DbLexer& operator=(const DbLexer&) = delete;
 
@@ -190,7 +204,7 @@ public:
 private:
     enum class Skip : std::uint8_t { None, LineComment, BlockComment };
     // What the last kLineEnd left to pass over before the next token.
-    enum class Pending : std::uint8_t { None, LineBreak, Comment };
+    enum class Pending : std::uint8_t { None, LineBreak, Comment, Separator };
 
     // Makes sure that a token starting at p_ is whole in the buffer: pulls
     // more text when p_ has reached the part that may be cut.
@@ -218,6 +232,9 @@ private:
     // At the end of the text, or at a line end: the token for it.
     bool AtStatementEnd(Token& token, Expect expect);
     [[noreturn]] void FailOpenComment() const;
+    // Refuses a character after a literal that starts a comment to GNU as
+    // on some targets; returns for any other.
+    void FailCommentElsewhere(const char* at) const;
     // At a pending ";" after a statement: refuses a directive after it.
     void CheckSeparator();
     Token OtherAt(const char* p, bool wordStart) const;
@@ -227,7 +244,10 @@ private:
     Token WordAt(const char* p);
     // Skips an equate's value, or a C definition's, up to a line end, a
     // comment or a ";".
-    void SkipRest();
+    void SkipRest(bool c);
+    // Whether `p`, in column 1, starts a comment line.
+    [[nodiscard]] bool StartsComment(const char* p) const;
+    [[nodiscard]] std::uint8_t Cls(char c) const noexcept { return class_[static_cast<unsigned char>(c)]; }
     // Reads the literal or string at `p`, writes its bytes at `out`, and
     // returns what follows it and its spaces, and the end of the bytes.
     // Taken and given by value: a pointer that a byte store may alias would
@@ -243,6 +263,8 @@ private:
 
     TextSource& source_;
     ByteSink& sink_;
+    LexRules rules_;
+    std::array<std::uint8_t, 256> class_;  // the character classes, with the rules' own
     // The text: [buffer_, end_) read, a NUL after it; tokens that start
     // before ready_ are whole.
     std::unique_ptr<char[]> buffer_;

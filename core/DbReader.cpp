@@ -68,8 +68,29 @@ std::string LittleSyntaxesOf(std::string_view directive) {
 
 }  // namespace
 
+namespace {
+
+// How the assemblers that `format` names read comments and statements.
+LexRules RulesOf(const ReadFormat& format) {
+    // Told nothing: ";" is a comment, and refuses what GNU as would read
+    // as a statement after it; "//" is a comment.
+    if (!format.syntax)
+        return {.checkSeparator = true};
+    if (format.syntax->name == "gas") {
+        if (const GasTarget* const target = format.target)
+            return {.lineComments = target->lineComments,
+                    .startComments = "#",
+                    .separator = target->separator,
+                    .slashSlash = target->slashSlash};
+        return {.startComments = "#", .checkSeparator = true, .gasNamed = true};
+    }
+    return {.lineComments = format.syntax->lineComments};
+}
+
+}  // namespace
+
 DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat& format)
-    : format_(format), lexer_(source, sink) {
+    : format_(format), lexer_(source, sink, RulesOf(format)) {
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
         const bool rowBig = syntax->order == WordOrder::Target && format.endian == Endian::Big;

@@ -34,6 +34,9 @@ namespace orvant {
 struct ReadFormat {
     const Syntax* syntax = nullptr;
     Endian endian = Endian::Unsaid;
+    // With the gas syntax, the target whose comments and separators are
+    // read; none reads what every target shares.
+    const GasTarget* target = nullptr;
 };
 
 // Reads text from a source and hands its bytes to a sink, in constant

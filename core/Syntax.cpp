@@ -153,7 +153,8 @@ constexpr std::array kSyntaxes{
            .noBinary = "C takes binary literals only from C23 on",
            .noValues = "an array of wider integers keeps its bytes in the target's byte order, so the file would not "
                        "come back on every target",
-           .extension = ".h"},
+           .extension = ".h",
+           .lineComments = ""},
 };
 
 // What the writer assumes of every row, checked here so that a new row

@@ -183,7 +183,38 @@ struct Syntax {
     std::string_view noValues = "";
     // The extension its assemblers' source files usually have.
     std::string_view extension = ".asm";
+    // Reading: the characters that start a comment to the end of the line.
+    std::string_view lineComments = ";";
 };
+
+// GNU as reads comments and statement separators by its target: the
+// targets the reader knows. Every target also takes "/* */", and "#" in
+// column 1 as a comment line.
+struct GasTarget {
+    std::string_view name;
+    std::string_view brief;
+    std::string_view lineComments;  // each starts a comment to the end of the line
+    char separator;                 // between two statements on a line
+    bool slashSlash;                // "//" starts a comment too
+};
+inline constexpr GasTarget kGasTargets[] = {
+    {"x86", "x86 and x86-64", "#", ';', false},
+    {"arm", "32-bit ARM", "@", ';', true},
+    {"aarch64", "64-bit ARM", "", ';', true},
+    {"mips", "MIPS", "#", ';', false},
+    {"riscv", "RISC-V", "#", ';', false},
+    {"ppc", "PowerPC", "#", ';', false},
+    {"m68k", "68000 family", "|", ';', false},
+    {"avr", "AVR", ";", '$', false},
+};
+
+// The GNU as target called `name`; nullptr when there is none.
+constexpr const GasTarget* FindGasTarget(std::string_view name) {
+    for (const GasTarget& target : kGasTargets)
+        if (target.name == name)
+            return &target;
+    return nullptr;
+}
 
 // Every syntax, the default (db) first.
 std::span<const Syntax> Syntaxes();

@@ -203,6 +203,8 @@ std::string SampleValue(bin2db::ValueKind kind) {
             return " 2";
         case bin2db::ValueKind::Name:
             return " font";
+        case bin2db::ValueKind::Target:
+            return " arm";
     }
     return "";
 }
@@ -218,8 +220,12 @@ TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
             spellings.push_back(std::string{'-', option.shortName} + value);
         for (const std::string& spelling : spellings) {
             const std::string name = spelling.substr(0, spelling.find(' '));
-            // (gas: a syntax that takes every option.)
-            EXPECT_EQ(UsageMessage("--syntax gas " + spelling), "accepted") << spelling;
+            // (gas: a syntax that takes every option; --target only when reading.)
+            EXPECT_EQ(UsageMessage("--syntax gas " + spelling),
+                      option.id == bin2db::OptionId::Target
+                          ? "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"
+                          : "accepted")
+                << spelling;
             if (option.shapesLines) {
                 const std::string refused = "option '" + name + "' only applies to writing lines, not to --reverse";
                 EXPECT_EQ(UsageMessage("-r " + spelling), refused) << spelling;
@@ -239,7 +245,8 @@ TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
     // thought for --help and the man page, fails here.
     const std::vector<std::string> expected{
         "per-line", "syntax", "width",  "big-endian", "little-endian", "base", "lower",         "label",   "offsets",
-        "output",   "skip",   "length", "reverse",    "crlf",          "lf",   "list-syntaxes", "help",    "version"};
+        "output",   "skip",   "length", "reverse",    "target",        "crlf", "lf",            "list-syntaxes",
+        "help",     "version"};
     std::vector<std::string> names;
     std::set<char> shortNames;
     for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {

@@ -49,8 +49,10 @@ class HandWrittenValues : public testing::TestWithParam<orvant::test::HandWritte
 TEST_P(HandWrittenValues, GiveTheirBytesOrTheirPlaceAndReason) {
     const auto& row = GetParam();
     const orvant::ReadFormat format{.syntax = row.syntax.empty() ? nullptr : orvant::FindSyntax(row.syntax),
-                                    .endian = row.endian};
+                                    .endian = row.endian,
+                                    .target = row.target.empty() ? nullptr : orvant::FindGasTarget(row.target)};
     ASSERT_EQ(row.syntax.empty(), format.syntax == nullptr);
+    ASSERT_EQ(row.target.empty(), format.target == nullptr);
     const Outcome expected{orvant::test::HexBytes(row.bytes), std::string(row.error)};
     EXPECT_EQ(ReadWhole(row.text, format), expected);
     for (std::size_t cut = 1; cut < row.text.size(); ++cut)

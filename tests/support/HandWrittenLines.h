@@ -212,6 +212,7 @@ struct HandWrittenValues {
     std::string_view text;
     std::string_view bytes;
     std::string_view error;
+    std::string_view target = "";  // with gas: the target's comments and separators
 };
 
 inline constexpr std::array kHandWrittenValues{
@@ -348,6 +349,41 @@ inline constexpr std::array kHandWrittenValues{
                       "1:37: expected \";\" after \"}\" on its line"},
     HandWrittenValues{"c_text_after_the_semicolon", "", Endian::Unsaid, "static const unsigned char x[] = {1}; 2", "",
                       "1:39: put each definition of C on a line of its own, not \"2\""},
+    // Sizes of arrays.
+    HandWrittenValues{"c_size_larger_than_the_values", "", Endian::Unsaid,
+                      "static const unsigned char x[4] = {1, 2};\nuint8_t y[0x3] = {3};\nunsigned char z[1] = {4};",
+                      "01 02 00 00 03 00 00 04", ""},
+    HandWrittenValues{"c_size_smaller_than_the_values", "", Endian::Unsaid, "unsigned char x[1] = {1, 2};", "",
+                      "1:22: the array holds 2 values, more than its size, 1"},
+    HandWrittenValues{"c_size_of_a_macro", "", Endian::Unsaid, "unsigned char x[N] = {1};", "",
+                      "1:17: the array's size \"N\" is not a number: only a size written as a number is read, or none"},
+    // Each assembler's own comments and separators, when it is named.
+    HandWrittenValues{"gas_x86", "gas", Endian::Unsaid,
+                      "\t.byte 1 # one\n# a line\n\t.byte 2; .byte 3 # two statements\n\t.byte 4;.byte 5", "01 02 03 04 05",
+                      "", "x86"},
+    HandWrittenValues{"gas_arm", "gas", Endian::Unsaid,
+                      "table:\t.byte 0x10, -16 @ a comment\n\t.byte 2 // c\n@ .byte 9\n\t.byte 3; .byte 4\n#.byte 9",
+                      "10 F0 02 03 04", "", "arm"},
+    HandWrittenValues{"gas_aarch64", "gas", Endian::Unsaid, "\t.byte 1 // c\n\t.byte 2; .byte 3", "01 02 03", "",
+                      "aarch64"},
+    HandWrittenValues{"gas_m68k", "gas", Endian::Big, "\t.byte 1 | one\n| a line\n#NO_APP\n\t.2byte 2", "01 00 02",
+                      "", "m68k"},
+    HandWrittenValues{"gas_avr", "gas", Endian::Unsaid, "\t.byte 1 ; c\n\t.byte 2 $ .byte 3", "01 02 03", "",
+                      "avr"},
+    HandWrittenValues{"gas_mips_division_is_no_comment", "gas", Endian::Unsaid, "\t.byte 4//2", "",
+                      "1:8: \"4//2\" is an expression; only literal bytes and strings are read", "mips"},
+    HandWrittenValues{"gas_hash_line_of_any_target", "gas", Endian::Unsaid, "# 1 \"font.c\"\n\t.byte 1", "01", ""},
+    HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "",
+                      "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it "
+                      "with --target and one of them where that is meant"},
+    HandWrittenValues{"gas_at_comment_untold", "", Endian::Unsaid, "\t.byte 1 @ one", "",
+                      "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --syntax gas "
+                      "--target arm where that is meant"},
+    HandWrittenValues{"nasm_semicolon_is_a_comment", "nasm", Endian::Unsaid, "\tdb 1 ; .byte 2\n\tdb 3;.x", "01 03", ""},
+    // "*" in column 1 starts a comment line, but "*=" sets the address.
+    HandWrittenValues{"star_comment_lines", "", Endian::Unsaid, "* font data\n*\n\tdb 1\n**** end", "01", ""},
+    HandWrittenValues{"star_sets_the_address", "", Endian::Unsaid, "* = $1000\n\tdb 1", "",
+                      "1:1: unknown directive \"*\""},
     // Type words are labels where no definition follows.
     HandWrittenValues{"labels_named_as_types", "", Endian::Unsaid, "char\n\t!byte 1\nint db 2\nstatic: db 3",
                       "01 02 03", ""},
