@@ -71,7 +71,7 @@ struct KeywordName {
 };
 // The words besides the data directives, which core/Syntax.h lists.
 constexpr KeywordName kKeywords[] = {
-    {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu},
+    {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu}, {"hex", Keyword::Hex},
     {".set", Keyword::DotEqu}, {"def", Keyword::Def},
     {"static", Keyword::CType}, {"const", Keyword::CType}, {"volatile", Keyword::CType}, {"extern", Keyword::CType},
     {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType}, {"short", Keyword::CType},
@@ -910,7 +910,8 @@ void DbLexer::Zeros(std::uint64_t size) {
     }
 }
 
-DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big, bool braces) {
+DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big, bool braces,
+                                bool zero) {
     const char* q = p;
     const char* text = p;  // a string's bytes, [text, q - 1)
     std::uint32_t value = 0;
@@ -979,6 +980,8 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
                 throw StopReading{};
             }
         }
+        if (zero)
+            *out++ = 0;  // the block keeps room after its end
     } else if (size == 1) {
         *out++ = static_cast<std::uint8_t>(value);
     } else {
@@ -1009,7 +1012,32 @@ bool DbLexer::ListEnds(Token& token, bool braces) {
     return true;
 }
 
-Token DbLexer::Operands(std::size_t size, bool big, bool braces) {
+Token DbLexer::HexPairs() {
+    Token token{tok::kEnd, p_};
+    token.operandDue = true;
+    for (;;) {
+        SkipBlanks();
+        if (AtStatementEnd(token, Expect::Statement))
+            return token;
+        const char* const p = p_;
+        const char* q = p;
+        while (kDigit[static_cast<unsigned char>(*q)] < 16)
+            ++q;
+        const std::string_view group = RunOf(class_.data(), p, end_);
+        if (q == p || (q - p) % 2 != 0 || (q != end_ && !(Cls(*q) & kStop)) || static_cast<std::size_t>(q - p) > kMaxToken)
+            Fail(p, group, "cannot read " + QuotedToken(group) + " as pairs of hexadecimal digits");
+        for (const char* d = p; d != q; d += 2) {
+            if (out_ >= block_.get() + kBlock)
+                out_ = Drain(out_);
+            *out_++ = static_cast<std::uint8_t>(kDigit[static_cast<unsigned char>(d[0])] << 4 |
+                                                kDigit[static_cast<unsigned char>(d[1])]);
+        }
+        token.operandDue = false;
+        p_ = q;
+    }
+}
+
+Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
     // The hot loop works on locals: a byte store may alias any member, and
     // members would be read again after every store.
     std::uint8_t* out = out_;
@@ -1043,7 +1071,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces) {
         if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
         } else {
-            const Taken read = Operand(p, out, size, big, braces);
+            const Taken read = Operand(p, out, size, big, braces, zero);
             out = read.out;
             next = read.next;
             if (*next != ',' || next == end_) {

@@ -98,6 +98,7 @@ enum class Keyword : std::uint8_t {
     DotEqu,  // .equ and .set: after a name, or before one at the start of a line
     Def,     // def, before NAME EQU VALUE or NAME = VALUE
     CType,   // a word that starts a definition of C: static const unsigned char int uint8_t size_t ...
+    Hex,     // hex, before pairs of hexadecimal digits
 };
 
 // The keyword `word` is, in any case.
@@ -162,7 +163,12 @@ public:
     // no byte. In `braces` (the initializer of an array of C) a "}" where
     // an operand is due is returned, and one after an operand ends the list
     // as a comma does.
-    Token Operands(std::size_t size = 1, bool big = false, bool braces = false);
+    // With `zero`, a zero byte follows each string.
+    Token Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
+    // Reads groups of pairs of hexadecimal digits, separated by spaces, up
+    // to the end of the statement, and hands on their bytes; returns that
+    // end. Throws DataLineError at a group that is not pairs of digits.
+    Token HexPairs();
     // Hands `size` zero bytes to the sink.
     void Zeros(std::uint64_t size);
     // Hands the sink what is left; false when it wants no more.
@@ -256,7 +262,7 @@ private:
         const char* next;
         std::uint8_t* out;
     };
-    Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big, bool braces);
+    Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big, bool braces, bool zero);
     // Hands the block's bytes [block, out) to the sink; returns where the
     // next ones go. Throws Stop when it wants no more.
     std::uint8_t* Drain(std::uint8_t* out);

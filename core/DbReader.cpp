@@ -31,6 +31,12 @@ bool IsByteType(std::string_view type) {
            type == "int8_t";
 }
 
+// "10$", as sdas writes a local label.
+bool IsNumberLabel(std::string_view text) {
+    return text.size() > 1 && text.back() == '$' &&
+           std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // An array's size written as a number: decimal, or hexadecimal after 0x.
 bool ArraySize(std::string_view text, std::uint64_t& size) {
     unsigned base = 10;
@@ -149,6 +155,14 @@ bool DbLineReader::Line() {
         case '#':
             return Preprocessor(token);
         case tok::kOther:
+            // "10$:", a local label of sdas.
+            if (IsNumberLabel(token.text)) {
+                const Mark mark = MarkOf(token);
+                lexer_.Take(token);
+                if (lexer_.Next(Expect::Statement).kind == ':')
+                    return AfterLabel();
+                FailAt(mark, "unknown directive " + mark.quoted);
+            }
             // Values without a directive: the inside of an initializer.
             if ((token.text.front() >= '0' && token.text.front() <= '9') || token.text.front() == '-') {
                 if (!format_.syntax || format_.syntax->name != "c")
@@ -164,7 +178,7 @@ bool DbLineReader::Line() {
 }
 
 bool DbLineReader::Statement(const Token& word) {
-    if (word.keyword == Keyword::Byte || word.keyword == Keyword::Value)
+    if (word.keyword == Keyword::Byte || word.keyword == Keyword::Value || word.keyword == Keyword::Hex)
         return Data(word);
     if (word.next == ':' && DbLexer::IsLabel(word.text, true)) {  // NAME: or NAME::
         lexer_.Next(Expect::Statement);
@@ -174,6 +188,15 @@ bool DbLineReader::Statement(const Token& word) {
         return Rest();
     if (word.keyword == Keyword::Def)
         return Def(word);
+    if (word.text.front() == '.' && DbLexer::IsLabel(word.text, true) && word.keyword == Keyword::None) {
+        // ".font EQUB 1": a label of BBC BASIC, where a data directive
+        // follows; anything else makes it a directive.
+        const Mark mark = MarkOf(word);
+        const Token next = lexer_.Next(Expect::Statement);
+        if (next.kind == tok::kWord && (next.keyword == Keyword::Byte || next.keyword == Keyword::Value))
+            return Data(next);
+        FailAt(mark, "unknown directive " + mark.quoted);
+    }
     if (!DbLexer::IsLabel(word.text, false))
         Unknown(word);
     return AfterWord(word);
@@ -188,7 +211,7 @@ bool DbLineReader::AfterLabel() {
         case '=':
             return Rest();
         case tok::kWord:
-            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || token.keyword == Keyword::Hex)
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
@@ -215,7 +238,7 @@ bool DbLineReader::AfterWord(const Token& word) {
         case '=':
             return Rest();
         case tok::kWord:
-            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
+            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || token.keyword == Keyword::Hex)
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
@@ -257,6 +280,13 @@ bool DbLineReader::Rest() { return EndOf(lexer_.Next(Expect::Rest)); }
 
 // directive operand {"," operand}
 bool DbLineReader::Data(const Token& directive) {
+    if (directive.keyword == Keyword::Hex) {
+        const Token end = lexer_.HexPairs();
+        if (end.operandDue)
+            FailNoByte(end, directive.text);
+        return EndOf(end);
+    }
+    const bool zero = directive.keyword == Keyword::Byte && DirectiveOf(directive.text)->zero;
     if (directive.keyword == Keyword::Value) {
         TakeValues(directive);
     } else {
@@ -266,7 +296,7 @@ bool DbLineReader::Data(const Token& directive) {
     const std::string name(directive.text);  // every directive is short
     bool afterComma = false;
     for (;;) {
-        const Token list = lexer_.Operands(valueSize_, bigEndian_);
+        const Token list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
         afterComma |= list.afterComma;
         if (list.operandDue)
             FailNoByte(list, afterComma ? "," : name);  // the line, the text or a comma where a byte is due

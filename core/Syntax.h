@@ -46,6 +46,7 @@ struct Directive {
     // other sizes; empty when it has one size everywhere.
     std::string_view row = "";
     std::string_view why = "";  // for Target, Processor and a row: how assemblers differ
+    bool zero = false;          // a zero byte follows each string
 };
 
 namespace directive_why {
@@ -71,6 +72,17 @@ inline constexpr Directive kDirectives[] = {
     {"!by", 1},
     {"!8", 1},
     {"dc.b", 1},
+    {"fcb", 1},     // 6800, 6809
+    {"fcc", 1},     // 6800, 6809: strings
+    {"equb", 1},    // BBC BASIC
+    {"defm", 1},    // Z80
+    {"dm", 1},      // Z80
+    {".ascii", 1},  // GNU as, sdas
+    {".asciz", 1, ValueOrder::Little, "", "", true},
+    {".string", 1, ValueOrder::Little, "", "", true},
+    {"fdb", 2, ValueOrder::Big},  // 6800, 6809
+    {"equw", 2},                  // BBC BASIC, on the 6502
+    {"equd", 4},
     {"dw", 2, ValueOrder::Processor, "", directive_why::kDw},
     {"defw", 2},
     {"!word", 2},
@@ -87,6 +99,8 @@ inline constexpr Directive kDirectives[] = {
     {".2byte", 2, ValueOrder::Target, "", directive_why::kTarget},
     {".4byte", 4, ValueOrder::Target, "", directive_why::kTarget},
     {".short", 2, ValueOrder::Target, "", directive_why::kTarget},
+    {".hword", 2, ValueOrder::Target, "", directive_why::kTarget},
+    {".half", 2, ValueOrder::Target, "", directive_why::kTarget},
     {".dw", 2, ValueOrder::Target, "",
      "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
      "sdas on the Z80 and to avra"},

@@ -105,7 +105,19 @@ inline constexpr std::array kHandWrittenLines{
                      "01 02 03", ""},
     HandWrittenLines{"latin1_in_a_comment", "\tdb 1 ; gr\xFC\xDF" "e\n\tdb 2 /* \xE9 */", "01 02", ""},
 
+    // The directives of further families.
+    HandWrittenLines{"motorola_forms", "\tFCB $4D, 10\n\tFDB $1234, 1\n\tFCC \"AB\"\nlabel fcb 1", "4D 0A 12 34 00 01 41 42 01", ""},
+    HandWrittenLines{"bbc_forms", ".font EQUB &4D\n\tEQUW &1234\n\tequd 1", "4D 34 12 01 00 00 00", ""},
+    HandWrittenLines{"z80_strings", "\tDEFM \"AB\", 0\n\tDM \"C\"", "41 42 00 43", ""},
+    HandWrittenLines{"gas_strings", "\t.ascii \"AB\"\n\t.asciz \"C\", \"\"\n\t.string \"D\"", "41 42 43 00 00 44 00", ""},
+    HandWrittenLines{"hex_pairs", "\thex 4D5A 00 ff\n\tHEX 01 ; c\nx hex 02", "4D 5A 00 FF 01 02", ""},
+    HandWrittenLines{"local_labels", "10$:\t.db 1\n 20$: .db 2\n.loop: db 3\n@l: db 4\nl$: db 5", "01 02 03 04 05", ""},
     // Refusals: the place and the reason.
+    HandWrittenLines{"hex_odd_digits", "\thex 4D5", "", "1:6: cannot read \"4D5\" as pairs of hexadecimal digits"},
+    HandWrittenLines{"hex_with_a_prefix", "\thex $4D", "", "1:6: cannot read \"$4D\" as pairs of hexadecimal digits"},
+    HandWrittenLines{"hex_alone", "\thex ; none", "", "1:6: expected a byte after \"hex\""},
+    HandWrittenLines{"dot_label_before_an_instruction", ".loop nop", "", "1:1: unknown directive \".loop\""},
+    HandWrittenLines{"number_label_without_a_colon", "10$ db 1", "", "1:1: unknown directive \"10$\""},
     HandWrittenLines{"hash_before_decimal", "\t.db 1, #30", "",
                      "1:9: \"#30\" is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a "
                      "number with its base is read (#0x1E, #$1E, #%00011110)"},
@@ -275,6 +287,7 @@ inline constexpr std::array kHandWrittenValues{
                       "little-endian to DASM on the 6502: say which with --big-endian or --little-endian"},
     HandWrittenValues{"gas_big", "gas", Endian::Big, "\t.2byte 0x1234\n\t.4byte 1\n\t.short 1\n\t.long 1",
                       "12 34 00 00 00 01 00 01 00 00 00 01", ""},
+    HandWrittenValues{"gas_halves", "gas", Endian::Big, "\t.hword 0x1234\n\t.half 1", "12 34 00 01", ""},
     HandWrittenValues{"gas_row_is_little", "gas", Endian::Unsaid, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
                       "34 12 01 00 00 00 02 00 00 00", ""},
     HandWrittenValues{"gas_unsaid", "", Endian::Unsaid, "\t.2byte 1", "",
