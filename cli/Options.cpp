@@ -81,9 +81,9 @@ constexpr std::array kOptions{
                "the bytes written",
                "read data lines and write their bytes"},
     OptionInfo{OptionId::Target, 0, "target", "NAME", ValueKind::Target, false, false,
-               "with -r --syntax gas: the target whose comments\nand statement separators GNU as reads: x86, arm,\n"
-               "aarch64, mips, riscv, ppc, m68k or avr",
-               "with -r --syntax gas: GNU as's target"},
+               "with -r --syntax gas: the target whose comments,\nstatement separators and byte order GNU as reads:\n"
+               "x86, arm, aarch64, mips, riscv, ppc, m68k or avr",
+               "the GNU as target to read, with -r --syntax gas"},
     OptionInfo{OptionId::Crlf, 0, "crlf", "", ValueKind::None, true, false,
                "end lines with CR LF" BIN2DB_CRLF_DEFAULT, "end lines with CR LF"},
     OptionInfo{OptionId::Lf, 0, "lf", "", ValueKind::None, true, false,

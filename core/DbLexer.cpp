@@ -71,12 +71,11 @@ struct KeywordName {
 };
 // The words besides the data directives, which core/Syntax.h lists.
 constexpr KeywordName kKeywords[] = {
-    {"equ", Keyword::Equ},    {".equ", Keyword::DotEqu}, {"hex", Keyword::Hex},
-    {".set", Keyword::DotEqu}, {"def", Keyword::Def},
-    {"static", Keyword::CType}, {"const", Keyword::CType}, {"volatile", Keyword::CType}, {"extern", Keyword::CType},
-    {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType}, {"short", Keyword::CType},
-    {"int", Keyword::CType}, {"long", Keyword::CType}, {"uint8_t", Keyword::CType}, {"int8_t", Keyword::CType},
-    {"size_t", Keyword::CType},
+    {"equ", Keyword::Equ},      {".equ", Keyword::DotEqu},    {"hex", Keyword::Hex},      {".set", Keyword::DotEqu},
+    {"def", Keyword::Def},      {"static", Keyword::CType},   {"const", Keyword::CType},  {"volatile", Keyword::CType},
+    {"extern", Keyword::CType}, {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType},
+    {"short", Keyword::CType},  {"int", Keyword::CType},      {"long", Keyword::CType},   {"uint8_t", Keyword::CType},
+    {"int8_t", Keyword::CType}, {"size_t", Keyword::CType},
 };
 
 constexpr std::uint64_t Packed(std::string_view word) {
@@ -107,8 +106,8 @@ static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
                           [](const Directive& d) {
                               return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
                                      (d.size == 1 || d.size == 2 || d.size == 4) &&
-                                     (d.why.empty() == (d.order != ValueOrder::Target && d.order != ValueOrder::Processor &&
-                                                         d.row.empty())) &&
+                                     (d.why.empty() == (d.order != ValueOrder::Target &&
+                                                        d.order != ValueOrder::Processor && d.row.empty())) &&
                                      (d.size > 1 || (d.order == ValueOrder::Little && d.row.empty()));
                           }),
               "a directive packs into 8 bytes, holds 1, 2 or 4, and says why where it depends");
@@ -483,7 +482,9 @@ void DbLexer::Grow(std::size_t size) {
     const char* const old = buffer_.get();
     if (old) {
         std::memcpy(bigger.get(), old, static_cast<std::size_t>(end_ - old));
-        const auto moved = [&](const char* p) { return bigger.get() + (p - old); };
+        const auto moved = [&](const char* p) {
+            return bigger.get() + (p - old);
+        };
         p_ = moved(p_);
         end_ = moved(end_);
         ready_ = moved(ready_);
@@ -1024,7 +1025,8 @@ Token DbLexer::HexPairs() {
         while (kDigit[static_cast<unsigned char>(*q)] < 16)
             ++q;
         const std::string_view group = RunOf(class_.data(), p, end_);
-        if (q == p || (q - p) % 2 != 0 || (q != end_ && !(Cls(*q) & kStop)) || static_cast<std::size_t>(q - p) > kMaxToken)
+        if (q == p || (q - p) % 2 != 0 || (q != end_ && !(Cls(*q) & kStop)) ||
+            static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, group, "cannot read " + QuotedToken(group) + " as pairs of hexadecimal digits");
         for (const char* d = p; d != q; d += 2) {
             if (out_ >= block_.get() + kBlock)

@@ -110,9 +110,10 @@ const Directive* DirectiveOf(std::string_view word);
 
 struct Token {
     int kind;
-    const char* at;                   // where it starts; valid until the next token is asked for
-    std::string_view text = {};       // Word: the word; Other: its characters up to a space or a stop; a character's token: it
-    char next = 0;                    // Word: the character after it (a line end at the end of the text)
+    const char* at;  // where it starts; valid until the next token is asked for
+    std::string_view text =
+        {};         // Word: the word; Other: its characters up to a space or a stop; a character's token: it
+    char next = 0;  // Word: the character after it (a line end at the end of the text)
     Keyword keyword = Keyword::None;  // Word: the keyword it is
     bool wordStart = false;           // Other: it starts as a word does, and goes on with what no word holds
     bool indented = false;            // Word: something (a space, a comment) precedes it on its line
@@ -278,7 +279,7 @@ private:
     const char* p_ = nullptr;
     const char* end_ = nullptr;
     const char* ready_ = nullptr;
-    bool ended_ = false;  // the source has no more
+    bool ended_ = false;    // the source has no more
     bool started_ = false;  // past a byte order mark, if any
     bool stopped_ = false;
     Skip skip_ = Skip::None;

@@ -17,7 +17,9 @@ std::string_view Trimmed(std::string_view head) {
 }
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    };
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
@@ -27,8 +29,7 @@ bool IsQualifier(std::string_view word) {
 
 // The element types whose arrays hold bytes.
 bool IsByteType(std::string_view type) {
-    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" ||
-           type == "int8_t";
+    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" || type == "int8_t";
 }
 
 // "10$", as sdas writes a local label.
@@ -48,7 +49,7 @@ bool ArraySize(std::string_view text, std::uint64_t& size) {
         return false;
     size = 0;
     for (const char c : text) {
-        const unsigned digit = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+        const unsigned digit = c >= '0' && c <= '9'                     ? static_cast<unsigned>(c - '0')
                                : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? static_cast<unsigned>((c | 0x20) - 'a' + 10)
                                                                         : 99u;
         if (digit >= base)
@@ -97,9 +98,12 @@ LexRules RulesOf(const ReadFormat& format) {
 
 DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat& format)
     : format_(format), lexer_(source, sink, RulesOf(format)) {
+    // A GNU as target of one byte order settles it, unless told otherwise.
+    if (format_.endian == Endian::Unsaid && format_.target && format_.syntax && format_.syntax->name == "gas")
+        format_.endian = format_.target->order;
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
-        const bool rowBig = syntax->order == WordOrder::Target && format.endian == Endian::Big;
+        const bool rowBig = syntax->order == WordOrder::Target && format_.endian == Endian::Big;
         own_[0] = {Trimmed(syntax->wordHead), 2, rowBig};
         own_[1] = {Trimmed(syntax->longHead), 4, rowBig};
         own_[2] = {Trimmed(syntax->bigWordHead), 2, true};
@@ -126,8 +130,8 @@ void DbLineReader::FailAt(const Mark& mark, const std::string& message) {
 }
 
 void DbLineReader::Unknown(const Token& token) const {
-    const std::string_view text = token.kind == tok::kWord || token.kind == tok::kOther ? token.text
-                                                                                         : lexer_.RunAt(token.at);
+    const std::string_view text =
+        token.kind == tok::kWord || token.kind == tok::kOther ? token.text : lexer_.RunAt(token.at);
     lexer_.Fail(token.at, text, "unknown directive " + QuotedToken(text));
 }
 
@@ -260,7 +264,9 @@ bool DbLineReader::AfterWord(const Token& word) {
 // def NAME EQU VALUE, def NAME = VALUE; "def db 1" is data after a label.
 bool DbLineReader::Def(const Token& def) {
     const Mark mark = MarkOf(def);
-    const auto fail = [&] { FailAt(mark, "expected NAME EQU VALUE after " + mark.quoted); };
+    const auto fail = [&] {
+        FailAt(mark, "expected NAME EQU VALUE after " + mark.quoted);
+    };
     const Token name = lexer_.Next(Expect::Statement);
     if (name.kind == tok::kWord && (name.keyword == Keyword::Byte || name.keyword == Keyword::Value))
         return Data(name);
@@ -404,8 +410,8 @@ bool DbLineReader::CArray() {
         return false;
     const std::uint64_t count = lexer_.Written() - before;
     if (sized && count > size)
-        FailAt(open, "the array holds " + std::to_string(count) + " values, more than its size, " +
-                         std::to_string(size));
+        FailAt(open,
+               "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(size));
     if (sized)
         lexer_.Zeros(size - count);
     return CAfterClose();
@@ -488,7 +494,9 @@ void DbLineReader::TakeValues(const Token& token) {
             return;
         }
     valueSize_ = directive.size;
-    const auto quoted = [&] { return QuotedToken(word); };
+    const auto quoted = [&] {
+        return QuotedToken(word);
+    };
     if (!directive.row.empty() && !(syntax && syntax->name == directive.row))
         lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) + ": read it with --syntax " +
                                   std::string(directive.row) +
@@ -521,7 +529,6 @@ void DbLineReader::TakeValues(const Token& token) {
             return;
     }
 }
-
 
 namespace {
 

@@ -208,18 +208,20 @@ struct GasTarget {
     std::string_view name;
     std::string_view brief;
     std::string_view lineComments;  // each starts a comment to the end of the line
-    char separator;                 // between two statements on a line
+    char separator;                 // between two statements on a line; 0 for none
     bool slashSlash;                // "//" starts a comment too
+    Endian order;                   // of its values, where the target has one
 };
 inline constexpr GasTarget kGasTargets[] = {
-    {"x86", "x86 and x86-64", "#", ';', false},
-    {"arm", "32-bit ARM", "@", ';', true},
-    {"aarch64", "64-bit ARM", "", ';', true},
-    {"mips", "MIPS", "#", ';', false},
-    {"riscv", "RISC-V", "#", ';', false},
-    {"ppc", "PowerPC", "#", ';', false},
-    {"m68k", "68000 family", "|", ';', false},
-    {"avr", "AVR", ";", '$', false},
+    {"x86", "x86 and x86-64", "#", ';', false, Endian::Little},
+    {"arm", "32-bit ARM", "@", ';', true, Endian::Little},
+    {"aarch64", "64-bit ARM", "", ';', true, Endian::Little},
+    {"mips", "MIPS", "#", ';', false, Endian::Unsaid},
+    {"riscv", "RISC-V", "#", ';', false, Endian::Little},
+    {"ppc", "PowerPC", "#", ';', false, Endian::Unsaid},
+    {"m68k", "68000 family", "|", ';', false, Endian::Big},
+    // binutils 2.40 takes no "$" between statements, which its manual gives.
+    {"avr", "AVR", ";", 0, false, Endian::Little},
 };
 
 // The GNU as target called `name`; nullptr when there is none.

@@ -309,6 +309,8 @@ TEST_F(Bin2db, ReverseReadsTheHandWrittenValuesWithTheOptionsGiven) {
             command += " --syntax " + std::string(row.syntax);
         if (row.endian != orvant::Endian::Unsaid)
             command += row.endian == orvant::Endian::Big ? " --big-endian" : " --little-endian";
+        if (!row.target.empty())
+            command += " --target " + std::string(row.target);
         const Result r = Shell(command + " row.inc");
         const Bytes bytes = orvant::test::HexBytes(row.bytes);
         EXPECT_EQ(r.code, row.error.empty() ? 0 : 1) << row.name << ": " << r.err;

@@ -1,0 +1,9 @@
+# GNU as on x86: "#" starts a comment, ";" separates statements.
+font:	.byte 0x4D, 77 # a comment
+	.byte 1; .byte 2	# two statements on a line
+	.ascii "AB"
+	.asciz "C"
+	.string "D"
+	.2byte 0x1234
+	.hword 0x5678
+# .byte 0x99 is a comment line
