@@ -71,11 +71,14 @@ struct KeywordName {
 };
 // The words besides the data directives, which core/Syntax.h lists.
 constexpr KeywordName kKeywords[] = {
-    {"equ", Keyword::Equ},      {".equ", Keyword::DotEqu},    {"hex", Keyword::Hex},      {".set", Keyword::DotEqu},
-    {"def", Keyword::Def},      {"static", Keyword::CType},   {"const", Keyword::CType},  {"volatile", Keyword::CType},
-    {"extern", Keyword::CType}, {"unsigned", Keyword::CType}, {"signed", Keyword::CType}, {"char", Keyword::CType},
-    {"short", Keyword::CType},  {"int", Keyword::CType},      {"long", Keyword::CType},   {"uint8_t", Keyword::CType},
-    {"int8_t", Keyword::CType}, {"size_t", Keyword::CType},
+    {"equ", Keyword::Equ},        {".equ", Keyword::DotEqu},    {"hex", Keyword::Hex},
+    {".set", Keyword::DotEqu},    {"def", Keyword::Def},        {"static", Keyword::CType},
+    {"const", Keyword::CType},    {"volatile", Keyword::CType}, {"extern", Keyword::CType},
+    {"unsigned", Keyword::CType}, {"signed", Keyword::CType},   {"char", Keyword::CType},
+    {"short", Keyword::CType},    {"int", Keyword::CType},      {"long", Keyword::CType},
+    {"uint8_t", Keyword::CType},  {"int8_t", Keyword::CType},   {"size_t", Keyword::CType},
+    {"uint16_t", Keyword::CType}, {"int16_t", Keyword::CType},  {"uint32_t", Keyword::CType},
+    {"int32_t", Keyword::CType},
 };
 
 constexpr std::uint64_t Packed(std::string_view word) {
@@ -999,8 +1002,8 @@ bool DbLexer::ListEnds(Token& token, bool braces) {
         token.at = p_;
         return true;
     }
-    if (braces && *p_ == '}') {
-        token.kind = '}';
+    if (braces && (*p_ == '}' || *p_ == '{')) {
+        token.kind = static_cast<unsigned char>(*p_);
         token.text = {p_, 1};
         token.at = p_++;
         return true;
@@ -1050,7 +1053,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
     const char* p = p_;
     // Spaces and comments before the first operand, or what ends the list
     // where an operand is due.
-    if (skip_ != Skip::None || p >= ready_ || p == end_ || (Cls(*p) & kStop)) {
+    if (skip_ != Skip::None || p >= ready_ || p == end_ || (Cls(*p) & kStop) || (braces && *p == '{')) {
         if (ListEnds(token, braces)) {
             out_ = out;
             return token;
@@ -1093,7 +1096,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
         p = next + 1;
         while (Cls(*p) & kSpace)
             ++p;
-        if (p >= ready_ || p == end_ || (Cls(*p) & kStop)) {
+        if (p >= ready_ || p == end_ || (Cls(*p) & kStop) || (braces && *p == '{')) {
             p_ = p;
             out_ = out;
             if (ListEnds(token, braces))

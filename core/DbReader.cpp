@@ -23,40 +23,10 @@ bool SameInAnyCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-bool IsQualifier(std::string_view word) {
-    return word == "static" || word == "const" || word == "volatile" || word == "extern";
-}
-
-// The element types whose arrays hold bytes.
-bool IsByteType(std::string_view type) {
-    return type == "unsigned char" || type == "uint8_t" || type == "char" || type == "signed char" || type == "int8_t";
-}
-
 // "10$", as sdas writes a local label.
 bool IsNumberLabel(std::string_view text) {
     return text.size() > 1 && text.back() == '$' &&
            std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// An array's size written as a number: decimal, or hexadecimal after 0x.
-bool ArraySize(std::string_view text, std::uint64_t& size) {
-    unsigned base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty() || text.size() > 12)
-        return false;
-    size = 0;
-    for (const char c : text) {
-        const unsigned digit = c >= '0' && c <= '9'                     ? static_cast<unsigned>(c - '0')
-                               : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? static_cast<unsigned>((c | 0x20) - 'a' + 10)
-                                                                        : 99u;
-        if (digit >= base)
-            return false;
-        size = size * base + digit;
-    }
-    return true;
 }
 
 // The syntaxes whose own word or long directive is `directive`, stored
@@ -173,7 +143,8 @@ bool DbLineReader::Line() {
                     lexer_.Fail(token.at, token.text,
                                 "a line of bare values is the inside of an initializer of C, whose element type is "
                                 "not known here: read it with --syntax c if the array holds bytes");
-                return CValues(false, {});
+                element_ = 1;
+                return CValues(lexer_.Operands(1, false, true), false, {});
             }
             [[fallthrough]];
         default:
@@ -231,7 +202,7 @@ bool DbLineReader::AfterWord(const Token& word) {
     // the start of the line a label ("font nop").
     const Mark first = MarkOf(word);
     const bool indented = word.indented;
-    const bool cType = word.keyword == Keyword::CType;
+    const bool cType = StartsDefinition(word);
     const Token token = lexer_.Next(Expect::Statement);
     switch (token.kind) {
         case tok::kEnd:
@@ -242,6 +213,8 @@ bool DbLineReader::AfterWord(const Token& word) {
         case '=':
             return Rest();
         case tok::kWord:
+            if (cType && token.text == "byte")  // Arduino's type
+                return CDefinition(word, token);
             if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || token.keyword == Keyword::Hex)
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
@@ -292,6 +265,7 @@ bool DbLineReader::Data(const Token& directive) {
             FailNoByte(end, directive.text);
         return EndOf(end);
     }
+    dataSeen_ = true;
     const bool zero = directive.keyword == Keyword::Byte && DirectiveOf(directive.text)->zero;
     if (directive.keyword == Keyword::Value) {
         TakeValues(directive);
@@ -318,168 +292,6 @@ bool DbLineReader::Data(const Token& directive) {
             lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
         afterComma = true;
     }
-}
-
-bool DbLineReader::Preprocessor(const Token& hash) {
-    const std::string_view run = lexer_.RunAt(hash.at);
-    if (run != "#include")
-        Unknown(hash);
-    lexer_.Next(Expect::C);  // include
-    const Token header = lexer_.Next(Expect::C);
-    if (header.kind != '<' && !(header.kind == tok::kOther && header.text.starts_with('<')))
-        lexer_.Fail(header.at, lexer_.RunAt(header.at),
-                    "\"#include\" of a file of data: its bytes are not read here; read that file itself");
-    if (header.kind == tok::kOther)
-        lexer_.Take(header);
-    return Rest();
-}
-
-// type-words NAME ( "[" [size] "]" "=" "{" values "}" | "=" value | "*" ... ) ";"
-bool DbLineReader::CDefinition(const Token& first, Token token) {
-    std::string type = IsQualifier(first.text) ? std::string() : std::string(first.text);
-    Mark name;
-    while (token.kind == tok::kWord) {
-        if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value)
-            Unknown(token);
-        // Type words; the name is the last word, before "=" or its "[".
-        if (token.keyword == Keyword::CType && !IsQualifier(token.text)) {
-            if (!type.empty())
-                type += ' ';
-            type += token.text;
-        }
-        name = MarkOf(token);
-        token = lexer_.Next(Expect::C);
-    }
-    switch (token.kind) {
-        case '[':
-            if (!IsByteType(type))
-                FailAt(name.line ? name : MarkOf(token),
-                       "an array of \"" + type +
-                           "\": only arrays of bytes (unsigned char, uint8_t) are read, whose values are the bytes");
-            return CArray();
-        case '=':
-        case '*': {
-            // A scalar or a pointer: no data.
-            const Token end = lexer_.Next(Expect::CValue);
-            if (end.kind != ';')
-                lexer_.Fail(end.at, "expected \";\" at the end of the definition, on its line");
-            return CEnd();
-        }
-        case tok::kEnd:
-        case tok::kLineEnd:
-            lexer_.Fail(token.at,
-                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
-        default: {
-            const std::string_view run = lexer_.RunAt(token.at);
-            lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " in a definition of C");
-        }
-    }
-}
-
-bool DbLineReader::CArray() {
-    // "[]" or "[SIZE]": a size larger than the values gives zeros after them.
-    Token token = lexer_.Next(Expect::C);
-    std::uint64_t size = 0;
-    bool sized = false;
-    if (token.kind == tok::kOther || token.kind == tok::kWord) {
-        const std::string_view text = token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at);
-        sized = ArraySize(text, size);
-        if (!sized)
-            lexer_.Fail(token.at, text,
-                        "the array's size " + QuotedToken(text) +
-                            " is not a number: only a size written as a number is read, or none");
-        if (token.kind == tok::kOther)
-            lexer_.Take(token);
-        token = lexer_.Next(Expect::C);
-    }
-    if (token.kind != ']')
-        lexer_.Fail(token.at, lexer_.RunAt(token.at),
-                    "expected \"]\" after the array's size, not " + QuotedToken(lexer_.RunAt(token.at)));
-    for (const char* expected : {"=", "{"}) {
-        token = lexer_.Next(Expect::C);
-        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-            lexer_.Fail(token.at,
-                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
-        if (token.kind != *expected)
-            lexer_.Fail(token.at, lexer_.RunAt(token.at),
-                        "expected \"= {\" after the array's name, not " + QuotedToken(lexer_.RunAt(token.at)));
-    }
-    const Mark open = MarkOf(token);
-    const std::uint64_t before = lexer_.Written();
-    if (!CValues(true, open))
-        return false;
-    const std::uint64_t count = lexer_.Written() - before;
-    if (sized && count > size)
-        FailAt(open,
-               "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(size));
-    if (sized)
-        lexer_.Zeros(size - count);
-    return CAfterClose();
-}
-
-bool DbLineReader::CValues(bool braced, const Mark& open) {
-    const auto notClosed = [&](const Token& at) {
-        lexer_.Fail(at.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
-                               std::to_string(open.column) + ")");
-    };
-    bool afterComma = false;
-    for (;;) {
-        const Token list = lexer_.Operands(1, false, true);
-        afterComma |= list.afterComma;
-        Token token = list;
-        switch (list.kind) {
-            case ',':  // ",," or "{,"
-                FailNoByte(list, afterComma ? "," : "{");
-            case '}':
-                return true;
-            case tok::kEnd:
-                if (braced)
-                    notClosed(list);
-                return false;
-            case tok::kLineEnd:
-                if (list.operandDue)
-                    continue;  // after a comma the values go on
-                token = lexer_.Next(Expect::C);
-                break;
-            default:  // kListEnd
-                token = lexer_.Next(Expect::C);
-                break;
-        }
-        // After a value: a comma or "}", on this line or a later one.
-        while (token.kind == tok::kLineEnd)
-            token = lexer_.Next(Expect::C);
-        if (token.kind == tok::kEnd) {
-            if (braced)
-                notClosed(token);
-            return false;
-        }
-        if (token.kind == '}')
-            return true;
-        if (token.kind != ',') {
-            const std::string_view run = lexer_.RunAt(token.at);
-            lexer_.Fail(token.at, run, "expected \",\" or \"}\" before " + QuotedToken(run));
-        }
-        afterComma = true;
-    }
-}
-
-bool DbLineReader::CAfterClose() {
-    const Token token = lexer_.Next(Expect::C);
-    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-        lexer_.Fail(token.at, "expected \";\" after \"}\" on its line");
-    if (token.kind != ';') {
-        const std::string_view run = lexer_.RunAt(token.at);
-        lexer_.Fail(token.at, run, "expected \";\" after \"}\", not " + QuotedToken(run));
-    }
-    return CEnd();
-}
-
-bool DbLineReader::CEnd() {
-    const Token token = lexer_.Next(Expect::C);
-    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-        return token.kind == tok::kLineEnd;
-    const std::string_view run = lexer_.RunAt(token.at);
-    lexer_.Fail(token.at, run, "put each definition of C on a line of its own, not " + QuotedToken(run));
 }
 
 void DbLineReader::TakeValues(const Token& token) {

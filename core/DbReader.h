@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,11 +79,18 @@ private:
     bool Rest();
     bool Data(const Token& directive);
     bool Preprocessor(const Token& hash);
+    // Whether a line's first word can start a definition of C.
+    static bool StartsDefinition(const Token& word);
     bool CDefinition(const Token& first, Token next);
-    bool CArray();
-    // The values of an initializer, in braces or bare, up to its "}";
+    // NAME "(" ... ")" after an attribute word, on one line.
+    bool SkipParens(const Token& word, Token open);
+    bool CArray(const std::string& type, const Mark& name);
+    // An initializer after its "{", for the dimensions from `level` on:
+    // braced items or values, up to its "}", and the zeros of its size.
+    bool CInitializer(const std::vector<std::uint64_t>& dims, std::size_t level, const Mark& open);
+    // Values from the list `first`, in braces or bare, up to the "}";
     // false when the text ends first (bare values only).
-    bool CValues(bool braced, const Mark& open);
+    bool CValues(Token first, bool braced, const Mark& open);
     bool CAfterClose();  // ";" and the line's end
     bool CEnd();         // the line's end
     // The end of a statement: its line end, or the end of the text.
@@ -107,6 +115,13 @@ private:
     DbLexer lexer_;
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
+    // C: the macros of numbers defined so far, the include guard, and the
+    // size of the array's elements.
+    std::map<std::string, std::uint64_t, std::less<>> macros_;
+    bool guarded_ = false;     // an "#ifndef" has come before any data
+    bool guardEnded_ = false;  // and its "#endif"
+    bool dataSeen_ = false;
+    std::uint8_t element_ = 1;
 };
 
 // Reads `text` whole; the bytes, or DataLineError.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Assembles a file of data forms (tests/asm/forms/NAME.s) with its real
-# assembler and requires the bytes written out in forms.tsv; then requires
-# the same bytes of bin2db -r, told whose file it is.
+# Assembles a file of data forms (tests/asm/forms/NAME.s, or compiles
+# NAME.c) with its real assembler or compiler and requires the bytes written
+# out in forms.tsv; then requires the same bytes of bin2db -r, told whose
+# file it is.
 # Usage: forms.sh BIN2DB NAME   (NAME: a row of forms.tsv)
 set -euo pipefail
 bin2db=$1 name=$2
@@ -15,25 +16,27 @@ if [ -z "$row" ]; then
   exit 2
 fi
 IFS=$'\t' read -r _ _ _ read before command bytes <<< "$row"
+[ "$read" = - ] && read=''
 cd "$work"
 hex_of() { od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//' | tr a-f A-F; }
 printf "$(printf '%s' "$bytes" | sed 's/\([0-9A-F][0-9A-F]\) */\\x\1/g')" > expected.bin
 
-src=source.s out=made.bin
-{ [ "$before" = - ] || printf '%b\n' "$before"; cat "$here/forms/$name.s"; } > "$src"
+file=$(cd "$here/forms" && ls "$name".*)
+src=source.${file##*.} out=made.bin
+{ [ "$before" = - ] || printf '%b\n' "$before"; cat "$here/forms/$file"; } > "$src"
 eval "$command"
 if ! cmp -s expected.bin made.bin; then
-  echo "FAILED: the assembler made other bytes of forms/$name.s than forms.tsv says:"
+  echo "FAILED: the assembler made other bytes of forms/$file than forms.tsv says:"
   echo "  expected: $bytes"
   echo "  made:     $(hex_of made.bin)"
   exit 1
 fi
 # shellcheck disable=SC2086  # the options are words
-"$bin2db" -r $read "$here/forms/$name.s" > read.bin
+"$bin2db" -r $read "$here/forms/$file" > read.bin
 if ! cmp -s expected.bin read.bin; then
-  echo "FAILED: bin2db -r $read read other bytes of forms/$name.s:"
+  echo "FAILED: bin2db -r $read read other bytes of forms/$file:"
   echo "  expected: $bytes"
   echo "  read:     $(hex_of read.bin)"
   exit 1
 fi
-echo "forms/$name.s: $(stat -c %s expected.bin) bytes, the same from the assembler and from bin2db -r"
+echo "forms/$file: $(stat -c %s expected.bin) bytes, the same from the assembler and from bin2db -r"

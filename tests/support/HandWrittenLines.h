@@ -343,8 +343,8 @@ inline constexpr std::array kHandWrittenValues{
                       "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
                       "known here: read it with --syntax c if the array holds bytes"},
     HandWrittenValues{"c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
-                      "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t) are read, whose values "
-                      "are the bytes"},
+                      "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
+                      "read, and of uint16_t, int16_t, uint32_t and int32_t given a byte order"},
     HandWrittenValues{"c_two_definitions_on_a_line", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1}; static const unsigned char y[] = {2};", "",
                       "1:39: put each definition of C on a line of its own, not \"static\""},
@@ -369,7 +369,41 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"c_size_smaller_than_the_values", "", Endian::Unsaid, "unsigned char x[1] = {1, 2};", "",
                       "1:22: the array holds 2 values, more than its size, 1"},
     HandWrittenValues{"c_size_of_a_macro", "", Endian::Unsaid, "unsigned char x[N] = {1};", "",
-                      "1:17: the array's size \"N\" is not a number: only a size written as a number is read, or none"},
+                      "1:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
+    // Definitions as headers and sketches write them.
+    HandWrittenValues{"c_qualifiers_and_attributes", "", Endian::Unsaid,
+                      "const PROGMEM uint8_t a[] = {1};\nstatic const byte b[] PROGMEM = {2, -1};\nalignas(4) static "
+                      "const unsigned char c[2] __attribute__((aligned(4), section(\".rodata\"))) = {3};\nvolatile "
+                      "const int8_t d[] = {-128};",
+                      "01 02 FF 03 00 80", ""},
+    HandWrittenValues{"c_preprocessor_lines", "", Endian::Unsaid,
+                      "#pragma once\n#ifndef FONT_H\n#define FONT_H\n#define FONT_SIZE 3\n#include <stdint.h>\nstatic "
+                      "const uint8_t font[FONT_SIZE] = {0b101, 0B11};\n#endif\n",
+                      "05 03 00", ""},
+    HandWrittenValues{"c_two_dimensions", "", Endian::Unsaid,
+                      "const uint8_t m[2][3] = {{1, 2, 3}, {4}};\nconst uint8_t n[][2] = {\n  {5},\n  {6, 7},\n};\n"
+                      "const uint8_t f[2][2] = {8, 9, 10};",
+                      "01 02 03 04 00 00 05 00 06 07 08 09 0A 00", ""},
+    HandWrittenValues{"c_comments_between_values", "", Endian::Unsaid,
+                      "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03", ""},
+    HandWrittenValues{"c_words_told_little", "", Endian::Little,
+                      "const uint16_t w[] = {0x1234, -1};\nconst int32_t l[2] = {1};",
+                      "34 12 FF FF 01 00 00 00 00 00 00 00", ""},
+    HandWrittenValues{"c_words_told_big", "", Endian::Big, "const uint16_t w[] = {0x1234};", "12 34", ""},
+    HandWrittenValues{"c_words_unsaid", "", Endian::Unsaid, "const uint16_t w[] = {1};", "",
+                      "1:16: an array of \"uint16_t\" holds its values in the target's byte order: say which with "
+                      "--big-endian or --little-endian"},
+    HandWrittenValues{"c_condition", "", Endian::Unsaid, "#ifdef DEBUG\nconst uint8_t a[] = {1};\n#endif", "",
+                      "1:1: \"#ifdef\": a condition of the preprocessor keeps lines or not by what is defined "
+                      "elsewhere; only an include guard is read"},
+    HandWrittenValues{"c_if_0", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#if 0\nconst uint8_t b[] = {2};\n#endif",
+                      "", "2:1: \"#if\": a condition of the preprocessor keeps lines or not by what is defined "
+                          "elsewhere; only an include guard is read"},
+    HandWrittenValues{"c_too_many_items", "", Endian::Unsaid, "const uint8_t m[1][2] = {{1}, {2}};", "",
+                      "1:25: the array holds 4 values, more than its size, 2"},
+    HandWrittenValues{"c_attribute_not_closed", "", Endian::Unsaid,
+                      "const uint8_t a[] __attribute__((aligned(4)) = {1};", "",
+                      "1:52: expected \")\" (to close \"(\" at 1:32) on its line"},
     // Each assembler's own comments and separators, when it is named.
     HandWrittenValues{"gas_x86", "gas", Endian::Unsaid,
                       "\t.byte 1 # one\n# a line\n\t.byte 2; .byte 3 # two statements\n\t.byte 4;.byte 5", "01 02 03 04 05",

@@ -1,0 +1,402 @@
+// The statement layer's part for C: definitions of arrays, as headers and
+// sketches hold them, and the preprocessor lines around them.
+//
+//     #pragma once
+//     #define FONT_SIZE 4
+//     static const uint8_t font[FONT_SIZE] PROGMEM = {0x4D, 0b0101, -3};
+//     const uint16_t notes[2][2] = {{1, 2}, {3}};   // told the byte order
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/DbReader.h"
+
+namespace orvant {
+namespace {
+
+bool IsQualifier(std::string_view word) {
+    return word == "static" || word == "const" || word == "volatile" || word == "extern" || word == "PROGMEM" ||
+           word == "constexpr";
+}
+
+// Words that take a parenthesised argument and say nothing of the bytes.
+bool IsAttribute(std::string_view word) {
+    return word == "alignas" || word == "_Alignas" || word == "__attribute__" || word == "__declspec";
+}
+
+// The element types whose arrays are read, with their sizes. The widths of
+// short, int and long differ between targets.
+struct CElement {
+    std::string_view type;
+    std::uint8_t size;
+};
+constexpr CElement kCElements[] = {
+    {"unsigned char", 1}, {"uint8_t", 1},  {"char", 1},    {"signed char", 1}, {"int8_t", 1},
+    {"byte", 1},          {"uint16_t", 2}, {"int16_t", 2}, {"uint32_t", 4},    {"int32_t", 4},
+};
+
+std::uint8_t ElementSize(std::string_view type) {
+    for (const CElement& element : kCElements)
+        if (element.type == type)
+            return element.size;
+    return 0;
+}
+
+// A number as C writes an array's size or a macro's value: decimal, or
+// hexadecimal after 0x; false for anything else.
+bool CNumber(std::string_view text, std::uint64_t& value) {
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    while (!text.empty() && (text.back() | 0x20) == 'u')
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 12)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        const unsigned digit = c >= '0' && c <= '9'                     ? static_cast<unsigned>(c - '0')
+                               : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? static_cast<unsigned>((c | 0x20) - 'a' + 10)
+                                                                        : 99u;
+        if (digit >= base)
+            return false;
+        value = value * base + digit;
+    }
+    return true;
+}
+
+bool Ends(const Token& token) { return token.kind == tok::kEnd || token.kind == tok::kLineEnd; }
+
+}  // namespace
+
+bool DbLineReader::StartsDefinition(const Token& word) {
+    return word.keyword == Keyword::CType || IsAttribute(word.text) || word.text == "PROGMEM" ||
+           word.text == "constexpr";
+}
+
+// "#" NAME ...: the lines that cannot change the bytes are skipped; an
+// include guard's condition is the only one taken.
+bool DbLineReader::Preprocessor(const Token& hash) {
+    const Mark mark = MarkOf(hash);
+    const Token name = lexer_.Next(Expect::C);
+    const std::string_view word = name.kind == tok::kWord ? name.text : std::string_view();
+    const auto quoted = [&] {
+        return QuotedToken("#" + std::string(word));
+    };
+    if (word == "include") {
+        const Token header = lexer_.Next(Expect::C);
+        if (header.kind != tok::kOther || !header.text.starts_with('<'))
+            lexer_.Fail(header.at, lexer_.RunAt(header.at),
+                        "\"#include\" of a file of data: its bytes are not read here; read that file itself");
+        lexer_.Take(header);
+        return Rest();
+    }
+    if (word == "pragma" || word == "line" || word == "undef" || word == "error" || word == "warning")
+        return Rest();
+    if (word == "define") {
+        // A macro of a number may give an array its size.
+        const Token macro = lexer_.Next(Expect::C);
+        if (macro.kind == tok::kWord && macro.next != '(') {
+            const std::string macroName(macro.text);
+            const Token value = lexer_.Next(Expect::C);
+            std::uint64_t number = 0;
+            if (value.kind == tok::kOther && CNumber(value.text, number)) {
+                lexer_.Take(value);
+                const Token end = lexer_.Next(Expect::C);
+                if (Ends(end)) {
+                    macros_[macroName] = number;
+                    return EndOf(end);
+                }
+            }
+            if (Ends(value))
+                return EndOf(value);
+            macros_.erase(macroName);
+        }
+        return Rest();
+    }
+    // An include guard: "#ifndef NAME" first, its "#endif" last. Other
+    // conditions keep lines that are not known here.
+    if (word == "ifndef" && !guarded_ && !dataSeen_) {
+        guarded_ = true;
+        return Rest();
+    }
+    if (word == "endif" && guarded_ && !guardEnded_) {
+        guardEnded_ = true;
+        return Rest();
+    }
+    if (word == "if" || word == "ifdef" || word == "ifndef" || word == "elif" || word == "else" || word == "endif")
+        FailAt(mark, quoted() +
+                         ": a condition of the preprocessor keeps lines or not by what is defined "
+                         "elsewhere; only an include guard is read");
+    FailAt(mark, "unknown directive " + (word.empty() ? QuotedToken(lexer_.RunAt(hash.at)) : quoted()));
+}
+
+bool DbLineReader::SkipParens(const Token& word, Token token) {
+    // NAME ( ... ), the parentheses balanced on the line.
+    if (token.kind != '(') {
+        const std::string_view run = lexer_.RunAt(token.at);
+        lexer_.Fail(token.at, run, "expected \"(\" after " + QuotedToken(word.text) + ", not " + QuotedToken(run));
+    }
+    const Mark open = MarkOf(token);
+    for (int depth = 1; depth > 0;) {
+        token = lexer_.Next(Expect::C);
+        if (token.kind == '(')
+            ++depth;
+        else if (token.kind == ')')
+            --depth;
+        else if (token.kind == tok::kOther)
+            lexer_.Take(token);
+        else if (Ends(token))
+            lexer_.Fail(token.at, "expected \")\" (to close \"(\" at " + std::to_string(open.line) + ":" +
+                                      std::to_string(open.column) + ") on its line");
+    }
+    return true;
+}
+
+// specifiers NAME ( {"[" [size] "]"} {attribute} "=" initializer | "=" value | "*" ... ) ";"
+bool DbLineReader::CDefinition(const Token& first, Token token) {
+    std::string type;
+    Mark name;
+    // Each word: a qualifier, a type word, an attribute or the name (the
+    // last word before "[" or "=").
+    const auto take = [&](const Token& word) {
+        if (IsAttribute(word.text))
+            return true;
+        if (IsQualifier(word.text))
+            return false;
+        if (word.keyword == Keyword::CType || word.text == "byte") {
+            if (!type.empty())
+                type += ' ';
+            type += word.text;
+        } else if (word.keyword != Keyword::None) {
+            Unknown(word);
+        } else {
+            name = MarkOf(word);
+        }
+        return false;
+    };
+    Token attribute = first;
+    bool parens = take(first);
+    for (;; token = lexer_.Next(Expect::C)) {
+        if (parens) {
+            parens = !SkipParens(attribute, token);
+            continue;
+        }
+        if (token.kind != tok::kWord)
+            break;
+        attribute = token;
+        parens = take(token);
+    }
+    switch (token.kind) {
+        case '[':
+            return CArray(type, name);
+        case '=':
+        case '*': {
+            // A scalar or a pointer: no data.
+            const Token end = lexer_.Next(Expect::CValue);
+            if (end.kind != ';')
+                lexer_.Fail(end.at, "expected \";\" at the end of the definition, on its line");
+            return CEnd();
+        }
+        case ';':
+            return CEnd();  // a declaration
+        case tok::kEnd:
+        case tok::kLineEnd:
+            lexer_.Fail(token.at,
+                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
+        default: {
+            const std::string_view run = lexer_.RunAt(token.at);
+            lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " in a definition of C");
+        }
+    }
+}
+
+bool DbLineReader::CArray(const std::string& type, const Mark& name) {
+    const std::uint8_t size = ElementSize(type);
+    if (size == 0)
+        FailAt(name, "an array of \"" + type +
+                         "\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are read, and of "
+                         "uint16_t, int16_t, uint32_t and int32_t given a byte order");
+    if (size > 1 && format_.endian == Endian::Unsaid)
+        FailAt(name, "an array of \"" + type +
+                         "\" holds its values in the target's byte order: say which with --big-endian or "
+                         "--little-endian");
+    // The dimensions: "[]" (the first only), "[16]", "[SIZE]" of a macro.
+    std::vector<std::uint64_t> dims;  // 0: not given
+    Token token{'[', nullptr};
+    for (; token.kind == '['; token = lexer_.Next(Expect::C)) {
+        token = lexer_.Next(Expect::C);
+        std::uint64_t dim = 0;
+        if (token.kind == tok::kOther || token.kind == tok::kWord) {
+            const std::string text(token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at));
+            const auto macro = macros_.find(text);
+            const bool known = token.kind == tok::kWord ? macro != macros_.end() : CNumber(text, dim);
+            if (macro != macros_.end() && token.kind == tok::kWord)
+                dim = macro->second;
+            if (!known || dim == 0)
+                lexer_.Fail(token.at, text,
+                            "the array's size " + QuotedToken(text) +
+                                (known ? " is 0" : " is not a number, nor a macro of one defined before it"));
+            if (token.kind == tok::kOther)
+                lexer_.Take(token);
+            token = lexer_.Next(Expect::C);
+        } else if (!dims.empty()) {
+            lexer_.Fail(token.at, "only the first dimension of an array may leave its size to its initializer");
+        }
+        if (token.kind != ']')
+            lexer_.Fail(token.at, lexer_.RunAt(token.at),
+                        "expected \"]\" after the array's size, not " + QuotedToken(lexer_.RunAt(token.at)));
+        dims.push_back(dim);
+    }
+    // Attributes after the declarator: PROGMEM, __attribute__((...)).
+    while (token.kind == tok::kWord && (token.text == "PROGMEM" || IsAttribute(token.text))) {
+        const Token word = token;
+        token = lexer_.Next(Expect::C);
+        if (IsAttribute(word.text)) {
+            SkipParens(word, token);
+            token = lexer_.Next(Expect::C);
+        }
+    }
+    for (const char expected : {'=', '{'}) {
+        if (expected == '{')
+            token = lexer_.Next(Expect::C);
+        if (Ends(token))
+            lexer_.Fail(token.at,
+                        "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
+        if (token.kind != expected)
+            lexer_.Fail(token.at, lexer_.RunAt(token.at),
+                        "expected \"= {\" after the array's name, not " + QuotedToken(lexer_.RunAt(token.at)));
+    }
+    dataSeen_ = true;
+    element_ = size;
+    if (!CInitializer(dims, 0, MarkOf(token)))
+        return false;
+    return CAfterClose();
+}
+
+bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::size_t level, const Mark& open) {
+    // The elements of one item at this level, and the items it holds.
+    std::uint64_t inner = 1;
+    for (std::size_t i = level + 1; i < dims.size(); ++i)
+        inner *= dims[i];
+    const std::uint64_t before = lexer_.Written();
+    const auto filled = [&] {
+        // Zeros up to the declared size; more values than that are refused.
+        const std::uint64_t count = (lexer_.Written() - before) / element_;
+        const std::uint64_t items = dims[level];
+        const std::uint64_t want = items ? items * inner : (count + inner - 1) / inner * inner;
+        if (count > want)
+            FailAt(open,
+                   "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(want));
+        lexer_.Zeros((want - count) * element_);
+    };
+    Token list = lexer_.Operands(element_, format_.endian == Endian::Big, true);
+    while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma)
+        list = lexer_.Operands(element_, format_.endian == Endian::Big, true);
+    if (list.kind != '{' || level + 1 == dims.size()) {
+        if (!CValues(list, true, open))
+            return false;
+        filled();
+        return true;
+    }
+    // Braced items, each filled to its size.
+    for (;;) {
+        const std::uint64_t start = lexer_.Written();
+        if (!CInitializer(dims, level + 1, MarkOf(list)))
+            return false;
+        (void)start;
+        Token token = lexer_.Next(Expect::C);
+        while (token.kind == tok::kLineEnd)
+            token = lexer_.Next(Expect::C);
+        if (token.kind == ',') {
+            token = lexer_.Next(Expect::C);
+            while (token.kind == tok::kLineEnd)
+                token = lexer_.Next(Expect::C);
+        }
+        if (token.kind == '}')
+            break;
+        if (token.kind != '{') {
+            if (token.kind == tok::kEnd)
+                lexer_.Fail(token.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
+                                          std::to_string(open.column) + ")");
+            const std::string_view run = lexer_.RunAt(token.at);
+            lexer_.Fail(token.at, run, "expected \"{\" or \"}\" before " + QuotedToken(run));
+        }
+        list = token;
+    }
+    filled();
+    return true;
+}
+
+bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
+    const auto notClosed = [&](const Token& at) {
+        lexer_.Fail(at.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
+                               std::to_string(open.column) + ")");
+    };
+    const bool big = format_.endian == Endian::Big;
+    bool afterComma = false;
+    for (bool first = true;; first = false) {
+        if (!first)
+            list = lexer_.Operands(element_, big, true);
+        afterComma |= list.afterComma;
+        Token token = list;
+        switch (list.kind) {
+            case ',':  // ",," or "{,"
+                FailNoByte(list, afterComma ? "," : "{");
+            case '{':
+                lexer_.Fail(list.at, "expected a value, not \"{\": the array has fewer dimensions");
+            case '}':
+                return true;
+            case tok::kEnd:
+                if (braced)
+                    notClosed(list);
+                return false;
+            case tok::kLineEnd:
+                if (list.operandDue)
+                    continue;  // after a comma the values go on
+                token = lexer_.Next(Expect::C);
+                break;
+            default:  // kListEnd
+                token = lexer_.Next(Expect::C);
+                break;
+        }
+        // After a value: a comma or "}", on this line or a later one.
+        while (token.kind == tok::kLineEnd)
+            token = lexer_.Next(Expect::C);
+        if (token.kind == tok::kEnd) {
+            if (braced)
+                notClosed(token);
+            return false;
+        }
+        if (token.kind == '}')
+            return true;
+        if (token.kind != ',') {
+            const std::string_view run = lexer_.RunAt(token.at);
+            lexer_.Fail(token.at, run, "expected \",\" or \"}\" before " + QuotedToken(run));
+        }
+        afterComma = true;
+    }
+}
+
+bool DbLineReader::CAfterClose() {
+    const Token token = lexer_.Next(Expect::C);
+    if (Ends(token))
+        lexer_.Fail(token.at, "expected \";\" after \"}\" on its line");
+    if (token.kind != ';') {
+        const std::string_view run = lexer_.RunAt(token.at);
+        lexer_.Fail(token.at, run, "expected \";\" after \"}\", not " + QuotedToken(run));
+    }
+    return CEnd();
+}
+
+bool DbLineReader::CEnd() {
+    const Token token = lexer_.Next(Expect::C);
+    if (Ends(token))
+        return token.kind == tok::kLineEnd;
+    const std::string_view run = lexer_.RunAt(token.at);
+    lexer_.Fail(token.at, run, "put each definition of C on a line of its own, not " + QuotedToken(run));
+}
+
+}  // namespace orvant

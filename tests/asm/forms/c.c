@@ -1,0 +1,12 @@
+/* C as headers and sketches write their data. */
+#ifndef FONT_H
+#define FONT_H
+#include <stdint.h>
+#define FONT_SIZE 4
+const PROGMEM uint8_t font[FONT_SIZE] = {0x4D, 0b0101, -3};
+const uint8_t matrix[2][3] = {
+    {1, 2, 3},
+    {4},
+};
+const unsigned char tail[] __attribute__((aligned(1))) = { /* c */ 7, 8, };  // last
+#endif
