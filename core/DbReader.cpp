@@ -99,9 +99,26 @@ void DbLineReader::FailAt(const Mark& mark, const std::string& message) {
     throw DataLineError(mark.line, mark.column, message);
 }
 
+std::string DbLineReader::UnknownDirective(std::string_view word) const {
+    // A directive that makes no bytes to some assemblers: name them.
+    std::string rows;
+    std::size_t count = 0;
+    for (const Syntax& syntax : Syntaxes())
+        if (MakesNoBytes(syntax, word) && &syntax != format_.syntax) {
+            rows.append(count == 0 ? "" : " or ").append(syntax.name);
+            ++count;
+        }
+    if (count == 0)
+        return "unknown directive " + QuotedToken(word);
+    return "unknown directive " + QuotedToken(word) + ": it makes no bytes to the assemblers of " +
+           (count == 1 ? "the " + rows + " syntax" : "the syntaxes " + rows) + ": read it with --syntax " +
+           (count == 1 ? rows : "one of them") + " where that is meant";
+}
+
 void DbLineReader::Unknown(const Token& token) const {
-    const std::string_view text =
-        token.kind == tok::kWord || token.kind == tok::kOther ? token.text : lexer_.RunAt(token.at);
+    if (token.kind == tok::kWord)
+        lexer_.Fail(token.at, token.text, UnknownDirective(token.text));
+    const std::string_view text = token.kind == tok::kOther ? token.text : lexer_.RunAt(token.at);
     lexer_.Fail(token.at, text, "unknown directive " + QuotedToken(text));
 }
 
@@ -159,6 +176,8 @@ bool DbLineReader::Statement(const Token& word) {
         lexer_.Next(Expect::Statement);
         return AfterLabel();
     }
+    if (format_.syntax && MakesNoBytes(*format_.syntax, word.text))  // .section .rodata, .globl font
+        return Rest();
     if (word.keyword == Keyword::DotEqu)  // .set NAME, VALUE
         return Rest();
     if (word.keyword == Keyword::Def)
@@ -167,10 +186,11 @@ bool DbLineReader::Statement(const Token& word) {
         // ".font EQUB 1": a label of BBC BASIC, where a data directive
         // follows; anything else makes it a directive.
         const Mark mark = MarkOf(word);
+        const std::string message = UnknownDirective(word.text);
         const Token next = lexer_.Next(Expect::Statement);
         if (next.kind == tok::kWord && (next.keyword == Keyword::Byte || next.keyword == Keyword::Value))
             return Data(next);
-        FailAt(mark, "unknown directive " + mark.quoted);
+        FailAt(mark, message);
     }
     if (!DbLexer::IsLabel(word.text, false))
         Unknown(word);

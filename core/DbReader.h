@@ -97,6 +97,8 @@ private:
     bool EndOf(const Token& end);
 
     [[noreturn]] void Unknown(const Token& token) const;
+    // "unknown directive WORD", and the syntaxes that would read it.
+    std::string UnknownDirective(std::string_view word) const;
     [[noreturn]] static void FailAt(const Mark& mark, const std::string& message);
     [[noreturn]] void FailNoByte(const Token& at, std::string_view after) const;
     // The size and order of the values of the directive `token`; refuses

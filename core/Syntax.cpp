@@ -21,7 +21,8 @@ constexpr std::array kSyntaxes{
            .head = "\t\tdb\t",
            .sizeEquals = ":\tequ\t",
            .reserved = kZ80Reserved,
-           .wordHead = "\t\tdw\t"},
+           .wordHead = "\t\tdw\t",
+           .noBytes = " module public extern global"},
     Syntax{.name = "ca65",
            .description = "6502: ca65, 64tass; xa up to 128 bytes a line, no 4-byte values",
            .brief = "6502: ca65, 64tass, xa",
@@ -30,7 +31,10 @@ constexpr std::array kSyntaxes{
            .reservedPrefix = "__",
            .wordHead = "\t.word",
            .longHead = "\t.dword",
-           .extension = ".s"},
+           .extension = ".s",
+           .noBytes =
+               " .segment .code .rodata .data .export .exportzp .import .importzp .global .globalzp .setcpu .p02 .pc02 "
+               ".p816 .debuginfo .list .listbytes .feature .smart .autoimport .proc .endproc .scope .endscope"},
     Syntax{.name = "acme",
            .description = "6502: ACME",
            .brief = "6502: ACME",
@@ -41,7 +45,8 @@ constexpr std::array kSyntaxes{
            .longHead = "\t!32",
            .bigWordHead = "\t!be16",
            .bigLongHead = "\t!be32",
-           .extension = ".a"},
+           .extension = ".a",
+           .noBytes = " !cpu !zone !zn !to !sl"},
     // DASM 2.20 crashes on longer lines.
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
@@ -51,7 +56,8 @@ constexpr std::array kSyntaxes{
            .maxLineSize = 511,
            .wordHead = "\tdc.w",
            .longHead = "\tdc.l",
-           .order = WordOrder::Target},
+           .order = WordOrder::Target,
+           .noBytes = " processor seg"},
     // Binary as 01001101b: YASM does not read 0b01001101.
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
@@ -63,7 +69,8 @@ constexpr std::array kSyntaxes{
            .sizeEquals = " equ ",
            .reserved = kX86Reserved,
            .wordHead = "\tdw",
-           .longHead = "\tdd"},
+           .longHead = "\tdd",
+           .noBytes = " section segment global extern bits cpu default"},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
@@ -76,7 +83,8 @@ constexpr std::array kSyntaxes{
            .sizeEquals = " EQU ",
            .reserved = kX86Reserved,
            .wordHead = "\tDW",
-           .longHead = "\tDD"},
+           .longHead = "\tDD",
+           .noBytes = " .model .code .data .const public extrn externdef option"},
     // The line comment character of GNU as differs by target; /* */ does not.
     Syntax{.name = "gas",
            .description = "GNU as on every target",
@@ -91,7 +99,10 @@ constexpr std::array kSyntaxes{
            .wordHead = "\t.2byte",
            .longHead = "\t.4byte",
            .order = WordOrder::Target,
-           .extension = ".s"},
+           .extension = ".s",
+           .noBytes =
+               " .text .data .section .globl .global .type .size .file .ident .local .weak .hidden .protected .syntax "
+               ".arch .cpu .fpu .list .nolist .title .sbttl .psize .eject .code .thumb .arm .thumb_func .module"},
     // sdas stores .dw in its processor's order (big-endian on the 6808,
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
@@ -102,7 +113,8 @@ constexpr std::array kSyntaxes{
            .binPrefix = " 0b",
            .wordHead = "\t.dw",
            .order = WordOrder::Target,
-           .extension = ".s"},
+           .extension = ".s",
+           .noBytes = " .area .module .globl .optsdcc .list .nlist .title .sbttl .page"},
     // AVR program memory holds words: an odd line gains a zero byte. avra
     // refuses lines of 4096 characters or more.
     Syntax{.name = "avr",
@@ -116,7 +128,8 @@ constexpr std::array kSyntaxes{
            .evenPerLine = true,
            .maxLineSize = 4095,
            .reserved = kAvrReserved,
-           .wordHead = "\t.dw"},
+           .wordHead = "\t.dw",
+           .noBytes = " .cseg .device .list .nolist .listmac .def .undef"},
     Syntax{.name = "rgbds",
            .description = "Game Boy: RGBDS",
            .brief = "Game Boy: RGBDS",
@@ -125,7 +138,8 @@ constexpr std::array kSyntaxes{
            .sizeEquals = " EQU ",
            .reserved = kRgbdsReserved,
            .wordHead = "\tdw",
-           .longHead = "\tdl"},
+           .longHead = "\tdl",
+           .noBytes = " section export global purge opt pusho popo"},
     // Lines that go between the braces of an initializer, four spaces in;
     // with a label, a definition that a header of C and C++ can hold. An
     // array cannot be empty: an empty input's name points at no bytes, and
@@ -187,16 +201,21 @@ constexpr bool Listed(std::string_view name, std::uint8_t size) {
 
 // Each syntax named by a directive exists, and every directive a syntax
 // writes is in the list, of its size, so that the lines read back.
-static_assert(std::ranges::all_of(kDirectives, [](const Directive& d) {
-    return d.row.empty() || std::ranges::any_of(kSyntaxes, [&](const Syntax& s) { return s.name == d.row; });
-}), "each syntax that a directive names exists");
+static_assert(std::ranges::all_of(kDirectives,
+                                  [](const Directive& d) {
+                                      return d.row.empty() || std::ranges::any_of(kSyntaxes, [&](const Syntax& s) {
+                                                 return s.name == d.row;
+                                             });
+                                  }),
+              "each syntax that a directive names exists");
 static_assert(EveryRow([](const Syntax& s) {
-    const auto listed = [](std::string_view head, std::uint8_t size) {
-        return DirectiveIn(head).empty() || Listed(DirectiveIn(head), size);
-    };
-    return listed(s.head, 1) && listed(s.wordHead, 2) && listed(s.longHead, 4) &&
-           listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
-}), "every directive a syntax writes is a directive the reader knows, of its size");
+                  const auto listed = [](std::string_view head, std::uint8_t size) {
+                      return DirectiveIn(head).empty() || Listed(DirectiveIn(head), size);
+                  };
+                  return listed(s.head, 1) && listed(s.wordHead, 2) && listed(s.longHead, 4) &&
+                         listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
+              }),
+              "every directive a syntax writes is a directive the reader knows, of its size");
 static_assert(EveryRow([](const Syntax& s) {
                   return std::ranges::none_of(s.name, [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
@@ -234,8 +253,7 @@ static_assert(EveryRow([](const Syntax& s) {
               }),
               "every prefix starts with a space");
 static_assert(EveryRow([](const Syntax& s) {
-                  const std::size_t hex =
-                      s.hexPrefix.size() + (s.hexLeadingZero ? 1 : 0) + 2 + s.hexSuffix.size();
+                  const std::size_t hex = s.hexPrefix.size() + (s.hexLeadingZero ? 1 : 0) + 2 + s.hexSuffix.size();
                   const std::size_t dec = s.decPrefix.size() + 3;
                   const std::size_t bin = s.binPrefix.size() + 8 + s.binSuffix.size();
                   return s.separator.size() + std::max({hex, dec, bin}) + s.terminator.size() <= kMaxLiteralSize;
@@ -276,16 +294,18 @@ bool Lists(std::string_view list, std::string_view name) {
 
 }  // namespace
 
+bool MakesNoBytes(const Syntax& syntax, std::string_view word) { return Lists(syntax.noBytes, word); }
+
 std::string LabelError(const Syntax& syntax, std::string_view name) {
     if (!IsIdentifier(name))
         return "the label must be ASCII letters, digits and _, not starting with a digit, not '" + std::string(name) +
                "'";
-    if (Lists(syntax.reserved, name) ||
-        (!syntax.reservedPrefix.empty() && name.starts_with(syntax.reservedPrefix)))
+    if (Lists(syntax.reserved, name) || (!syntax.reservedPrefix.empty() && name.starts_with(syntax.reservedPrefix)))
         return "the label cannot be '" + std::string(name) + "': the assemblers of the " + std::string(syntax.name) +
                " syntax reserve that name";
-    if (const Keyword keyword = KeywordOf(name);
-        keyword == Keyword::Byte || keyword == Keyword::Value || keyword == Keyword::Def)
+    if (const Keyword keyword = KeywordOf(name); keyword == Keyword::Byte || keyword == Keyword::Value ||
+                                                 keyword == Keyword::Def || keyword == Keyword::Hex ||
+                                                 MakesNoBytes(syntax, name))
         return "the label cannot be '" + std::string(name) + "': reading the lines back takes it for a directive";
     return {};
 }

@@ -197,8 +197,11 @@ struct Syntax {
     std::string_view noValues = "";
     // The extension its assemblers' source files usually have.
     std::string_view extension = ".asm";
-    // Reading: the characters that start a comment to the end of the line.
+    // Reading: the characters that start a comment to the end of the line,
+    // and the directives that make no bytes, skipped with their operands
+    // (lower case, each after a space; read in any case).
     std::string_view lineComments = ";";
+    std::string_view noBytes = "";
 };
 
 // GNU as reads comments and statement separators by its target: the
@@ -241,6 +244,10 @@ const Syntax* FindSyntax(std::string_view name);
 // True when `name` can be a label: ASCII letters, digits and "_", not empty and
 // not starting with a digit.
 bool IsIdentifier(std::string_view name);
+
+// Whether `word`, in any case, is a directive that makes no bytes to the
+// assemblers of `syntax`.
+bool MakesNoBytes(const Syntax& syntax, std::string_view word);
 
 // Why `name` cannot label data in `syntax`: not an identifier, or a name
 // that its assemblers or the reader of lines reserve. Empty when it can.

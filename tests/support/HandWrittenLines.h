@@ -362,6 +362,27 @@ inline constexpr std::array kHandWrittenValues{
                       "1:37: expected \";\" after \"}\" on its line"},
     HandWrittenValues{"c_text_after_the_semicolon", "", Endian::Unsaid, "static const unsigned char x[] = {1}; 2", "",
                       "1:39: put each definition of C on a line of its own, not \"2\""},
+    // Directives that make no bytes to the named syntax's assemblers.
+    HandWrittenValues{"no_bytes_of_gas", "gas", Endian::Unsaid,
+                      "\t.section .rodata\n\t.globl font\n\t.type font, %object\nfont:\t.byte 1\n\t.size font, 1\n"
+                      "\t.TEXT",
+                      "01", ""},
+    HandWrittenValues{"no_bytes_of_sdas", "sdcc", Endian::Unsaid, "\t.module font\n\t.area CODE (ABS)\n\t.db 1", "01",
+                      ""},
+    HandWrittenValues{"no_bytes_of_ca65", "ca65", Endian::Unsaid,
+                      ".segment \"RODATA\"\n.export font\nfont: .byte 1\n.proc x\n.endproc", "01", ""},
+    HandWrittenValues{"no_bytes_of_nasm", "nasm", Endian::Unsaid, "section .rodata\nglobal font\nbits 16\nfont db 1", "01",
+                      ""},
+    HandWrittenValues{"no_bytes_of_rgbds", "rgbds", Endian::Unsaid, "SECTION \"font\", ROM0\nEXPORT font\nfont: db 1",
+                      "01", ""},
+    HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "",
+                      "1:2: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or "
+                      "sdcc: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"no_bytes_of_another_syntax", "nasm", Endian::Unsaid, "\t.area CODE", "",
+                      "1:2: unknown directive \".area\": it makes no bytes to the assemblers of the sdcc syntax: read "
+                      "it with --syntax sdcc where that is meant"},
+    HandWrittenValues{"end_of_masm_is_refused", "masm", Endian::Unsaid, "\tDB 1\n\tEND", "",
+                      "2:2: unknown directive \"END\""},
     // Sizes of arrays.
     HandWrittenValues{"c_size_larger_than_the_values", "", Endian::Unsaid,
                       "static const unsigned char x[4] = {1, 2};\nuint8_t y[0x3] = {3};\nunsigned char z[1] = {4};",
