@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -946,6 +947,16 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
         if (static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, TooLong(p));
         literal = Number(p, q, MaxValue(size), value);
+        if (literal == Literal::NotANumber && rules_.digitSeparators && q - p < 64 && std::find(p, q, '_') != q) {
+            // %0000_1111: "_" between two digits separates them.
+            char digits[64];
+            std::size_t n = 0;
+            for (const char* c = p; c != q; ++c)
+                if (!(*c == '_' && c != p && c + 1 != q && std::isalnum(static_cast<unsigned char>(c[-1])) &&
+                      std::isalnum(static_cast<unsigned char>(c[1]))))
+                    digits[n++] = *c;
+            literal = Number(digits, digits + n, MaxValue(size), value);
+        }
     }
 
     // What follows: spaces, then a comma, a comment, a line end, or the

@@ -61,7 +61,7 @@ LexRules RulesOf(const ReadFormat& format) {
                     .slashSlash = target->slashSlash};
         return {.startComments = "#", .checkSeparator = true, .gasNamed = true};
     }
-    return {.lineComments = format.syntax->lineComments};
+    return {.lineComments = format.syntax->lineComments, .digitSeparators = format.syntax->digitSeparators};
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ constexpr std::array kSyntaxes{
            .reserved = kX86Reserved,
            .wordHead = "\tdw",
            .longHead = "\tdd",
-           .noBytes = " section segment global extern bits cpu default"},
+           .noBytes = " section segment global extern bits cpu default",
+           .digitSeparators = true},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
@@ -139,7 +140,8 @@ constexpr std::array kSyntaxes{
            .reserved = kRgbdsReserved,
            .wordHead = "\tdw",
            .longHead = "\tdl",
-           .noBytes = " section export global purge opt pusho popo"},
+           .noBytes = " section export global purge opt pusho popo",
+           .digitSeparators = true},
     // Lines that go between the braces of an initializer, four spaces in;
     // with a label, a definition that a header of C and C++ can hold. An
     // array cannot be empty: an empty input's name points at no bytes, and

@@ -202,6 +202,7 @@ struct Syntax {
     // (lower case, each after a space; read in any case).
     std::string_view lineComments = ";";
     std::string_view noBytes = "";
+    bool digitSeparators = false;  // "_" between two digits of a literal separates them
 };
 
 // GNU as reads comments and statement separators by its target: the

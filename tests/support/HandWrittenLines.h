@@ -383,6 +383,14 @@ inline constexpr std::array kHandWrittenValues{
                       "it with --syntax sdcc where that is meant"},
     HandWrittenValues{"end_of_masm_is_refused", "masm", Endian::Unsaid, "\tDB 1\n\tEND", "",
                       "2:2: unknown directive \"END\""},
+    // Digit separators, where the assemblers take them.
+    HandWrittenValues{"digit_separators_of_nasm", "nasm", Endian::Unsaid,
+                      "\tdb 0b0111_1111, 0x4_D, 1_0, 0000_1111b\n\tdw 0x12_34", "7F 4D 0A 0F 34 12", ""},
+    HandWrittenValues{"digit_separators_of_rgbds", "rgbds", Endian::Unsaid, "\tdb %0000_1111, $F_F", "0F FF", ""},
+    HandWrittenValues{"digit_separators_untold", "", Endian::Unsaid, "\tdb %0000_1111", "",
+                      "1:5: cannot read \"%0000_1111\" as a byte"},
+    HandWrittenValues{"digit_separator_at_the_end", "nasm", Endian::Unsaid, "\tdb 0x4D_", "",
+                      "1:5: cannot read \"0x4D_\" as a byte"},
     // Sizes of arrays.
     HandWrittenValues{"c_size_larger_than_the_values", "", Endian::Unsaid,
                       "static const unsigned char x[4] = {1, 2};\nuint8_t y[0x3] = {3};\nunsigned char z[1] = {4};",
