@@ -39,4 +39,16 @@ if ! cmp -s expected.bin read.bin; then
   echo "  read:     $(hex_of read.bin)"
   exit 1
 fi
+# Words in the processor's order: told no order, the file is refused.
+case " $read " in
+  *' --big-endian '*)
+    untold=$(echo " $read " | sed 's/ --big-endian / /')
+    # shellcheck disable=SC2086
+    if "$bin2db" -r $untold "$here/forms/$file" > /dev/null 2> untold.err; then
+      echo "FAILED: bin2db -r$untold read forms/$file, whose words need an order"
+      exit 1
+    fi
+    echo "told no order: $(cat untold.err)"
+    ;;
+esac
 echo "forms/$file: $(stat -c %s expected.bin) bytes, the same from the assembler and from bin2db -r"
