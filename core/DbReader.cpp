@@ -161,6 +161,7 @@ bool DbLineReader::Line() {
                                 "a line of bare values is the inside of an initializer of C, whose element type is "
                                 "not known here: read it with --syntax c if the array holds bytes");
                 element_ = 1;
+                bigElements_ = false;
                 return CValues(lexer_.Operands(1, false, true), false, {});
             }
             [[fallthrough]];

@@ -124,6 +124,7 @@ private:
     bool guardEnded_ = false;  // and its "#endif"
     bool dataSeen_ = false;
     std::uint8_t element_ = 1;
+    bool bigElements_ = false;
 };
 
 // Reads `text` whole; the bytes, or DataLineError.

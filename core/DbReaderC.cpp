@@ -271,6 +271,7 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
     }
     dataSeen_ = true;
     element_ = size;
+    bigElements_ = format_.endian == Endian::Big;
     if (!CInitializer(dims, 0, MarkOf(token)))
         return false;
     return CAfterClose();
@@ -292,9 +293,9 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
                    "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(want));
         lexer_.Zeros((want - count) * element_);
     };
-    Token list = lexer_.Operands(element_, format_.endian == Endian::Big, true);
+    Token list = lexer_.Operands(element_, bigElements_, true);
     while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma)
-        list = lexer_.Operands(element_, format_.endian == Endian::Big, true);
+        list = lexer_.Operands(element_, bigElements_, true);
     if (list.kind != '{' || level + 1 == dims.size()) {
         if (!CValues(list, true, open))
             return false;
@@ -335,11 +336,10 @@ bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
         lexer_.Fail(at.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
                                std::to_string(open.column) + ")");
     };
-    const bool big = format_.endian == Endian::Big;
     bool afterComma = false;
     for (bool first = true;; first = false) {
         if (!first)
-            list = lexer_.Operands(element_, big, true);
+            list = lexer_.Operands(element_, bigElements_, true);
         afterComma |= list.afterComma;
         Token token = list;
         switch (list.kind) {

@@ -419,6 +419,8 @@ inline constexpr std::array kHandWrittenValues{
                       "const uint16_t w[] = {0x1234, -1};\nconst int32_t l[2] = {1};",
                       "34 12 FF FF 01 00 00 00 00 00 00 00", ""},
     HandWrittenValues{"c_words_told_big", "", Endian::Big, "const uint16_t w[] = {0x1234};", "12 34", ""},
+    HandWrittenValues{"c_words_on_many_lines", "", Endian::Little, "const uint16_t w[] = {\n  0x1234,\n  0x5678 };",
+                      "34 12 78 56", ""},
     HandWrittenValues{"c_words_unsaid", "", Endian::Unsaid, "const uint16_t w[] = {1};", "",
                       "1:16: an array of \"uint16_t\" holds its values in the target's byte order: say which with "
                       "--big-endian or --little-endian"},
@@ -453,6 +455,8 @@ inline constexpr std::array kHandWrittenValues{
                       "2:8: cannot read \"2 $ .byte 3\" as a byte", "avr"},
     HandWrittenValues{"gas_mips_division_is_no_comment", "gas", Endian::Unsaid, "\t.byte 4//2", "",
                       "1:8: \"4//2\" is an expression; only literal bytes and strings are read", "mips"},
+    HandWrittenValues{"gas_mips_slashes_are_no_comment", "gas", Endian::Unsaid, "// c\n\t.byte 1", "",
+                      "1:1: unknown directive \"/\"", "mips"},
     HandWrittenValues{"gas_hash_line_of_any_target", "gas", Endian::Unsaid, "# 1 \"font.c\"\n\t.byte 1", "01", ""},
     HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "",
                       "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it "
