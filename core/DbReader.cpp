@@ -58,7 +58,8 @@ LexRules RulesOf(const ReadFormat& format) {
             return {.lineComments = target->lineComments,
                     .startComments = "#",
                     .separator = target->separator,
-                    .slashSlash = target->slashSlash};
+                    .slashSlash = target->slashSlash,
+                    .gasNamed = true};
         return {.startComments = "#", .checkSeparator = true, .gasNamed = true};
     }
     return {.lineComments = format.syntax->lineComments, .digitSeparators = format.syntax->digitSeparators};

@@ -455,6 +455,11 @@ inline constexpr std::array kHandWrittenValues{
                       "2:8: cannot read \"2 $ .byte 3\" as a byte", "avr"},
     HandWrittenValues{"gas_mips_division_is_no_comment", "gas", Endian::Unsaid, "\t.byte 4//2", "",
                       "1:8: \"4//2\" is an expression; only literal bytes and strings are read", "mips"},
+    HandWrittenValues{"gas_x86_at_is_no_comment", "gas", Endian::Unsaid, "\t.byte 1 @ c", "",
+                      "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --target arm where "
+                      "that is meant", "x86"},
+    HandWrittenValues{"gas_x86_at_line_is_no_comment", "gas", Endian::Unsaid, "@ c\n\t.byte 1", "",
+                      "1:3: unknown directive \"c\"", "x86"},
     HandWrittenValues{"gas_mips_slashes_are_no_comment", "gas", Endian::Unsaid, "// c\n\t.byte 1", "",
                       "1:1: unknown directive \"/\"", "mips"},
     HandWrittenValues{"gas_hash_line_of_any_target", "gas", Endian::Unsaid, "# 1 \"font.c\"\n\t.byte 1", "01", ""},
