@@ -83,7 +83,9 @@ bool DbLineReader::Preprocessor(const Token& hash) {
     const Token name = lexer_.Next(Expect::C);
     const std::string_view word = name.kind == tok::kWord ? name.text : std::string_view();
     const auto quoted = [&] {
-        return QuotedToken("#" + std::string(word));
+        std::string directive(1, '#');
+        directive += word;
+        return QuotedToken(directive);
     };
     if (word == "include") {
         const Token header = lexer_.Next(Expect::C);
