@@ -638,6 +638,16 @@ void DbLexer::SkipBlockComment() {
     }
 }
 
+inline void DbLexer::PassSpaces() {
+    const char* p = p_;
+    while (Cls(*p) & kSpace)
+        ++p;
+    if (p != p_) {
+        blank_ = true;
+        p_ = p;
+    }
+}
+
 inline void DbLexer::SkipBlanks() {
     // Most tokens follow a line break, spaces or nothing: those are passed
     // here, comments and refills by the slow path.
@@ -650,14 +660,8 @@ inline void DbLexer::SkipBlanks() {
         pending_ = Pending::None;
     }
     if (pending_ == Pending::None && skip_ == Skip::None) {
-        const char* p = p_;
-        while (Cls(*p) & kSpace)
-            ++p;
-        if (p != p_) {
-            blank_ = true;
-            p_ = p;
-        }
-        if (p < ready_ && *p != '/')
+        PassSpaces();
+        if (p_ < ready_ && *p_ != '/')
             return;
     }
     SkipBlanksSlowly();
@@ -679,13 +683,7 @@ void DbLexer::SkipBlanksSlowly() {
             SkipBlockComment();
         if (skip_ != Skip::None)
             return;  // the end of the text, inside a block comment
-        const char* p = p_;
-        while (Cls(*p) & kSpace)
-            ++p;
-        if (p != p_) {
-            blank_ = true;
-            p_ = p;
-        }
+        PassSpaces();
         if (p_ >= ready_) {
             Fill();
             continue;

@@ -232,6 +232,7 @@ private:
 
     // Passes over spaces and comments, and what the last kLineEnd left, up
     // to a token's start.
+    void PassSpaces();
     void SkipBlanks();
     void SkipBlanksSlowly();
     void PassLineBreak();  // the line break a kLineEnd left: the next line begins

@@ -43,9 +43,12 @@ std::string LittleSyntaxesOf(std::string_view directive) {
     return list;
 }
 
-}  // namespace
-
-namespace {
+// A directive that makes bytes: a byte or word list, or DASM's "hex" (which
+// only some places take).
+bool IsData(const Token& token, bool hex = true) {
+    return token.kind == tok::kWord &&
+           (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || (hex && token.keyword == Keyword::Hex));
+}
 
 // How the assemblers that `format` names read comments and statements.
 LexRules RulesOf(const ReadFormat& format) {
@@ -172,7 +175,7 @@ bool DbLineReader::Line() {
 }
 
 bool DbLineReader::Statement(const Token& word) {
-    if (word.keyword == Keyword::Byte || word.keyword == Keyword::Value || word.keyword == Keyword::Hex)
+    if (IsData(word))
         return Data(word);
     if (word.next == ':' && DbLexer::IsLabel(word.text, true)) {  // NAME: or NAME::
         lexer_.Next(Expect::Statement);
@@ -190,7 +193,7 @@ bool DbLineReader::Statement(const Token& word) {
         const Mark mark = MarkOf(word);
         const std::string message = UnknownDirective(word.text);
         const Token next = lexer_.Next(Expect::Statement);
-        if (next.kind == tok::kWord && (next.keyword == Keyword::Byte || next.keyword == Keyword::Value))
+        if (IsData(next, false))
             return Data(next);
         FailAt(mark, message);
     }
@@ -208,7 +211,7 @@ bool DbLineReader::AfterLabel() {
         case '=':
             return Rest();
         case tok::kWord:
-            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || token.keyword == Keyword::Hex)
+            if (IsData(token))
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
@@ -237,7 +240,7 @@ bool DbLineReader::AfterWord(const Token& word) {
         case tok::kWord:
             if (cType && token.text == "byte")  // Arduino's type
                 return CDefinition(word, token);
-            if (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || token.keyword == Keyword::Hex)
+            if (IsData(token))
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
@@ -263,7 +266,7 @@ bool DbLineReader::Def(const Token& def) {
         FailAt(mark, "expected NAME EQU VALUE after " + mark.quoted);
     };
     const Token name = lexer_.Next(Expect::Statement);
-    if (name.kind == tok::kWord && (name.keyword == Keyword::Byte || name.keyword == Keyword::Value))
+    if (IsData(name, false))
         return Data(name);
     if (name.kind == tok::kEnd || name.kind == tok::kLineEnd)
         fail();

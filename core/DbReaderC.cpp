@@ -15,6 +15,13 @@
 namespace orvant {
 namespace {
 
+// "expected "}" (to close "{" at 1:34)": the opening's place, since the
+// closing may be missing many lines below it.
+std::string ExpectedClose(char closer, char opener, std::uint64_t line, std::uint64_t column) {
+    return std::string("expected \"") + closer + "\" (to close \"" + opener + "\" at " + std::to_string(line) + ":" +
+           std::to_string(column) + ")";
+}
+
 bool IsQualifier(std::string_view word) {
     return word == "static" || word == "const" || word == "volatile" || word == "extern" || word == "PROGMEM" ||
            word == "constexpr";
@@ -151,8 +158,7 @@ bool DbLineReader::SkipParens(const Token& word, Token token) {
         else if (token.kind == tok::kOther)
             lexer_.Take(token);
         else if (Ends(token))
-            lexer_.Fail(token.at, "expected \")\" (to close \"(\" at " + std::to_string(open.line) + ":" +
-                                      std::to_string(open.column) + ") on its line");
+            lexer_.Fail(token.at, ExpectedClose(')', '(', open.line, open.column) + " on its line");
     }
     return true;
 }
@@ -306,10 +312,8 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
     }
     // Braced items, each filled to its size.
     for (;;) {
-        const std::uint64_t start = lexer_.Written();
         if (!CInitializer(dims, level + 1, MarkOf(list)))
             return false;
-        (void)start;
         Token token = lexer_.Next(Expect::C);
         while (token.kind == tok::kLineEnd)
             token = lexer_.Next(Expect::C);
@@ -322,8 +326,7 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
             break;
         if (token.kind != '{') {
             if (token.kind == tok::kEnd)
-                lexer_.Fail(token.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
-                                          std::to_string(open.column) + ")");
+                lexer_.Fail(token.at, ExpectedClose('}', '{', open.line, open.column));
             const std::string_view run = lexer_.RunAt(token.at);
             lexer_.Fail(token.at, run, "expected \"{\" or \"}\" before " + QuotedToken(run));
         }
@@ -335,8 +338,7 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
 
 bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
     const auto notClosed = [&](const Token& at) {
-        lexer_.Fail(at.at, "expected \"}\" (to close \"{\" at " + std::to_string(open.line) + ":" +
-                               std::to_string(open.column) + ")");
+        lexer_.Fail(at.at, ExpectedClose('}', '{', open.line, open.column));
     };
     bool afterComma = false;
     for (bool first = true;; first = false) {

@@ -7,14 +7,11 @@
 set -euo pipefail
 bin2db=$1 name=$2
 here=$(realpath "$(dirname "$0")")
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-forms-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/asm/table.sh
+. "$here/table.sh"
+work_folder forms
 
-row=$(grep -v '^#' "$here/forms.tsv" | awk -F '\t' -v name="$name" '$1 == name' || true)
-if [ -z "$row" ]; then
-  echo "unknown form file $name" >&2
-  exit 2
-fi
+row=$(table_row "$here/forms.tsv" "$name") || exit 2
 IFS=$'\t' read -r _ _ _ read before command bytes <<< "$row"
 [ "$read" = - ] && read=''
 cd "$work"

@@ -11,15 +11,12 @@ set -euo pipefail
 bin2db=$1 assembler=$2
 here=$(realpath "$(dirname "$0")")
 hand_written=$here/hand-written
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-asm-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/asm/table.sh
+. "$here/table.sh"
+work_folder asm
 
 # The assembler's row of the table: see assemblers.tsv for the fields.
-row=$(grep -v '^#' "$here/assemblers.tsv" | awk -F '\t' -v name="$assembler" '$1 == name' || true)
-if [ -z "$row" ]; then
-  echo "unknown assembler $assembler" >&2
-  exit 2
-fi
+row=$(table_row "$here/assemblers.tsv" "$assembler") || exit 2
 IFS=$'\t' read -r _ _ _ syntax hand lengths widths orders before emit command <<< "$row"
 [ "$widths" = - ] && widths=''
 # The options that give each byte order.
