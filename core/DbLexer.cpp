@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "text/Utf16.h"
@@ -201,7 +202,99 @@ enum class Literal : std::uint8_t {
     Unterminated,
     Backslash,
     StringValue,  // a string where values of several bytes are due
+    CString,      // a string among C's values
+    CCharacters,  // a C character constant of other than one character
 };
+
+// The byte of a one-character escape ("\n") to `escapes`; -1 for none.
+int SimpleEscape(Escapes escapes, char c) {
+    struct Row {
+        char c;
+        std::uint8_t byte;
+    };
+    static constexpr Row kGas[] = {{'b', 8}, {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'\\', '\\'}, {'"', '"'}};
+    static constexpr Row kC[] = {{'a', 7},     {'b', 8},     {'f', 12},   {'n', 10},   {'r', 13},  {'t', 9},
+                                 {'v', 11},    {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
+    static constexpr Row kAcme[] = {{'0', 0}, {'t', 9}, {'n', 10}, {'r', 13}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}};
+    static constexpr Row kNasm[] = {{'a', 7},   {'b', 8},     {'f', 12},   {'n', 10},   {'r', 13},
+                                    {'t', 9},   {'v', 11},    {'e', 27},   {'\\', '\\'}, {'\'', '\''},
+                                    {'"', '"'}, {'`', '`'},   {'?', '?'}};
+    std::span<const Row> rows;
+    switch (escapes) {
+        case Escapes::Gas: rows = kGas; break;
+        case Escapes::C: rows = kC; break;
+        case Escapes::Acme: rows = kAcme; break;
+        case Escapes::Nasm: rows = kNasm; break;
+        default: return -1;
+    }
+    for (const Row& row : rows)
+        if (row.c == c)
+            return row.byte;
+    return -1;
+}
+
+// Appends the bytes of a string's text [p, end), where every backslash is
+// followed by a character, with the escapes of `escapes` read. An escape
+// that two assemblers of the family could read as different bytes, or
+// that they do not read, is not taken: then its start, and why in `why`.
+const char* Unescape(Escapes escapes, const char* p, const char* const end, std::string& out, std::string& why) {
+    for (; p != end; ++p) {
+        if (*p != '\\') {
+            out += *p;
+            continue;
+        }
+        const char* const at = p++;
+        const char c = *p;
+        const auto shown = [&](const char* last) { return QuotedToken({at, static_cast<std::size_t>(last - at)}); };
+        if (escapes == Escapes::Acme && c == '0' && p + 1 != end && p[1] >= '0' && p[1] <= '9') {
+            why = "cannot read the escape " + shown(p + 2) + ": ACME has no octal codes";
+            return at;
+        }
+        if (const int byte = SimpleEscape(escapes, c); byte >= 0) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        if (c >= '0' && c <= '7' && escapes != Escapes::Acme) {
+            // Up to three octal digits; GNU as takes 8 and 9 among them.
+            const char* d = p;
+            unsigned value = 0;
+            while (d != end && d - p < 3 && *d >= '0' && *d <= '7')
+                value = value * 8 + static_cast<unsigned>(*d++ - '0');
+            if (escapes == Escapes::Gas && d != end && d - p < 3 && (*d == '8' || *d == '9')) {
+                why = "the escape " + shown(d + 1) + " holds a digit that GNU as reads as octal";
+                return at;
+            }
+            if (value > 255) {
+                why = "the escape " + shown(d) + " is over 255, too large for a byte";
+                return at;
+            }
+            out += static_cast<char>(value);
+            p = d - 1;
+            continue;
+        }
+        if (c == 'x' || (c == 'X' && escapes == Escapes::Gas)) {
+            // Two hexadecimal digits; NASM stops there, GNU as and C go on.
+            const char* d = p + 1;
+            unsigned value = 0;
+            while (d != end && kDigit[static_cast<unsigned char>(*d)] < 16 && (escapes != Escapes::Nasm || d - p <= 2))
+                value = value * 16 + kDigit[static_cast<unsigned char>(*d++)];
+            if (d == p + 1) {
+                why = "the escape " + shown(p + 1) + " has no hex digits";
+                return at;
+            }
+            if (d - p > 3) {
+                why = "the escape " + shown(d) + " has more than two hex digits, too many for a byte";
+                return at;
+            }
+            out += static_cast<char>(value);
+            p = d - 1;
+            continue;
+        }
+        why = "cannot read the escape " + shown(p + 1);
+        return at;
+    }
+    return nullptr;
+}
 
 bool AllDecimal(const char* p, const char* end) {
     return p != end && std::all_of(p, end, [](char c) { return c >= '0' && c <= '9'; });
@@ -396,6 +489,11 @@ void OperandMessage(const std::uint8_t* table, bool slashSlash, const char* star
         message = "the string " + Shown(text) + " is not closed on its line";
     else if (literal == Literal::Backslash)
         message = "the string " + Shown(text) + " holds a backslash, which assemblers read in different ways";
+    else if (literal == Literal::CString)
+        message = "the string " + Shown(text) +
+                  " is among an array's values; C reads a string only as the whole initializer, with a zero after it";
+    else if (literal == Literal::CCharacters)
+        message = Shown(text) + " is not one character; a constant of several has a value of the compiler's choosing";
     else if (literal == Literal::StringValue)
         message = "the string " + Shown(text) + " is among values of " + std::to_string(size) +
                   " bytes, where assemblers store strings in different ways";
@@ -916,27 +1014,48 @@ void DbLexer::Zeros(std::uint64_t size) {
 DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::size_t size, bool big, bool braces,
                                 bool zero) {
     const char* q = p;
-    const char* text = p;  // a string's bytes, [text, q - 1)
+    const char* text = p;  // a string's bytes, [text, text + count)
+    std::size_t count = 0;
     std::uint32_t value = 0;
     Literal literal = Literal::Byte;
-    const bool string = *p == '"' || *p == '\'';
+    const bool string = *p == '"' || *p == '\'' || (*p == '`' && rules_.backquotes && !braces);
     if (string) {
         const char quote = *p;
+        // Among braces, C's values: a character constant of one character
+        // ('A', '\n'), but no string, whose zero C adds only to a whole
+        // initializer.
+        const Escapes escapes = braces ? Escapes::C : quote == '`' ? Escapes::Nasm : rules_.escapes;
+        const bool escaping = escapes >= Escapes::Gas;
         q = p + 1;
         text = q;
         bool backslash = false;
         while (q != end_ && *q != quote && *q != '\n') {
-            backslash |= *q == '\\';
+            if (*q == '\\') {
+                backslash = true;
+                if (escaping && q + 1 != end_ && q[1] != '\n')
+                    ++q;  // an escaped quote ends nothing
+            }
             ++q;
         }
         if (static_cast<std::size_t>(q - p) > kMaxToken)
             Fail(p, TooLong(p));
-        if (q == end_ || *q == '\n')
+        count = static_cast<std::size_t>(q - text);
+        if (q == end_ || *q == '\n') {
             literal = Literal::Unterminated;
-        else if (size > 1)
+        } else if (size > 1) {
             literal = Literal::StringValue;
-        else
-            literal = backslash ? Literal::Backslash : Literal::Byte;
+        } else if (backslash && escapes == Escapes::Unsure) {
+            literal = Literal::Backslash;
+        } else if (backslash && escaping) {
+            unescaped_.clear();
+            std::string why;
+            if (const char* const bad = Unescape(escapes, text, q, unescaped_, why))
+                Fail(bad, why);
+            text = unescaped_.data();
+            count = unescaped_.size();
+        }
+        if (braces && literal == Literal::Byte)
+            literal = quote == '"' ? Literal::CString : count != 1 ? Literal::CCharacters : literal;
         if (q != end_ && *q == quote)
             ++q;
     } else {
@@ -980,7 +1099,6 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
     }
 
     if (string) {
-        const auto count = static_cast<std::size_t>(q - 1 - text);
         if (count <= static_cast<std::size_t>(block_.get() + kBlock - out)) {
             std::memcpy(out, text, count);
             out += count;

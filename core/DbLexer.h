@@ -137,6 +137,8 @@ struct LexRules {
     bool checkSeparator = false;
     bool gasNamed = false;         // the text is GNU as's, its target unsaid
     bool digitSeparators = false;  // "_" between digits: %0000_1111
+    Escapes escapes = Escapes::Unsure;  // a backslash in '' and ""
+    bool backquotes = false;            // `strings` with NASM's escapes
 };
 
 class DbLexer {
@@ -164,7 +166,8 @@ public:
     // whether a comma was read. Throws DataLineError at an operand that is
     // no byte. In `braces` (the initializer of an array of C) a "}" where
     // an operand is due is returned, and one after an operand ends the list
-    // as a comma does.
+    // as a comma does; its values are C's: character constants of one
+    // character, with C's escapes, and no strings.
     // With `zero`, a zero byte follows each string.
     Token Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
     // Reads groups of pairs of hexadecimal digits, separated by spaces, up
@@ -298,6 +301,7 @@ private:
     std::unique_ptr<std::uint8_t[]> block_;
     std::uint8_t* out_ = nullptr;
     std::uint64_t handed_ = 0;  // the bytes handed to the sink
+    std::string unescaped_;     // a string's bytes, where escapes made them
 };
 
 }  // namespace orvant

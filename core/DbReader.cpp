@@ -62,10 +62,14 @@ LexRules RulesOf(const ReadFormat& format) {
                     .startComments = "#",
                     .separator = target->separator,
                     .slashSlash = target->slashSlash,
-                    .gasNamed = true};
-        return {.startComments = "#", .checkSeparator = true, .gasNamed = true};
+                    .gasNamed = true,
+                    .escapes = Escapes::Gas};
+        return {.startComments = "#", .checkSeparator = true, .gasNamed = true, .escapes = Escapes::Gas};
     }
-    return {.lineComments = format.syntax->lineComments, .digitSeparators = format.syntax->digitSeparators};
+    return {.lineComments = format.syntax->lineComments,
+            .digitSeparators = format.syntax->digitSeparators,
+            .escapes = format.syntax->escapes,
+            .backquotes = format.syntax->backquotes};
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ constexpr std::array kSyntaxes{
            .extension = ".s",
            .noBytes =
                " .segment .code .rodata .data .export .exportzp .import .importzp .global .globalzp .setcpu .p02 .pc02 "
-               ".p816 .debuginfo .list .listbytes .feature .smart .autoimport .proc .endproc .scope .endscope"},
+               ".p816 .debuginfo .list .listbytes .feature .smart .autoimport .proc .endproc .scope .endscope",
+           .escapes = Escapes::None},
     Syntax{.name = "acme",
            .description = "6502: ACME",
            .brief = "6502: ACME",
@@ -46,7 +47,8 @@ constexpr std::array kSyntaxes{
            .bigWordHead = "\t!be16",
            .bigLongHead = "\t!be32",
            .extension = ".a",
-           .noBytes = " !cpu !zone !zn !to !sl"},
+           .noBytes = " !cpu !zone !zn !to !sl",
+           .escapes = Escapes::Acme},
     // DASM 2.20 crashes on longer lines.
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
@@ -57,7 +59,8 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tdc.w",
            .longHead = "\tdc.l",
            .order = WordOrder::Target,
-           .noBytes = " processor seg"},
+           .noBytes = " processor seg",
+           .escapes = Escapes::None},
     // Binary as 01001101b: YASM does not read 0b01001101.
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
@@ -71,7 +74,9 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tdw",
            .longHead = "\tdd",
            .noBytes = " section segment global extern bits cpu default",
-           .digitSeparators = true},
+           .digitSeparators = true,
+           .escapes = Escapes::None,
+           .backquotes = true},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
@@ -85,7 +90,8 @@ constexpr std::array kSyntaxes{
            .reserved = kX86Reserved,
            .wordHead = "\tDW",
            .longHead = "\tDD",
-           .noBytes = " .model .code .data .const public extrn externdef option"},
+           .noBytes = " .model .code .data .const public extrn externdef option",
+           .escapes = Escapes::None},
     // The line comment character of GNU as differs by target; /* */ does not.
     Syntax{.name = "gas",
            .description = "GNU as on every target",
@@ -103,7 +109,8 @@ constexpr std::array kSyntaxes{
            .extension = ".s",
            .noBytes =
                " .text .data .section .globl .global .type .size .file .ident .local .weak .hidden .protected .syntax "
-               ".arch .cpu .fpu .list .nolist .title .sbttl .psize .eject .code .thumb .arm .thumb_func .module"},
+               ".arch .cpu .fpu .list .nolist .title .sbttl .psize .eject .code .thumb .arm .thumb_func .module",
+           .escapes = Escapes::Gas},
     // sdas stores .dw in its processor's order (big-endian on the 6808,
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
@@ -170,7 +177,8 @@ constexpr std::array kSyntaxes{
            .noValues = "an array of wider integers keeps its bytes in the target's byte order, so the file would not "
                        "come back on every target",
            .extension = ".h",
-           .lineComments = ""},
+           .lineComments = "",
+           .escapes = Escapes::C},
 };
 
 // What the writer assumes of every row, checked here so that a new row

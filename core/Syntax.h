@@ -37,6 +37,16 @@ enum class ValueOrder : std::uint8_t {
     Processor,
 };
 
+// How a syntax's assemblers read a backslash in a string.
+enum class Escapes : std::uint8_t {
+    Unsure,  // in different ways among them: a string with one is refused
+    None,    // as a character
+    Gas,     // \b \f \n \r \t \\ \" and octal and hexadecimal codes
+    C,       // C's escapes: also \a \v \' \?
+    Acme,    // \0 \t \n \r \\ \' \"
+    Nasm,    // NASM's in backquotes: C's, \e and \`
+};
+
 // A data directive that the reader of lines knows.
 struct Directive {
     std::string_view name;  // lower case; read in any case
@@ -71,6 +81,8 @@ inline constexpr Directive kDirectives[] = {
     {"!byte", 1},
     {"!by", 1},
     {"!8", 1},
+    {"!text", 1},  // ACME: strings
+    {"!tx", 1},
     {"dc.b", 1},
     {"fcb", 1},     // 6800, 6809
     {"fcc", 1},     // 6800, 6809: strings
@@ -203,6 +215,10 @@ struct Syntax {
     std::string_view lineComments = ";";
     std::string_view noBytes = "";
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
+    Escapes escapes = Escapes::Unsure;
+    // Strings in backquotes take C's escapes and "\e", as "" and '' take
+    // `escapes` (NASM).
+    bool backquotes = false;
 };
 
 // GNU as reads comments and statement separators by its target: the

@@ -9,4 +9,5 @@ const uint8_t matrix[2][3] = {
     {4},
 };
 const unsigned char tail[] __attribute__((aligned(1))) = { /* c */ 7, 8, };  // last
+const char text[] = {'\n', '\x41', '\101', '\'', '\\', '\0', '"'};
 #endif

@@ -7,3 +7,4 @@ font:	.byte 0x4D, 77 # a comment
 	.2byte 0x1234
 	.hword 0x5678
 # .byte 0x99 is a comment line
+	.ascii "\t\"\\\101\x41\0"	# escapes

@@ -1,0 +1,6 @@
+; NASM: strings in backquotes take escapes, in quotes none.
+	section .text
+	db `A\nB\x41\101\\\e`, "A\n", 'B\'
+	db 0b0111_1111, 0x4_D	; digit separators
+	dw 0x1234
+	dd 1
