@@ -132,7 +132,18 @@ Keyword KeywordOf(std::string_view word) {
     for (std::size_t i = 0; i < kPackedKeywords.size(); ++i)
         if (kPackedKeywords[i] == packed)
             return kKeywords[i].keyword;
+    if (SpaceDirectiveOf(word))
+        return Keyword::Space;
     return Keyword::None;
+}
+
+const SpaceDirective* SpaceDirectiveOf(std::string_view word) {
+    if (word.size() > kMaxKeywordSize)
+        return nullptr;
+    for (const SpaceDirective& space : kSpaceDirectives)
+        if (space.name.size() == word.size() && Packed(space.name) == Packed(word))
+            return &space;
+    return nullptr;
 }
 
 const Directive* DirectiveOf(std::string_view word) {
@@ -668,6 +679,10 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
 
 std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(class_.data(), at, end_); }
 
+bool DbLexer::ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t& value) {
+    return Number(text.data(), text.data() + text.size(), max, value) == Literal::Byte;
+}
+
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
         return false;
@@ -999,12 +1014,12 @@ bool DbLexer::Flush() {
     return true;
 }
 
-void DbLexer::Zeros(std::uint64_t size) {
+void DbLexer::Repeat(std::uint64_t size, std::uint8_t byte) {
     while (size > 0) {
         std::uint8_t* out = out_;
         const auto room = static_cast<std::size_t>(block_.get() + kBlock - out);
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, room));
-        std::memset(out, 0, n);
+        std::memset(out, byte, n);
         out += n;
         size -= n;
         out_ = out >= block_.get() + kBlock ? Drain(out) : out;

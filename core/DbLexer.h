@@ -99,6 +99,7 @@ enum class Keyword : std::uint8_t {
     Def,     // def, before NAME EQU VALUE or NAME = VALUE
     CType,   // a word that starts a definition of C: static const unsigned char int uint8_t size_t ...
     Hex,     // hex, before pairs of hexadecimal digits
+    Space,   // a directive that reserves space: ds defs .res .skip ...
 };
 
 // The keyword `word` is, in any case.
@@ -107,6 +108,8 @@ Keyword KeywordOf(std::string_view word);
 // The data directive (core/Syntax.h's kDirectives) that `word` is, in any
 // case; nullptr for none.
 const Directive* DirectiveOf(std::string_view word);
+// The space directive that `word` is, in any case; nullptr for none.
+const SpaceDirective* SpaceDirectiveOf(std::string_view word);
 
 struct Token {
     int kind;
@@ -174,8 +177,8 @@ public:
     // to the end of the statement, and hands on their bytes; returns that
     // end. Throws DataLineError at a group that is not pairs of digits.
     Token HexPairs();
-    // Hands `size` zero bytes to the sink.
-    void Zeros(std::uint64_t size);
+    // Hands `size` bytes of `byte` to the sink.
+    void Repeat(std::uint64_t size, std::uint8_t byte = 0);
     // Hands the sink what is left; false when it wants no more.
     bool Flush();
     // The bytes read so far.
@@ -187,6 +190,9 @@ public:
 
     // Passes over a kOther token that the statement layer has taken.
     void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
+    // Reads `text` as a literal of the forms bytes take ($10 10h 0x10 %1010
+    // 16 -1), up to `max`; false for anything else or a larger value.
+    static bool ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t& value);
 
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon

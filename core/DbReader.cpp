@@ -29,6 +29,14 @@ bool IsNumberLabel(std::string_view text) {
            std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "db, nasm or masm".
+std::string Alternatives(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return list;
+}
+
 // The syntaxes whose own word or long directive is `directive`, stored
 // little-endian: "db, nasm or masm". Naming one settles that directive's order.
 std::string LittleSyntaxesOf(std::string_view directive) {
@@ -37,18 +45,29 @@ std::string LittleSyntaxesOf(std::string_view directive) {
         if (syntax.order == WordOrder::Little &&
             (SameInAnyCase(Trimmed(syntax.wordHead), directive) || SameInAnyCase(Trimmed(syntax.longHead), directive)))
             names.push_back(syntax.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
-    return list;
+    return Alternatives(names);
+}
+
+// The syntaxes whose assemblers fill `space` with zeros: "db or dasm".
+std::string ZeroSyntaxesOf(const SpaceDirective& space) {
+    std::vector<std::string_view> names;
+    for (const Syntax& syntax : Syntaxes())
+        if (FillsWithZeros(space, syntax))
+            names.push_back(syntax.name);
+    return Alternatives(names);
 }
 
 // A directive that makes bytes: a byte or word list, or DASM's "hex" (which
 // only some places take).
 bool IsData(const Token& token, bool hex = true) {
     return token.kind == tok::kWord &&
-           (token.keyword == Keyword::Byte || token.keyword == Keyword::Value || (hex && token.keyword == Keyword::Hex));
+           (token.keyword == Keyword::Byte || token.keyword == Keyword::Value ||
+            (hex && (token.keyword == Keyword::Hex || token.keyword == Keyword::Space)));
 }
+
+// The most bytes one space directive gives: more is refused, as no data
+// table holds it and a slip of a digit would write gigabytes.
+constexpr std::uint32_t kMaxSpace = std::uint32_t{1} << 24;
 
 // How the assemblers that `format` names read comments and statements.
 LexRules RulesOf(const ReadFormat& format) {
@@ -286,8 +305,60 @@ bool DbLineReader::Def(const Token& def) {
 
 bool DbLineReader::Rest() { return EndOf(lexer_.Next(Expect::Rest)); }
 
+// directive COUNT ["," FILL]; GNU as's .fill REPEAT ["," 1 ["," FILL]]
+bool DbLineReader::Space(const Token& directive) {
+    const SpaceDirective& space = *SpaceDirectiveOf(directive.text);
+    const Syntax* const syntax = format_.syntax;
+    const Mark mark = MarkOf(directive);
+    if (!space.row.empty() && !(syntax && syntax->name == space.row))
+        FailAt(mark, mark.quoted + " means other things to other assemblers: read it with --syntax " +
+                         std::string(space.row) + " where that is meant");
+    // A literal of the forms bytes take, up to `max`, named `what` in the
+    // message.
+    const auto number = [&](std::uint32_t max, std::string_view what, bool negative) -> std::uint32_t {
+        const Token token = lexer_.Next(Expect::Statement);
+        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+            lexer_.Fail(token.at, "expected " + std::string(what) + " after " + mark.quoted);
+        const std::string_view run = lexer_.RunAt(token.at);
+        std::uint32_t value = 0;
+        if ((!negative && run.starts_with('-')) || !DbLexer::ReadNumber(run, max, value))
+            lexer_.Fail(token.at, run,
+                        "expected " + std::string(what) + " (" + (negative ? "-128" : "0") + " to " +
+                            std::to_string(max) + ") after " + mark.quoted + ", not " + QuotedToken(run));
+        if (token.kind == tok::kOther)
+            lexer_.Take(token);
+        return value;
+    };
+    dataSeen_ = true;
+    const std::uint32_t count = number(kMaxSpace, "a number of bytes", false);
+    Token next = lexer_.Next(Expect::Statement);
+    if (space.name == ".fill" && next.kind == ',') {
+        if (number(255, "the size of each value", false) != 1)
+            FailAt(mark, mark.quoted + " of values of several bytes is not read; only a size of 1 is");
+        next = lexer_.Next(Expect::Statement);
+    }
+    const bool filled = next.kind == ',';
+    const std::uint8_t fill = filled ? static_cast<std::uint8_t>(number(255, "a fill byte", true)) : 0;
+    if (filled)
+        next = lexer_.Next(Expect::Statement);
+    if (next.kind != tok::kEnd && next.kind != tok::kLineEnd) {
+        const std::string_view run = next.kind == tok::kWord ? next.text : lexer_.RunAt(next.at);
+        lexer_.Fail(next.at, run,
+                    std::string("expected ") + (filled ? "" : "\",\" or ") + "the line's end after " + mark.quoted +
+                        "'s numbers, not " + QuotedToken(run));
+    }
+    if (!filled && !(syntax && FillsWithZeros(space, *syntax)))
+        FailAt(mark, mark.quoted + " without a fill byte, which assemblers choose in different ways: write one (" +
+                         std::string(directive.text) + " " + std::to_string(count) + ", 0), or read it with --syntax " +
+                         ZeroSyntaxesOf(space));
+    lexer_.Repeat(count, fill);
+    return EndOf(next);
+}
+
 // directive operand {"," operand}
 bool DbLineReader::Data(const Token& directive) {
+    if (directive.keyword == Keyword::Space)
+        return Space(directive);
     if (directive.keyword == Keyword::Hex) {
         const Token end = lexer_.HexPairs();
         if (end.operandDue)

@@ -78,6 +78,7 @@ private:
     bool Def(const Token& def);
     bool Rest();
     bool Data(const Token& directive);
+    bool Space(const Token& directive);
     bool Preprocessor(const Token& hash);
     // Whether a line's first word can start a definition of C.
     static bool StartsDefinition(const Token& word);

@@ -299,7 +299,7 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
         if (count > want)
             FailAt(open,
                    "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(want));
-        lexer_.Zeros((want - count) * element_);
+        lexer_.Repeat((want - count) * element_);
     };
     Token list = lexer_.Operands(element_, bigElements_, true);
     while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma)

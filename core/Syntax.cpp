@@ -306,6 +306,8 @@ bool Lists(std::string_view list, std::string_view name) {
 
 bool MakesNoBytes(const Syntax& syntax, std::string_view word) { return Lists(syntax.noBytes, word); }
 
+bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(space.zeros, syntax.name); }
+
 std::string LabelError(const Syntax& syntax, std::string_view name) {
     if (!IsIdentifier(name))
         return "the label must be ASCII letters, digits and _, not starting with a digit, not '" + std::string(name) +
@@ -315,6 +317,7 @@ std::string LabelError(const Syntax& syntax, std::string_view name) {
                " syntax reserve that name";
     if (const Keyword keyword = KeywordOf(name); keyword == Keyword::Byte || keyword == Keyword::Value ||
                                                  keyword == Keyword::Def || keyword == Keyword::Hex ||
+                                                 keyword == Keyword::Space ||
                                                  MakesNoBytes(syntax, name))
         return "the label cannot be '" + std::string(name) + "': reading the lines back takes it for a directive";
     return {};

@@ -123,6 +123,30 @@ inline constexpr Directive kDirectives[] = {
     {"dl", 4, ValueOrder::Little, "rgbds", "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
 };
 
+// A directive that reserves space, "ds COUNT [, FILL]": COUNT bytes of
+// FILL. Without FILL, assemblers differ (Pasmo, z80asm and DASM write
+// zeros, RGBDS its pad value, sdas leaves a gap in its output), so zeros
+// are read only under the syntaxes whose assemblers write them.
+struct SpaceDirective {
+    std::string_view name;   // lower case; read in any case
+    std::string_view zeros;  // those syntaxes, each after a space
+    // The syntax under which alone it is read, where others give the name
+    // another meaning; empty for every syntax.
+    std::string_view row = "";
+};
+inline constexpr SpaceDirective kSpaceDirectives[] = {
+    {"ds", " db dasm"},
+    {"defs", " db"},
+    {"ds.b", " dasm"},
+    {".res", " ca65"},
+    {"!fill", " acme"},
+    {"!fi", " acme"},
+    {".skip", " gas"},
+    {".space", " gas"},
+    // GNU as: ".fill REPEAT [, SIZE [, VALUE]]"; 64tass: ".fill COUNT [, FILL]".
+    {".fill", " gas", "gas"},
+};
+
 // The bases by the names that options and lists show, the default first.
 struct BaseName {
     Base base;
@@ -265,6 +289,9 @@ bool IsIdentifier(std::string_view name);
 // Whether `word`, in any case, is a directive that makes no bytes to the
 // assemblers of `syntax`.
 bool MakesNoBytes(const Syntax& syntax, std::string_view word);
+// Whether the assemblers of `syntax` fill `space` with zeros when it has no
+// fill byte.
+bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax);
 
 // Why `name` cannot label data in `syntax`: not an identifier, or a name
 // that its assemblers or the reader of lines reserve. Empty when it can.

@@ -430,6 +430,40 @@ inline constexpr std::array kHandWrittenValues{
                       "41 0A 42 5C 43 00 22 27", ""},
     HandWrittenValues{"octal_escape_to_acme", "acme", Endian::Unsaid, "\t!text \"\\01\"", "",
                       "1:9: cannot read the escape \"\\01\": ACME has no octal codes"},
+    // Space: COUNT bytes of the fill byte, or of zeros where the syntax's
+    // assemblers write zeros (tests/asm/forms/ checks them).
+    HandWrittenValues{"space_with_a_fill_byte", "", Endian::Unsaid,
+                      "\tds 2, $55\n\tDEFS 1, -1\n\tds.b 1, 0\n\t.res 2, 1\n\t!fill 1, 2\n\t.skip 1, 3\n\t.space 1,4\n"
+                      "\tds 0, 9\n\tdb 7",
+                      "55 55 FF 00 01 01 02 03 04 07", ""},
+    HandWrittenValues{"space_of_zeros_to_z80", "db", Endian::Unsaid, "\tds 2 ; c\n\tdefs 1\n\tdb 1",
+                      "00 00 00 01", ""},
+    HandWrittenValues{"space_of_zeros_to_ca65", "ca65", Endian::Unsaid, "\t.res 2\n", "00 00", ""},
+    HandWrittenValues{"space_of_zeros_to_gas", "gas", Endian::Unsaid, "\t.skip 1\n\t.space 1\n\t.fill 2\n\t.fill 1, 1, 0x66",
+                      "00 00 00 00 66", ""},
+    HandWrittenValues{"space_of_zeros_untold", "", Endian::Unsaid, "\tdb 1\n\tds 2", "",
+                      "2:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
+                      "or read it with --syntax db or dasm"},
+    HandWrittenValues{"space_of_zeros_to_rgbds", "rgbds", Endian::Unsaid, "\tds 2", "",
+                      "1:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
+                      "or read it with --syntax db or dasm"},
+    HandWrittenValues{"space_of_gas_untold", "", Endian::Unsaid, "\t.fill 2", "",
+                      "1:2: \".fill\" means other things to other assemblers: read it with --syntax gas where that is "
+                      "meant"},
+    HandWrittenValues{"space_of_wide_values", "gas", Endian::Unsaid, "\t.fill 2, 2, 1", "",
+                      "1:2: \".fill\" of values of several bytes is not read; only a size of 1 is"},
+    HandWrittenValues{"space_too_large", "", Endian::Unsaid, "\tds $1000001, 0", "",
+                      "1:5: expected a number of bytes (0 to 16777216) after \"ds\", not \"$1000001\""},
+    HandWrittenValues{"space_of_a_negative_count", "", Endian::Unsaid, "\tds -1, 0", "",
+                      "1:5: expected a number of bytes (0 to 16777216) after \"ds\", not \"-1\""},
+    HandWrittenValues{"space_fill_too_large", "", Endian::Unsaid, "\tds 1, 256", "",
+                      "1:8: expected a fill byte (-128 to 255) after \"ds\", not \"256\""},
+    HandWrittenValues{"space_without_a_count", "", Endian::Unsaid, "\tds\n", "",
+                      "1:4: expected a number of bytes after \"ds\""},
+    HandWrittenValues{"space_with_an_expression", "", Endian::Unsaid, "\tds 2*8, 0", "",
+                      "1:6: expected \",\" or the line's end after \"ds\"'s numbers, not \"*8\""},
+    HandWrittenValues{"space_with_more_after_it", "", Endian::Unsaid, "\tds 1, 0, 1", "",
+                      "1:9: expected the line's end after \"ds\"'s numbers, not \",\""},
     HandWrittenValues{"backslash_unsure_to_sdas", "sdcc", Endian::Unsaid, "\t.ascii \"A\\n\"", "",
                       "1:9: the string \"A\\n\" holds a backslash, which assemblers read in different ways"},
     // Sizes of arrays.

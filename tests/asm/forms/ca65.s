@@ -2,3 +2,5 @@
 	.segment "CODE"
 	.byte "A\nB\\C", $4D
 	.word $1234
+	.res 2		; space: zeros, or the fill byte
+	.res 1, $55

@@ -2,3 +2,5 @@
 	hex 4D5A 00ff
 	HEX 01 ; a comment
 	dc.b 2
+	ds 2		; space: zeros, or the fill byte
+	ds.b 1, $55

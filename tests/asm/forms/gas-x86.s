@@ -8,3 +8,6 @@ font:	.byte 0x4D, 77 # a comment
 	.hword 0x5678
 # .byte 0x99 is a comment line
 	.ascii "\t\"\\\101\x41\0"	# escapes
+	.skip 2		# space: zeros, or the fill byte
+	.space 1, 0x55
+	.fill 2, 1, 0x66

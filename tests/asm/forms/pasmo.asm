@@ -1,0 +1,5 @@
+; Z80 (Pasmo): strings and space.
+	defm "AB"
+	ds 2		; space: zeros, or the fill byte
+	defs 1, 55h
+	db 1
