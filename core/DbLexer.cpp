@@ -224,19 +224,27 @@ int SimpleEscape(Escapes escapes, char c) {
         std::uint8_t byte;
     };
     static constexpr Row kGas[] = {{'b', 8}, {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'\\', '\\'}, {'"', '"'}};
-    static constexpr Row kC[] = {{'a', 7},     {'b', 8},     {'f', 12},   {'n', 10},   {'r', 13},  {'t', 9},
-                                 {'v', 11},    {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
+    static constexpr Row kC[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13}, {'t', 9},
+                                 {'v', 11}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
     static constexpr Row kAcme[] = {{'0', 0}, {'t', 9}, {'n', 10}, {'r', 13}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}};
-    static constexpr Row kNasm[] = {{'a', 7},   {'b', 8},     {'f', 12},   {'n', 10},   {'r', 13},
-                                    {'t', 9},   {'v', 11},    {'e', 27},   {'\\', '\\'}, {'\'', '\''},
-                                    {'"', '"'}, {'`', '`'},   {'?', '?'}};
+    static constexpr Row kNasm[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13},  {'t', 9},  {'v', 11},
+                                    {'e', 27}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'`', '`'}, {'?', '?'}};
     std::span<const Row> rows;
     switch (escapes) {
-        case Escapes::Gas: rows = kGas; break;
-        case Escapes::C: rows = kC; break;
-        case Escapes::Acme: rows = kAcme; break;
-        case Escapes::Nasm: rows = kNasm; break;
-        default: return -1;
+        case Escapes::Gas:
+            rows = kGas;
+            break;
+        case Escapes::C:
+            rows = kC;
+            break;
+        case Escapes::Acme:
+            rows = kAcme;
+            break;
+        case Escapes::Nasm:
+            rows = kNasm;
+            break;
+        default:
+            return -1;
     }
     for (const Row& row : rows)
         if (row.c == c)
@@ -256,7 +264,9 @@ const char* Unescape(Escapes escapes, const char* p, const char* const end, std:
         }
         const char* const at = p++;
         const char c = *p;
-        const auto shown = [&](const char* last) { return QuotedToken({at, static_cast<std::size_t>(last - at)}); };
+        const auto shown = [&](const char* last) {
+            return QuotedToken({at, static_cast<std::size_t>(last - at)});
+        };
         if (escapes == Escapes::Acme && c == '0' && p + 1 != end && p[1] >= '0' && p[1] <= '9') {
             why = "cannot read the escape " + shown(p + 2) + ": ACME has no octal codes";
             return at;

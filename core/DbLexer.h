@@ -138,8 +138,8 @@ struct LexRules {
     // A ";" comment is read as the rules say, but refuses a directive
     // right after it, which GNU as would read as the next statement.
     bool checkSeparator = false;
-    bool gasNamed = false;         // the text is GNU as's, its target unsaid
-    bool digitSeparators = false;  // "_" between digits: %0000_1111
+    bool gasNamed = false;              // the text is GNU as's, its target unsaid
+    bool digitSeparators = false;       // "_" between digits: %0000_1111
     Escapes escapes = Escapes::Unsure;  // a backslash in '' and ""
     bool backquotes = false;            // `strings` with NASM's escapes
 };

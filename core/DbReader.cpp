@@ -60,9 +60,8 @@ std::string ZeroSyntaxesOf(const SpaceDirective& space) {
 // A directive that makes bytes: a byte or word list, or DASM's "hex" (which
 // only some places take).
 bool IsData(const Token& token, bool hex = true) {
-    return token.kind == tok::kWord &&
-           (token.keyword == Keyword::Byte || token.keyword == Keyword::Value ||
-            (hex && (token.keyword == Keyword::Hex || token.keyword == Keyword::Space)));
+    return token.kind == tok::kWord && (token.keyword == Keyword::Byte || token.keyword == Keyword::Value ||
+                                        (hex && (token.keyword == Keyword::Hex || token.keyword == Keyword::Space)));
 }
 
 // The most bytes one space directive gives: more is refused, as no data

@@ -317,8 +317,7 @@ std::string LabelError(const Syntax& syntax, std::string_view name) {
                " syntax reserve that name";
     if (const Keyword keyword = KeywordOf(name); keyword == Keyword::Byte || keyword == Keyword::Value ||
                                                  keyword == Keyword::Def || keyword == Keyword::Hex ||
-                                                 keyword == Keyword::Space ||
-                                                 MakesNoBytes(syntax, name))
+                                                 keyword == Keyword::Space || MakesNoBytes(syntax, name))
         return "the label cannot be '" + std::string(name) + "': reading the lines back takes it for a directive";
     return {};
 }

@@ -179,7 +179,7 @@ struct Syntax {
     // The processors and the main assemblers, short enough to show in a
     // closed list beside the name.
     std::string_view brief;
-    std::string_view head;         // starts every data line
+    std::string_view head;  // starts every data line
     // A literal of each base is prefix + digits + suffix. Prefixes start
     // with the space that follows the head or the separator.
     std::string_view hexPrefix = " $";

@@ -34,7 +34,8 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"every_directive",
                      "\tdb 1\n\tdefb 2\n\tbyte 3\n\t.byte 4\n\t.byt 5\n\t.db 6\n\t!byte 7\n\t!by 8\n\t!8 9\n\tdc.b 10",
                      "01 02 03 04 05 06 07 08 09 0A", ""},
-    HandWrittenLines{"directives_in_any_case", " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n .DB 6\n !BYTE 7\n !By 8\n DC.B 9",
+    HandWrittenLines{"directives_in_any_case",
+                     " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n .DB 6\n !BYTE 7\n !By 8\n DC.B 9",
                      "01 02 03 04 05 06 07 08 09", ""},
     // Literals.
     HandWrittenLines{"every_literal_form",
@@ -48,10 +49,11 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"spaces_and_tabs", "  \t db\t\t1 ,\t2 ,3\t \n\tdb  4,5", "01 02 03 04 05", ""},
     HandWrittenLines{"labels", "a: db 1\nb db 2\nc:db 3\nd:: db 4\n.e: db 5\n@f: db 6\ng\n\tdb 7\nh:\n\tdb 8\n\ti db 9",
                      "01 02 03 04 05 06 07 08 09", ""},
-    HandWrittenLines{"comments",
-                     "; db 9\n\tdb 1 ; 9\n\tdb 2 /* 9 */\n/* 9 */ db 3\n\tdb /* 9 */ 4 /* 9 */, /* 9 */ 5\n/* db 9\n\tdb 9 "
-                     "*/ db 6\n\tdb 7;9\n\tdb 8/*9*/",
-                     "01 02 03 04 05 06 07 08", ""},
+    HandWrittenLines{
+        "comments",
+        "; db 9\n\tdb 1 ; 9\n\tdb 2 /* 9 */\n/* 9 */ db 3\n\tdb /* 9 */ 4 /* 9 */, /* 9 */ 5\n/* db 9\n\tdb 9 "
+        "*/ db 6\n\tdb 7;9\n\tdb 8/*9*/",
+        "01 02 03 04 05 06 07 08", ""},
     // More spaces after a literal than the reader looks ahead.
     HandWrittenLines{"many_spaces_then_a_comma",
                      "\tdb 1                                                                                       "
@@ -68,14 +70,15 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"label_alone_after_an_indented_line", "\tdb 1\nfont\n\tdb 2", "01 02", ""},
     // Strings.
     HandWrittenLines{"strings", "\tdb \"AB\", 0\n\t.byte 'A', \"it's\", ''", "41 42 00 41 69 74 27 73", ""},
-    HandWrittenLines{"string_with_comment_characters", "\tdb \"a;b\", \"c,d\", \"/*\", ' '", "61 3B 62 63 2C 64 2F 2A 20",
-                     ""},
+    HandWrittenLines{"string_with_comment_characters", "\tdb \"a;b\", \"c,d\", \"/*\", ' '",
+                     "61 3B 62 63 2C 64 2F 2A 20", ""},
     HandWrittenLines{"string_beyond_ascii", "\tdb \"\xC3\xA9\"", "C3 A9", ""},
     // Equates and size symbols are skipped.
-    HandWrittenLines{"equates",
-                     "font_size = 10\nfont_size equ 10\nfont_size: EQU 10\n\t.set font_size, 10\n.equ x, 2\nx .set 2\nX=1\n"
-                     "\tx = 1 + 2 ; c\ny equ \"/*\"\n\tdb 1",
-                     "01", ""},
+    HandWrittenLines{
+        "equates",
+        "font_size = 10\nfont_size equ 10\nfont_size: EQU 10\n\t.set font_size, 10\n.equ x, 2\nx .set 2\nX=1\n"
+        "\tx = 1 + 2 ; c\ny equ \"/*\"\n\tdb 1",
+        "01", ""},
     HandWrittenLines{"equate_with_an_unclosed_quote", "x = 'a\n\tdb 1, 'b'", "01 62", ""},
     // The writer's own lines, a few syntaxes.
     HandWrittenLines{"masm_lines", "font:\n\tDB 4Dh, 0FFh\t; 0000h\nfont_size EQU 2\n", "4D FF", ""},
@@ -91,25 +94,33 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"negative_decimals", "	.byte 0, -3, -5, -128, -0, -1, -03", "00 FD FB 80 00 FF FD", ""},
     HandWrittenLines{"hash_before_a_base", "	.db #0x30, #$31, #%0101, #0b11, #30h, #0X4d", "30 31 05 03 30 4D", ""},
     HandWrittenLines{"hash_before_a_digit", "	.db #0, #5, #9, #07", "00 05 09 07", ""},
-    HandWrittenLines{"line_comments_of_c", "// font\n\tdb 1 // one\n\tdb 2, 3// two\n  // indented\nx = 3 // three\n\tdb 4//",
-                     "01 02 03 04", ""},
+    HandWrittenLines{"line_comments_of_c",
+                     "// font\n\tdb 1 // one\n\tdb 2, 3// two\n  // indented\nx = 3 // three\n\tdb 4//", "01 02 03 04",
+                     ""},
     HandWrittenLines{"division_then_line_comment", "x = 6 / 2 // three\n\tdb 1", "01", ""},
     HandWrittenLines{"words_after_a_semicolon",
                      "\t.byte 1 ; byte two follows\n\t.byte 2;.5 is not a directive\n\t.byte 3 ;... nor this\n"
                      "\t.byte 4 ; \xC3\xA9t\xC3\xA9",
                      "01 02 03 04", ""},
-    HandWrittenLines{"directive_in_a_comment_line", "; .byte 1\n;\t.byte 2\n\tdb 3\n; .byte 4\nx = 1\n  ; .byte 5\n\tdb 6",
-                     "03 06", ""},
+    HandWrittenLines{"directive_in_a_comment_line",
+                     "; .byte 1\n;\t.byte 2\n\tdb 3\n; .byte 4\nx = 1\n  ; .byte 5\n\tdb 6", "03 06", ""},
     HandWrittenLines{"directive_after_a_line_comment_of_c", "\t.byte 1 // .byte 2", "01", ""},
-    HandWrittenLines{"utf8_labels", "tbl_\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xB8:\n\tdb 1\n\xC3\xA9t\xC3\xA9 db 2\n\xE6\x95\xB0: db 3",
-                     "01 02 03", ""},
-    HandWrittenLines{"latin1_in_a_comment", "\tdb 1 ; gr\xFC\xDF" "e\n\tdb 2 /* \xE9 */", "01 02", ""},
+    HandWrittenLines{
+        "utf8_labels",
+        "tbl_\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xB8:\n\tdb 1\n\xC3\xA9t\xC3\xA9 db 2\n\xE6\x95\xB0: db 3", "01 02 03",
+        ""},
+    HandWrittenLines{"latin1_in_a_comment",
+                     "\tdb 1 ; gr\xFC\xDF"
+                     "e\n\tdb 2 /* \xE9 */",
+                     "01 02", ""},
 
     // The directives of further families.
-    HandWrittenLines{"motorola_forms", "\tFCB $4D, 10\n\tFDB $1234, 1\n\tFCC \"AB\"\nlabel fcb 1", "4D 0A 12 34 00 01 41 42 01", ""},
+    HandWrittenLines{"motorola_forms", "\tFCB $4D, 10\n\tFDB $1234, 1\n\tFCC \"AB\"\nlabel fcb 1",
+                     "4D 0A 12 34 00 01 41 42 01", ""},
     HandWrittenLines{"bbc_forms", ".font EQUB &4D\n\tEQUW &1234\n\tequd 1", "4D 34 12 01 00 00 00", ""},
     HandWrittenLines{"z80_strings", "\tDEFM \"AB\", 0\n\tDM \"C\"", "41 42 00 43", ""},
-    HandWrittenLines{"gas_strings", "\t.ascii \"AB\"\n\t.asciz \"C\", \"\"\n\t.string \"D\"", "41 42 43 00 00 44 00", ""},
+    HandWrittenLines{"gas_strings", "\t.ascii \"AB\"\n\t.asciz \"C\", \"\"\n\t.string \"D\"", "41 42 43 00 00 44 00",
+                     ""},
     HandWrittenLines{"hex_pairs", "\thex 4D5A 00 ff\n\tHEX 01 ; c\nx hex 02", "4D 5A 00 FF 01 02", ""},
     HandWrittenLines{"local_labels", "10$:\t.db 1\n 20$: .db 2\n.loop: db 3\n@l: db 4\nl$: db 5", "01 02 03 04 05", ""},
     // Refusals: the place and the reason.
@@ -124,21 +135,27 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"hash_before_ten", "\t.db #10", "",
                      "1:6: \"#10\" is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a "
                      "number with its base is read (#0x1E, #$1E, #%00011110)"},
-    HandWrittenLines{"hash_before_a_sign", "\tdb #-3", "", "1:5: \"#-3\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"hash_before_a_sign", "\tdb #-3", "",
+                     "1:5: \"#-3\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"hash_alone", "\tdb #", "", "1:5: cannot read \"#\" as a byte"},
     HandWrittenLines{"over_255_decimal", "\tdb 1, 256", "", "1:8: \"256\" is over 255, too large for a byte"},
     HandWrittenLines{"over_255_hex", "\tdb $100", "", "1:5: \"$100\" is over 255, too large for a byte"},
     HandWrittenLines{"over_255_suffix", "\tdb 100h", "", "1:5: \"100h\" is over 255, too large for a byte"},
     HandWrittenLines{"over_255_binary", "\tdb %100000000", "", "1:5: \"%100000000\" is over 255, too large for a byte"},
-    HandWrittenLines{"expression", "\tdb 1+2", "", "1:5: \"1+2\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"expression", "\tdb 1+2", "",
+                     "1:5: \"1+2\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"expression_with_spaces", "\tdb 2 * 3, 4", "",
                      "1:5: \"2 * 3\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"below_minus_128", "\tdb -1, -129", "", "1:9: \"-129\" is below -128, too small for a byte"},
     HandWrittenLines{"far_below_minus_128", "\tdb -99999", "", "1:5: \"-99999\" is below -128, too small for a byte"},
-    HandWrittenLines{"negative_hex", "\tdb -$10", "", "1:5: \"-$10\" is an expression; only literal bytes and strings are read"},
-    HandWrittenLines{"negative_expression", "\tdb -3+1", "", "1:5: \"-3+1\" is an expression; only literal bytes and strings are read"},
-    HandWrittenLines{"minus_and_a_space", "\tdb - 3", "", "1:5: \"- 3\" is an expression; only literal bytes and strings are read"},
-    HandWrittenLines{"negative_with_a_leading_zero", "\tdb -010", "", "1:5: \"-010\" has a leading zero, which some assemblers read as octal"},
+    HandWrittenLines{"negative_hex", "\tdb -$10", "",
+                     "1:5: \"-$10\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"negative_expression", "\tdb -3+1", "",
+                     "1:5: \"-3+1\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"minus_and_a_space", "\tdb - 3", "",
+                     "1:5: \"- 3\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"negative_with_a_leading_zero", "\tdb -010", "",
+                     "1:5: \"-010\" has a leading zero, which some assemblers read as octal"},
     // GNU as on x86, ARM and RISC-V reads ";" as a statement separator.
     HandWrittenLines{"gnu_as_separator", "\t.byte 0x01; .byte 0x00", "",
                      "1:12: \";\" starts a comment here, but GNU as reads it as a statement separator and \".byte\" "
@@ -152,16 +169,21 @@ inline constexpr std::array kHandWrittenLines{
     // Not text at all: where, and why.
     HandWrittenLines{"not_text_program", "MZ\x90\x00\x03\x00\x00\x00", "",
                      "1:3: the input does not look like text: it holds the byte 0x90, which is not UTF-8"},
-    HandWrittenLines{"not_text_nul", std::string_view("\tdb 1\n\0\1\2", 9), "", "2:1: the input does not look like text: it holds a NUL byte"},
-    HandWrittenLines{"not_text_control", "\x7F" "ELF\x02\x01", "",
-                     "1:1: the input does not look like text: it holds the control character 0x7F"},
+    HandWrittenLines{"not_text_nul", std::string_view("\tdb 1\n\0\1\2", 9), "",
+                     "2:1: the input does not look like text: it holds a NUL byte"},
+    HandWrittenLines{"not_text_control",
+                     "\x7F"
+                     "ELF\x02\x01",
+                     "", "1:1: the input does not look like text: it holds the control character 0x7F"},
     HandWrittenLines{"not_text_in_an_operand", "\tdb 1, 2\x1B[0m", "",
                      "1:9: the input does not look like text: it holds the control character 0x1B"},
     // Only the refused token's bytes are judged: what follows it may not have
     // been read yet.
     HandWrittenLines{"not_text_after_the_token", "\tdb' x\xF4\xF4", "", "1:2: unknown directive \"db'\""},
-    HandWrittenLines{"not_utf8_label", "ab\xFF:\n", "", "1:3: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
-    HandWrittenLines{"overlong_utf8", "\xC0\xAF:", "", "1:1: the input does not look like text: it holds the byte 0xC0, which is not UTF-8"},
+    HandWrittenLines{"not_utf8_label", "ab\xFF:\n", "",
+                     "1:3: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
+    HandWrittenLines{"overlong_utf8", "\xC0\xAF:", "",
+                     "1:1: the input does not look like text: it holds the byte 0xC0, which is not UTF-8"},
     HandWrittenLines{"overlong_utf8_of_three_bytes", "a\xE0\x80\xAF:", "",
                      "1:2: the input does not look like text: it holds the byte 0xE0, which is not UTF-8"},
     HandWrittenLines{"utf16_surrogate_in_utf8", "a\xED\xA0\x80:", "",
@@ -170,7 +192,8 @@ inline constexpr std::array kHandWrittenLines{
                      "1:2: the input does not look like text: it holds the byte 0xF4, which is not UTF-8"},
     HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
     HandWrittenLines{"def_string", "DEF s EQUS \"x\"", "", "1:7: unknown directive \"EQUS\""},
-    HandWrittenLines{"low_byte", "\t.byte <font", "", "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"low_byte", "\t.byte <font", "",
+                     "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"string_plus_one", "\tdb \"A\"+1", "",
                      "1:5: \"\"A\"+1\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"many_spaces_then_a_symbol",
@@ -185,8 +208,10 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"prefix_without_digits", "\tdb $", "", "1:5: cannot read \"$\" as a byte"},
     HandWrittenLines{"binary_digit_two", "\tdb %102", "", "1:5: cannot read \"%102\" as a byte"},
     HandWrittenLines{"missing_comma", "\tdb $4D $5A", "", "1:5: cannot read \"$4D $5A\" as a byte"},
-    HandWrittenLines{"leading_zero", "\tdb 010", "", "1:5: \"010\" has a leading zero, which some assemblers read as octal"},
-    HandWrittenLines{"leading_zero_before_eight", "\tdb 1, 08", "", "1:8: \"08\" has a leading zero, which some assemblers read as octal"},
+    HandWrittenLines{"leading_zero", "\tdb 010", "",
+                     "1:5: \"010\" has a leading zero, which some assemblers read as octal"},
+    HandWrittenLines{"leading_zero_before_eight", "\tdb 1, 08", "",
+                     "1:8: \"08\" has a leading zero, which some assemblers read as octal"},
     HandWrittenLines{"unknown_directive", "\tnop", "", "1:2: unknown directive \"nop\""},
     HandWrittenLines{"instruction_with_operands", "\tld a, 5", "", "1:2: unknown directive \"ld\""},
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
@@ -212,7 +237,8 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"line_and_column", "\tdb 1\n\n  db 2\r\n\tdb 3, x", "", "4:8: cannot read \"x\" as a byte"},
     HandWrittenLines{"column_counts_characters", "\tdb \"\xC3\xA9\", x", "", "1:10: cannot read \"x\" as a byte"},
     HandWrittenLines{"bytes_beyond_ascii", "\tdb \xC3\xA9", "", "1:5: cannot read \"\\xC3\\xA9\" as a byte"},
-    HandWrittenLines{"slash_after_a_byte", "\tdb 1 / 2", "", "1:5: \"1 / 2\" is an expression; only literal bytes and strings are read"},
+    HandWrittenLines{"slash_after_a_byte", "\tdb 1 / 2", "",
+                     "1:5: \"1 / 2\" is an expression; only literal bytes and strings are read"},
 };
 
 // Directives of values of several bytes, read with what the user says:
@@ -256,8 +282,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"extremes_and_short_literals", "nasm", Endian::Unsaid,
                       "\tdw 0, 65535, -1, -32768, 1, $A\n\tdd 4294967295, -2147483648, 0",
                       "00 00 FF FF FF FF 00 80 01 00 0A 00 FF FF FF FF 00 00 00 80 00 00 00 00", ""},
-    HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\t!word $1234\n\t!le16 $1234",
-                      "34 12 34 12", ""},
+    HandWrittenValues{"fixed_order_whatever_is_said", "gas", Endian::Big, "\t!word $1234\n\t!le16 $1234", "34 12 34 12",
+                      ""},
     // acme has directives of either order: its little-endian ones stay so.
     HandWrittenValues{"acme_told_big", "acme", Endian::Big, "\t!word $1234\n\t!be16 $1234\n\t!32 1",
                       "34 12 12 34 01 00 00 00", ""},
@@ -275,8 +301,8 @@ inline constexpr std::array kHandWrittenValues{
                       "1:5: the string \"AB\" is among values of 2 bytes, where assemblers store strings in different "
                       "ways"},
     // The order follows the target: said, or refused.
-    HandWrittenValues{"dc_big", "", Endian::Big, "\tdc.w $1234\n\tdc.l $12345678\n\tDC.W 1",
-                      "12 34 12 34 56 78 00 01", ""},
+    HandWrittenValues{"dc_big", "", Endian::Big, "\tdc.w $1234\n\tdc.l $12345678\n\tDC.W 1", "12 34 12 34 56 78 00 01",
+                      ""},
     HandWrittenValues{"dc_little", "", Endian::Little, "\tdc.w $1234\n\tdc.l $12345678", "34 12 78 56 34 12", ""},
     HandWrittenValues{"dc_of_dasm_little", "dasm", Endian::Unsaid, "\tdc.w $1234", "34 12", ""},
     HandWrittenValues{"dc_unsaid", "", Endian::Unsaid, "\tdb 1\n\tdc.w $1234", "",
@@ -333,18 +359,19 @@ inline constexpr std::array kHandWrittenValues{
                       "const uint8_t a[]={1,2};\nstatic const unsigned char b[2] = { 3 , 4 } ; // two\nchar c [] = "
                       "{\n5\n,\n6 /* x */ };",
                       "01 02 03 04 05 06", ""},
-    HandWrittenValues{"c_empty_definition", "", Endian::Unsaid,
-                      "static const unsigned char *const e = (const unsigned char *)\"\";\nstatic const size_t e_size = "
-                      "0;",
-                      "", ""},
-    HandWrittenValues{"c_bare_values", "c", Endian::Unsaid, "    0x4D, 0x5A,\n    77,\t/* 0x0002 */\n", "4D 5A 4D",
-                      ""},
+    HandWrittenValues{
+        "c_empty_definition", "", Endian::Unsaid,
+        "static const unsigned char *const e = (const unsigned char *)\"\";\nstatic const size_t e_size = "
+        "0;",
+        "", ""},
+    HandWrittenValues{"c_bare_values", "c", Endian::Unsaid, "    0x4D, 0x5A,\n    77,\t/* 0x0002 */\n", "4D 5A 4D", ""},
     HandWrittenValues{"c_bare_values_untold", "", Endian::Unsaid, "    0x4D, 0x5A,", "",
                       "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
                       "known here: read it with --syntax c if the array holds bytes"},
-    HandWrittenValues{"c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
-                      "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
-                      "read, and of uint16_t, int16_t, uint32_t and int32_t given a byte order"},
+    HandWrittenValues{
+        "c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
+        "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
+        "read, and of uint16_t, int16_t, uint32_t and int32_t given a byte order"},
     HandWrittenValues{"c_two_definitions_on_a_line", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1}; static const unsigned char y[] = {2};", "",
                       "1:39: put each definition of C on a line of its own, not \"static\""},
@@ -371,8 +398,8 @@ inline constexpr std::array kHandWrittenValues{
                       ""},
     HandWrittenValues{"no_bytes_of_ca65", "ca65", Endian::Unsaid,
                       ".segment \"RODATA\"\n.export font\nfont: .byte 1\n.proc x\n.endproc", "01", ""},
-    HandWrittenValues{"no_bytes_of_nasm", "nasm", Endian::Unsaid, "section .rodata\nglobal font\nbits 16\nfont db 1", "01",
-                      ""},
+    HandWrittenValues{"no_bytes_of_nasm", "nasm", Endian::Unsaid, "section .rodata\nglobal font\nbits 16\nfont db 1",
+                      "01", ""},
     HandWrittenValues{"no_bytes_of_rgbds", "rgbds", Endian::Unsaid, "SECTION \"font\", ROM0\nEXPORT font\nfont: db 1",
                       "01", ""},
     HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "",
@@ -396,8 +423,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"escapes_of_gas", "gas", Endian::Unsaid,
                       "\t.ascii \"\\b\\f\\n\\r\\t\\\"\\\\\\101\\7\\x41\\0\"\n\t.ascii \"A\\\"B\", \"\\x7f\\X7F\"",
                       "08 0C 0A 0D 09 22 5C 41 07 41 00 41 22 42 7F 7F", ""},
-    HandWrittenValues{"escaped_quote_and_comment_of_arm", "gas", Endian::Unsaid, "\t.ascii \"\\\"@\" @ c\n",
-                      "22 40", "", "arm"},
+    HandWrittenValues{"escaped_quote_and_comment_of_arm", "gas", Endian::Unsaid, "\t.ascii \"\\\"@\" @ c\n", "22 40",
+                      "", "arm"},
     HandWrittenValues{"escape_unknown_to_gas", "gas", Endian::Unsaid, "\t.ascii \"A\\q\"", "",
                       "1:11: cannot read the escape \"\\q\""},
     HandWrittenValues{"escape_of_three_hex_digits", "gas", Endian::Unsaid, "\t.ascii \"\\x414\"", "",
@@ -436,17 +463,18 @@ inline constexpr std::array kHandWrittenValues{
                       "\tds 2, $55\n\tDEFS 1, -1\n\tds.b 1, 0\n\t.res 2, 1\n\t!fill 1, 2\n\t.skip 1, 3\n\t.space 1,4\n"
                       "\tds 0, 9\n\tdb 7",
                       "55 55 FF 00 01 01 02 03 04 07", ""},
-    HandWrittenValues{"space_of_zeros_to_z80", "db", Endian::Unsaid, "\tds 2 ; c\n\tdefs 1\n\tdb 1",
-                      "00 00 00 01", ""},
+    HandWrittenValues{"space_of_zeros_to_z80", "db", Endian::Unsaid, "\tds 2 ; c\n\tdefs 1\n\tdb 1", "00 00 00 01", ""},
     HandWrittenValues{"space_of_zeros_to_ca65", "ca65", Endian::Unsaid, "\t.res 2\n", "00 00", ""},
-    HandWrittenValues{"space_of_zeros_to_gas", "gas", Endian::Unsaid, "\t.skip 1\n\t.space 1\n\t.fill 2\n\t.fill 1, 1, 0x66",
-                      "00 00 00 00 66", ""},
-    HandWrittenValues{"space_of_zeros_untold", "", Endian::Unsaid, "\tdb 1\n\tds 2", "",
-                      "2:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
-                      "or read it with --syntax db or dasm"},
-    HandWrittenValues{"space_of_zeros_to_rgbds", "rgbds", Endian::Unsaid, "\tds 2", "",
-                      "1:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
-                      "or read it with --syntax db or dasm"},
+    HandWrittenValues{"space_of_zeros_to_gas", "gas", Endian::Unsaid,
+                      "\t.skip 1\n\t.space 1\n\t.fill 2\n\t.fill 1, 1, 0x66", "00 00 00 00 66", ""},
+    HandWrittenValues{
+        "space_of_zeros_untold", "", Endian::Unsaid, "\tdb 1\n\tds 2", "",
+        "2:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
+        "or read it with --syntax db or dasm"},
+    HandWrittenValues{
+        "space_of_zeros_to_rgbds", "rgbds", Endian::Unsaid, "\tds 2", "",
+        "1:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, 0), "
+        "or read it with --syntax db or dasm"},
     HandWrittenValues{"space_of_gas_untold", "", Endian::Unsaid, "\t.fill 2", "",
                       "1:2: \".fill\" means other things to other assemblers: read it with --syntax gas where that is "
                       "meant"},
@@ -489,7 +517,8 @@ inline constexpr std::array kHandWrittenValues{
                       "const uint8_t f[2][2] = {8, 9, 10};",
                       "01 02 03 04 00 00 05 00 06 07 08 09 0A 00", ""},
     HandWrittenValues{"c_comments_between_values", "", Endian::Unsaid,
-                      "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03", ""},
+                      "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03",
+                      ""},
     HandWrittenValues{"c_words_told_little", "", Endian::Little,
                       "const uint16_t w[] = {0x1234, -1};\nconst int32_t l[2] = {1};",
                       "34 12 FF FF 01 00 00 00 00 00 00 00", ""},
@@ -503,8 +532,9 @@ inline constexpr std::array kHandWrittenValues{
                       "1:1: \"#ifdef\": a condition of the preprocessor keeps lines or not by what is defined "
                       "elsewhere; only an include guard is read"},
     HandWrittenValues{"c_if_0", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#if 0\nconst uint8_t b[] = {2};\n#endif",
-                      "", "2:1: \"#if\": a condition of the preprocessor keeps lines or not by what is defined "
-                          "elsewhere; only an include guard is read"},
+                      "",
+                      "2:1: \"#if\": a condition of the preprocessor keeps lines or not by what is defined "
+                      "elsewhere; only an include guard is read"},
     HandWrittenValues{"c_too_many_items", "", Endian::Unsaid, "const uint8_t m[1][2] = {{1}, {2}};", "",
                       "1:25: the array holds 4 values, more than its size, 2"},
     HandWrittenValues{"c_attribute_not_closed", "", Endian::Unsaid,
@@ -512,8 +542,8 @@ inline constexpr std::array kHandWrittenValues{
                       "1:52: expected \")\" (to close \"(\" at 1:32) on its line"},
     // Each assembler's own comments and separators, when it is named.
     HandWrittenValues{"gas_x86", "gas", Endian::Unsaid,
-                      "\t.byte 1 # one\n# a line\n\t.byte 2; .byte 3 # two statements\n\t.byte 4;.byte 5", "01 02 03 04 05",
-                      "", "x86"},
+                      "\t.byte 1 # one\n# a line\n\t.byte 2; .byte 3 # two statements\n\t.byte 4;.byte 5",
+                      "01 02 03 04 05", "", "x86"},
     HandWrittenValues{"gas_arm", "gas", Endian::Unsaid,
                       "table:\t.byte 0x10, -16 @ a comment\n\t.byte 2 // c\n@ .byte 9\n\t.byte 3; .byte 4\n#.byte 9",
                       "10 F0 02 03 04", "", "arm"},
@@ -525,14 +555,16 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_x86_words", "gas", Endian::Unsaid, "\t.short 2\n\t.hword 3", "02 00 03 00", "", "x86"},
     HandWrittenValues{"gas_mips_words_unsaid", "gas", Endian::Unsaid, "\t.short 2", "",
                       "1:2: \".short\" holds values in the target's byte order to GNU as: say which with --big-endian "
-                      "or --little-endian", "mips"},
+                      "or --little-endian",
+                      "mips"},
     HandWrittenValues{"gas_avr", "gas", Endian::Unsaid, "\t.byte 1 ; c\n\t.byte 2 $ .byte 3", "",
                       "2:8: cannot read \"2 $ .byte 3\" as a byte", "avr"},
     HandWrittenValues{"gas_mips_division_is_no_comment", "gas", Endian::Unsaid, "\t.byte 4//2", "",
                       "1:8: \"4//2\" is an expression; only literal bytes and strings are read", "mips"},
     HandWrittenValues{"gas_x86_at_is_no_comment", "gas", Endian::Unsaid, "\t.byte 1 @ c", "",
                       "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --target arm where "
-                      "that is meant", "x86"},
+                      "that is meant",
+                      "x86"},
     HandWrittenValues{"gas_x86_at_line_is_no_comment", "gas", Endian::Unsaid, "@ c\n\t.byte 1", "",
                       "1:3: unknown directive \"c\"", "x86"},
     HandWrittenValues{"gas_mips_slashes_are_no_comment", "gas", Endian::Unsaid, "// c\n\t.byte 1", "",
@@ -544,7 +576,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_at_comment_untold", "", Endian::Unsaid, "\t.byte 1 @ one", "",
                       "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --syntax gas "
                       "--target arm where that is meant"},
-    HandWrittenValues{"nasm_semicolon_is_a_comment", "nasm", Endian::Unsaid, "\tdb 1 ; .byte 2\n\tdb 3;.x", "01 03", ""},
+    HandWrittenValues{"nasm_semicolon_is_a_comment", "nasm", Endian::Unsaid, "\tdb 1 ; .byte 2\n\tdb 3;.x", "01 03",
+                      ""},
     // "*" in column 1 starts a comment line, but "*=" sets the address.
     HandWrittenValues{"star_comment_lines", "", Endian::Unsaid, "* font data\n*\n\tdb 1\n**** end", "01", ""},
     HandWrittenValues{"star_sets_the_address", "", Endian::Unsaid, "* = $1000\n\tdb 1", "",
