@@ -4,7 +4,8 @@
 // row says, with its message: a line the table refuses is never taken.
 //
 // Input: 1 byte: bit 0 chooses rows (set) or plain text, the rest seeds the
-// piece sizes; then the text, or one byte a row choosing it.
+// piece sizes and, for plain text, the syntax it is read as (or none);
+// then the text, or one byte a row choosing it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -70,8 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = rows ? Compose(data + 1, std::min<std::size_t>(size - 1, 64), expected)
                                   : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const orvant::test::ReadOutcome whole = orvant::test::ReadWhole(text);
-    if (orvant::test::ReadInPieces(text, orvant::test::RandomPieces(data[0] >> 1, text.size(), 64)) != whole)
+    // Plain text is read as each syntax reads it, or as none does.
+    orvant::ReadFormat format;
+    if (!rows) {
+        const auto syntaxes = orvant::Syntaxes();
+        const std::size_t pick = (data[0] >> 1) % (syntaxes.size() + 1);
+        if (pick < syntaxes.size())
+            format.syntax = &syntaxes[pick];
+    }
+    const orvant::test::ReadOutcome whole = orvant::test::ReadWhole(text, format);
+    if (orvant::test::ReadInPieces(text, orvant::test::RandomPieces(data[0] >> 1, text.size(), 64), format) != whole)
         std::abort();
     if (rows && whole != expected)
         std::abort();
