@@ -16,13 +16,6 @@ std::string_view Trimmed(std::string_view head) {
     return head;
 }
 
-bool SameInAnyCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
 // "10$", as sdas writes a local label.
 bool IsNumberLabel(std::string_view text) {
     return text.size() > 1 && text.back() == '$' &&

@@ -9,8 +9,6 @@
 namespace orvant {
 namespace {
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 // The assemblers of each row that Debian packages take its lines in the
 // tests (tests/asm/); the forms of the others come from their manuals.
 constexpr std::array kSyntaxes{
@@ -204,19 +202,17 @@ constexpr std::string_view DirectiveIn(std::string_view head) {
 
 // Whether the directive list has `name`, in any case, holding `size`.
 constexpr bool Listed(std::string_view name, std::uint8_t size) {
-    return std::ranges::any_of(kDirectives, [&](const Directive& d) {
-        return d.size == size && std::ranges::equal(name, d.name, {}, AsciiLower);
-    });
+    return std::any_of(std::begin(kDirectives), std::end(kDirectives),
+                       [&](const Directive& d) { return d.size == size && SameInAnyCase(name, d.name); });
 }
 
 // Each syntax named by a directive exists, and every directive a syntax
 // writes is in the list, of its size, so that the lines read back.
-static_assert(std::ranges::all_of(kDirectives,
-                                  [](const Directive& d) {
-                                      return d.row.empty() || std::ranges::any_of(kSyntaxes, [&](const Syntax& s) {
-                                                 return s.name == d.row;
-                                             });
-                                  }),
+static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
+                          [](const Directive& d) {
+                              return d.row.empty() || std::any_of(kSyntaxes.begin(), kSyntaxes.end(),
+                                                                  [&](const Syntax& s) { return s.name == d.row; });
+                          }),
               "each syntax that a directive names exists");
 static_assert(EveryRow([](const Syntax& s) {
                   const auto listed = [](std::string_view head, std::uint8_t size) {
@@ -227,7 +223,7 @@ static_assert(EveryRow([](const Syntax& s) {
               }),
               "every directive a syntax writes is a directive the reader knows, of its size");
 static_assert(EveryRow([](const Syntax& s) {
-                  return std::ranges::none_of(s.name, [](char c) { return c >= 'A' && c <= 'Z'; });
+                  return std::none_of(s.name.begin(), s.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
               "names are lower case, so that they are found in any case");
 static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty() && !s.brief.empty(); }),
@@ -283,7 +279,7 @@ std::span<const Syntax> Syntaxes() { return kSyntaxes; }
 const Syntax* FindSyntax(std::string_view name) {
     // Names are lower case; a name is found in any case ("CA65").
     for (const Syntax& syntax : kSyntaxes)
-        if (std::ranges::equal(syntax.name, name, {}, {}, AsciiLower))
+        if (SameInAnyCase(syntax.name, name))
             return &syntax;
     return nullptr;
 }
@@ -295,7 +291,7 @@ bool Lists(std::string_view list, std::string_view name) {
     for (std::size_t at = list.find(' '); at != std::string_view::npos && at + 1 < list.size();) {
         const std::size_t end = list.find(' ', at + 1);
         const std::string_view word = list.substr(at + 1, end - at - 1);
-        if (std::ranges::equal(word, name, {}, {}, AsciiLower))
+        if (SameInAnyCase(word, name))
             return true;
         at = end;
     }

@@ -37,6 +37,20 @@ enum class ValueOrder : std::uint8_t {
     Processor,
 };
 
+// Whether `a` and `b` are the same word when ASCII letters are taken in
+// any case, as assemblers take directives and names.
+constexpr bool SameInAnyCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 // How a syntax's assemblers read a backslash in a string.
 enum class Escapes : std::uint8_t {
     Unsure,  // in different ways among them: a string with one is refused
