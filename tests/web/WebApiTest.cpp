@@ -1,0 +1,90 @@
+#include "web/WebApi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/HandWrittenLines.h"
+#include "support/ReadLines.h"
+
+namespace {
+
+using Args = std::vector<std::string_view>;
+using Bytes = std::vector<std::uint8_t>;
+
+// The whole text of `bytes` fed in pieces of `piece` bytes, or the error.
+std::string Convert(const Args& args, const Bytes& bytes, std::size_t piece) {
+    std::string error;
+    auto conversion = orvant::web::Conversion::Start(args, error);
+    if (!conversion)
+        return "error: " + error;
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        text += conversion->Write(std::span(bytes).subspan(at, std::min(piece, bytes.size() - at)));
+    const std::string_view end = conversion->End(error);
+    return error.empty() ? text + std::string(end) : "error: " + error;
+}
+
+TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
+    struct Case {
+        Args args;
+        Bytes bytes;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {{"-n", "2", "--syntax", "nasm", "--label", "font"},
+         {0x4D, 0x5A, 0x01},
+         "font:\n\tdb 0x4D, 0x5A\n\tdb 0x01\nfont_size equ 3\n"},
+        {{"--skip", "1", "--length", "1"}, {0x4D, 0x5A, 0x01}, "\t\tdb\t $5A\n"},
+        {{"--crlf", "-n", "1"}, {0x00, 0xFF}, "\t\tdb\t $00\r\n\t\tdb\t $FF\r\n"},
+        {{}, {}, ""},
+        {{"--skip", "4"}, {0x4D}, "error: offset 4 is past the end of the file, which has 1 byte"},
+        {{"--syntax", "foo"},
+         {},
+         "error: unknown syntax 'foo'; the syntaxes are db, ca65, acme, dasm, nasm, masm, gas, sdcc, avr, rgbds, c"},
+        {{"-r"}, {}, "error: the reverse reads text: give it to Reverse"},
+        {{"--help"}, {}, "error: the page runs no --help, --version or --list-syntaxes"},
+    };
+    for (const Case& c : cases)
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{64}})
+            EXPECT_EQ(Convert(c.args, c.bytes, piece), c.text) << "piece " << piece;
+}
+
+TEST(WebApi, ReadsLinesBackAsBin2dbDoes) {
+    struct Case {
+        Args args;
+        std::string_view text;
+        std::string_view bytes;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {{"-r"}, "\tdb 1, 2\n\tdb $FF", "01 02 FF", ""},
+        {{"-r", "--skip", "1", "--length", "1"}, "\tdb 1, 2, 3", "02", ""},
+        {{"-r"}, "\tdb 1\n\tdb 256", "", "2:5: \"256\" is over 255, too large for a byte"},
+        {{"-r"}, "; nothing\n", "", "no data found"},
+        {{}, "\tdb 1", "", "the page reads lines only with -r"},
+    };
+    for (const Case& c : cases) {
+        orvant::StringSource source(c.text);
+        orvant::test::BytesSink sink;
+        EXPECT_EQ(orvant::web::Reverse(c.args, source, sink), c.error) << c.text;
+        if (c.error.empty()) {
+            EXPECT_EQ(sink.bytes, orvant::test::HexBytes(c.bytes)) << c.text;
+        }
+    }
+}
+
+TEST(WebApi, CataloguesEverySyntaxAndOption) {
+    const std::string json = orvant::web::CatalogueJson();
+    EXPECT_TRUE(json.starts_with("{\"syntaxes\":[{\"name\":\"db\",\"brief\":\"Z80, 8080: Pasmo, z80asm\","));
+    for (const std::string_view part :
+         {"{\"name\":\"c\",", "\"extension\":\".h\"", "\"bases\":[\"hex\",\"dec\",\"bin\"]",
+          "{\"name\":\"m68k\",", "{\"long\":\"per-line\",\"short\":\"n\",\"value\":\"N\","})
+        EXPECT_NE(json.find(part), std::string::npos) << part;
+    EXPECT_TRUE(json.ends_with("}]}"));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// What the web page asks of the core: the catalogue of its choices, and
+// bin2db's work on bytes and text that the page hands over in pieces. The
+// page writes none of the core's rules again: it builds bin2db's arguments
+// from its controls and shows what comes back, messages included.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/Options.h"
+#include "core/DbDocument.h"
+#include "core/DbReader.h"
+
+namespace orvant::web {
+
+// The syntaxes, bases, byte orders and options, as JSON: every name, text
+// and limit the page shows.
+std::string CatalogueJson();
+
+// Bytes into lines, as `bin2db ARGS` writes them, fed in pieces.
+class Conversion {
+public:
+    // The conversion that `args` (bin2db's arguments, without a file)
+    // asks for; none, with bin2db's message in `error`, when they cannot be
+    // followed or ask for the reverse.
+    static std::unique_ptr<Conversion> Start(std::span<const std::string_view> args, std::string& error);
+
+    // The text of the next bytes of the input; valid until the next call.
+    std::string_view Write(std::span<const std::uint8_t> bytes);
+    // The text that ends the document; empty, with the message in `error`,
+    // when the input ended before the start it was told to skip to.
+    std::string_view End(std::string& error);
+
+private:
+    explicit Conversion(const bin2db::Options& options);
+
+    bin2db::Options options_;
+    DbDocumentWriter document_;
+    std::uint64_t toSkip_;
+    std::uint64_t left_;
+    std::string text_;
+};
+
+// Lines back into bytes, as `bin2db -r ARGS` reads them: the text pulled
+// from `source`, the bytes handed to `sink`. Returns an empty text, or
+// bin2db's message ("LINE:COLUMN: reason", or why the arguments cannot be
+// followed); "no data found" when the text held none.
+std::string Reverse(std::span<const std::string_view> args, TextSource& source, ByteSink& sink);
+
+}  // namespace orvant::web
