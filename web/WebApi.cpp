@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "core/Choices.h"
 #include "core/Syntax.h"
+#include "form/Layout.h"
+#include "form/Menu.h"
 
 namespace orvant::web {
 namespace {
@@ -57,6 +60,96 @@ bin2db::Options OptionsOf(std::span<const std::string_view> args) {
     return command.options;
 }
 
+// A window's caption without its access key's "&", and without the
+// "..." of a command that asks first.
+std::string Plain(std::string_view caption) {
+    std::string text;
+    for (const char c : caption)
+        if (c != '&')
+            text += c;
+    if (text.ends_with("..."))
+        text.resize(text.size() - 3);
+    return text;
+}
+
+std::string MenuWords(menu::Command command) { return Plain(menu::RowOf(command).caption); }
+std::string ControlWords(layout::Control control) { return Plain(layout::Row(control).caption); }
+std::string HintOf(layout::Control control) { return layout::Row(control).hint; }
+std::string MenuOf(std::size_t index) { return Plain(menu::kMenuBar[index].caption); }
+
+// The submenu caption of the row before the first of `command`'s group.
+std::string SubmenuOf(menu::Command command) {
+    for (std::size_t i = 0; i < menu::kMenuBar.size(); ++i)
+        if (menu::kMenuBar[i].command == command) {
+            while (i > 0 && menu::kMenuBar[i].kind != menu::Kind::Menu)
+                --i;
+            return MenuOf(i);
+        }
+    return {};
+}
+
+// The page's texts, Hungarian and English: the window's own words where
+// it has the control, the page's beside them.
+struct PageText {
+    std::string_view key;
+    std::string hu;
+    std::string_view en;
+};
+
+std::vector<PageText> PageTexts() {
+    using layout::Control;
+    using menu::Command;
+    return {
+        {"title", layout::kCaption, "Orvant konverter"},
+        {"perLine", ControlWords(Control::Label1), "Values per line:"},
+        {"load", ControlWords(Control::Button1), "Load"},
+        {"syntax", ControlWords(Control::Label2), "Format:"},
+        {"base", SubmenuOf(Command::BaseHex), "Number base"},
+        {"hex", MenuWords(Command::BaseHex), "hexadecimal"},
+        {"dec", MenuWords(Command::BaseDec), "decimal"},
+        {"bin", MenuWords(Command::BaseBin), "binary"},
+        {"lower", MenuWords(Command::LowerCase), "Lower-case hex"},
+        {"width", SubmenuOf(Command::Width1), "Values"},
+        {"width1", MenuWords(Command::Width1), "1 byte"},
+        {"width2", MenuWords(Command::Width2), "2 bytes"},
+        {"width4", MenuWords(Command::Width4), "4 bytes"},
+        {"order", SubmenuOf(Command::OrderLittle), "Byte order"},
+        {"little", MenuWords(Command::OrderLittle), "low byte first"},
+        {"big", MenuWords(Command::OrderBig), "high byte first"},
+        {"offsets", MenuWords(Command::Offsets), "Offsets in comments"},
+        {"label", ControlWords(Control::Label6), "Label:"},
+        {"labelHint", HintOf(Control::Edit2), "none"},
+        {"start", ControlWords(Control::Label7), "Start:"},
+        {"startHint", HintOf(Control::Edit3), "the file's start"},
+        {"length", ControlWords(Control::Label8), "Length:"},
+        {"lengthHint", HintOf(Control::Edit4), "to the file's end"},
+        {"copy", MenuWords(Command::CopyAll), "Copy all lines"},
+        {"save", MenuWords(Command::Save), "Save"},
+        {"cancel", ControlWords(Control::Button3), "Cancel"},
+        {"lineEnds", "Sorv\xC3\xA9g", "Line ends"},
+        {"target", "C\xC3\xA9l (GNU as)", "Target (GNU as)"},
+        {"download", "Let\xC3\xB6lt\xC3\xA9s", "Download"},
+        {"language", "Nyelv", "Language"},
+        {"drop", "Vagy h\xC3\xBAzzon egy f\xC3\xA1jlt b\xC3\xA1rhov\xC3\xA1 az oldalon.",
+         "Or drop a file anywhere on the page."},
+        {"lines", "Sorok", "Lines"},
+        {"reverse", "Sorokb\xC3\xB3l b\xC3\xA1jtok", "Lines back to bytes"},
+        {"reverseHint", "Illesszen be vagy h\xC3\xBAzzon ide sorokat.", "Paste or drop lines here."},
+        {"reverseRun", "B\xC3\xA1jtok let\xC3\xB6lt\xC3\xA9se", "Download the bytes"},
+        {"working", "Dolgozom: ", "Working: "},
+        {"done", "K\xC3\xA9sz: ", "Done: "},
+        {"bytes", " b\xC3\xA1jt", " bytes"},
+        {"characters", " karakter", " characters"},
+        {"tooLarge",
+         "A sorok t\xC3\xBAl hossz\xC3\xBA" "ak ahhoz, hogy itt megjelenjenek; a Let\xC3\xB6lt\xC3\xA9s gomb menti "
+         "\xC5\x91ket.",
+         "The lines are too long to show here; Download saves them."},
+        {"copied", "A sorok a v\xC3\xA1g\xC3\xB3lapon.", "The lines are on the clipboard."},
+        {"private", "A f\xC3\xA1jl nem hagyja el a g\xC3\xA9pet: minden itt, a b\xC3\xB6ng\xC3\xA9sz\xC5\x91" "ben fut.",
+         "The file never leaves this machine: everything runs here, in the browser."},
+    };
+}
+
 }  // namespace
 
 std::string CatalogueJson() {
@@ -73,6 +166,13 @@ std::string CatalogueJson() {
     json += JsonArray(kGasTargets, [](const GasTarget& t) {
         return "{\"name\":" + Json(t.name) + ",\"brief\":" + Json(t.brief) + "}";
     });
+    json += ",\"widths\":[1,2,4],\"texts\":{";
+    bool first = true;
+    for (const PageText& text : PageTexts()) {
+        json += (first ? "" : ",") + Json(text.key) + ":{\"hu\":" + Json(text.hu) + ",\"en\":" + Json(text.en) + "}";
+        first = false;
+    }
+    json += "}";
     json += ",\"options\":";
     json += JsonArray(bin2db::OptionTable(), [](const bin2db::OptionInfo& o) {
         return "{\"long\":" + Json(o.longName) + ",\"short\":" + Json(std::string_view(&o.shortName, o.shortName ? 1 : 0)) +
@@ -83,14 +183,15 @@ std::string CatalogueJson() {
     return json;
 }
 
-std::unique_ptr<Conversion> Conversion::Start(std::span<const std::string_view> args, std::string& error) {
+std::unique_ptr<Conversion> Conversion::Start(std::span<const std::string_view> args, std::string_view inputName,
+                                              std::string& error) {
     try {
         const bin2db::Options options = OptionsOf(args);
         if (options.reverse) {
             error = "the reverse reads text: give it to Reverse";
             return nullptr;
         }
-        return std::unique_ptr<Conversion>(new Conversion(options));
+        return std::unique_ptr<Conversion>(new Conversion(options, inputName));
     } catch (const bin2db::UsageError& e) {
         error = e.message;
     } catch (const std::exception& e) {
@@ -99,8 +200,9 @@ std::unique_ptr<Conversion> Conversion::Start(std::span<const std::string_view> 
     return nullptr;
 }
 
-Conversion::Conversion(const bin2db::Options& options)
+Conversion::Conversion(const bin2db::Options& options, std::string_view inputName)
     : options_(options),
+      inputName_(inputName),
       document_(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.label),
       toSkip_(options.skip),
       left_(options.length) {}
@@ -118,7 +220,7 @@ std::string_view Conversion::Write(std::span<const std::uint8_t> bytes) {
 
 std::string_view Conversion::End(std::string& error) {
     if (toSkip_ > 0) {
-        error = OffsetPastEndError("the file", options_.skip, options_.skip - toSkip_);
+        error = OffsetPastEndError('"' + inputName_ + '"', options_.skip, options_.skip - toSkip_);
         return {};
     }
     text_.resize(document_.MaxEndSize());
@@ -126,7 +228,8 @@ std::string_view Conversion::End(std::string& error) {
     return {text_.data(), static_cast<std::size_t>(end - text_.data())};
 }
 
-std::string Reverse(std::span<const std::string_view> args, TextSource& source, ByteSink& sink) {
+std::string Reverse(std::span<const std::string_view> args, std::string_view inputName, TextSource& source,
+                    ByteSink& sink) {
     try {
         const bin2db::Options options = OptionsOf(args);
         if (!options.reverse)
@@ -156,11 +259,12 @@ std::string Reverse(std::span<const std::string_view> args, TextSource& source, 
         DbLineReader(source, range,
                      {.syntax = options.format.syntax, .endian = options.format.endian, .target = options.target})
             .Read();
-        return range.seen ? std::string() : "no data found";
+        return range.seen ? std::string() : std::string(inputName) + ": no data found";
     } catch (const bin2db::UsageError& e) {
         return e.message;
     } catch (const DataLineError& e) {
-        return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
+        return std::string(inputName) + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " +
+               e.what();
     } catch (const std::exception& e) {
         return e.what();
     }

@@ -27,7 +27,9 @@ public:
     // The conversion that `args` (bin2db's arguments, without a file)
     // asks for; none, with bin2db's message in `error`, when they cannot be
     // followed or ask for the reverse.
-    static std::unique_ptr<Conversion> Start(std::span<const std::string_view> args, std::string& error);
+    // `inputName` names the input in messages, as bin2db names its file.
+    static std::unique_ptr<Conversion> Start(std::span<const std::string_view> args, std::string_view inputName,
+                                             std::string& error);
 
     // The text of the next bytes of the input; valid until the next call.
     std::string_view Write(std::span<const std::uint8_t> bytes);
@@ -36,19 +38,21 @@ public:
     std::string_view End(std::string& error);
 
 private:
-    explicit Conversion(const bin2db::Options& options);
+    Conversion(const bin2db::Options& options, std::string_view inputName);
 
     bin2db::Options options_;
+    std::string inputName_;
     DbDocumentWriter document_;
     std::uint64_t toSkip_;
     std::uint64_t left_;
     std::string text_;
 };
 
-// Lines back into bytes, as `bin2db -r ARGS` reads them: the text pulled
-// from `source`, the bytes handed to `sink`. Returns an empty text, or
-// bin2db's message ("LINE:COLUMN: reason", or why the arguments cannot be
-// followed); "no data found" when the text held none.
-std::string Reverse(std::span<const std::string_view> args, TextSource& source, ByteSink& sink);
+// Lines back into bytes, as `bin2db -r ARGS NAME` reads them: the text
+// pulled from `source`, the bytes handed to `sink`. Returns an empty text,
+// or bin2db's message ("NAME:LINE:COLUMN: reason", or why the arguments
+// cannot be followed); "NAME: no data found" when the text held none.
+std::string Reverse(std::span<const std::string_view> args, std::string_view inputName, TextSource& source,
+                    ByteSink& sink);
 
 }  // namespace orvant::web

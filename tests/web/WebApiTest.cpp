@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The whole text of `bytes` fed in pieces of `piece` bytes, or the error.
 std::string Convert(const Args& args, const Bytes& bytes, std::size_t piece) {
     std::string error;
-    auto conversion = orvant::web::Conversion::Start(args, error);
+    auto conversion = orvant::web::Conversion::Start(args, "x.bin", error);
     if (!conversion)
         return "error: " + error;
     std::string text;
@@ -41,7 +41,7 @@ TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
         {{"--skip", "1", "--length", "1"}, {0x4D, 0x5A, 0x01}, "\t\tdb\t $5A\n"},
         {{"--crlf", "-n", "1"}, {0x00, 0xFF}, "\t\tdb\t $00\r\n\t\tdb\t $FF\r\n"},
         {{}, {}, ""},
-        {{"--skip", "4"}, {0x4D}, "error: offset 4 is past the end of the file, which has 1 byte"},
+        {{"--skip", "4"}, {0x4D}, "error: offset 4 is past the end of \"x.bin\", which has 1 byte"},
         {{"--syntax", "foo"},
          {},
          "error: unknown syntax 'foo'; the syntaxes are db, ca65, acme, dasm, nasm, masm, gas, sdcc, avr, rgbds, c"},
@@ -63,14 +63,14 @@ TEST(WebApi, ReadsLinesBackAsBin2dbDoes) {
     const Case cases[] = {
         {{"-r"}, "\tdb 1, 2\n\tdb $FF", "01 02 FF", ""},
         {{"-r", "--skip", "1", "--length", "1"}, "\tdb 1, 2, 3", "02", ""},
-        {{"-r"}, "\tdb 1\n\tdb 256", "", "2:5: \"256\" is over 255, too large for a byte"},
-        {{"-r"}, "; nothing\n", "", "no data found"},
+        {{"-r"}, "\tdb 1\n\tdb 256", "", "x.inc:2:5: \"256\" is over 255, too large for a byte"},
+        {{"-r"}, "; nothing\n", "", "x.inc: no data found"},
         {{}, "\tdb 1", "", "the page reads lines only with -r"},
     };
     for (const Case& c : cases) {
         orvant::StringSource source(c.text);
         orvant::test::BytesSink sink;
-        EXPECT_EQ(orvant::web::Reverse(c.args, source, sink), c.error) << c.text;
+        EXPECT_EQ(orvant::web::Reverse(c.args, "x.inc", source, sink), c.error) << c.text;
         if (c.error.empty()) {
             EXPECT_EQ(sink.bytes, orvant::test::HexBytes(c.bytes)) << c.text;
         }

@@ -1,0 +1,227 @@
+// The page in Debian's Chromium, driven through its own controls: every
+// syntax with a table of option forms gives exactly the Linux bin2db's
+// lines or message; the reverse, a dropped file, Copy and Download, a
+// large file, no request after load, and the English texts.
+// Usage: node page-test.js PAGE BIN2DB
+'use strict';
+
+const {chromium} = require('playwright-core');
+const {execFileSync, spawnSync} = require('child_process');
+const crypto = require('crypto');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const [page_, bin2db_] = process.argv.slice(2);
+const pagePath = path.resolve(page_);
+const bin2db = path.resolve(bin2db_);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvant-web-'));
+let failures = 0;
+
+function check(ok, what, detail) {
+  if (ok) {
+    console.log('ok     ' + what);
+  } else {
+    failures++;
+    console.log('FAILED ' + what + (detail ? '\n' + detail : ''));
+  }
+}
+
+// bin2db's answer for ARGS on the file NAME in the work folder: its
+// output, or its message without "bin2db: " and the hint after it.
+function native(args, name) {
+  const run = spawnSync(bin2db, [...args, name], {cwd: work, maxBuffer: 1 << 30});
+  if (run.status === 0) return {text: run.stdout.toString('latin1')};
+  return {error: run.stderr.toString().split('\n')[0].replace(/^bin2db: /, '')};
+}
+
+// Bytes that hold every value, then more of a fixed pattern.
+const input = Buffer.alloc(300);
+for (let i = 0; i < input.length; i++) input[i] = (i * 37 + (i >> 8)) & 0xff;
+for (let i = 0; i < 256; i++) input[i] = i;
+fs.writeFileSync(path.join(work, 'font.bin'), input);
+
+// The option forms: how the page's controls are set, and bin2db's
+// arguments for the same choices, written out apart.
+const forms = [
+  {name: 'defaults', controls: {}, args: []},
+  {name: 'seven decimals with offsets', controls: {perLine: '7', base: 'dec', offsets: true},
+   args: ['-n', '7', '--base', 'dec', '--offsets']},
+  {name: 'binary under a label', controls: {base: 'bin', label: 'font'}, args: ['--base', 'bin', '--label', 'font']},
+  {name: 'words, big-endian, lower case, CR LF',
+   controls: {width: '2', order: 'big', lower: true, lineEnds: 'crlf', perLine: '5'},
+   args: ['-w', '2', '--big-endian', '--lower', '--crlf', '-n', '5']},
+  {name: 'longs of a part', controls: {width: '4', start: '0x10', length: '100', label: 'tbl'},
+   args: ['-w', '4', '--skip', '0x10', '--length', '100', '--label', 'tbl']},
+  {name: 'no values a line', controls: {perLine: '0'}, args: ['-n', '0']},
+  {name: 'a label that is no name', controls: {label: '1st'}, args: ['--label', '1st']},
+  {name: 'a start past the end', controls: {start: '400'}, args: ['--skip', '400']},
+];
+const defaults = {perLine: '16', base: 'hex', offsets: false, label: '', width: '1', order: 'little', lower: false,
+                  lineEnds: 'lf', start: '', length: ''};
+
+async function waitIdle(page) {
+  await page.waitForFunction(() => document.body.dataset.started === document.body.dataset.finished &&
+                                   ['done', 'error'].includes(document.body.dataset.state));
+}
+
+// The page's answer: its lines as Download saves them, or its message.
+async function answer(page) {
+  await waitIdle(page);
+  if ((await page.getAttribute('body', 'data-state')) === 'error') return {error: await page.textContent('#error')};
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  return {text: fs.readFileSync(await download.path(), 'latin1')};
+}
+
+async function setControls(page, controls) {
+  const all = {...defaults, ...controls};
+  for (const id of ['perLine', 'label', 'start', 'length']) await page.fill('#' + id, all[id]);
+  for (const id of ['base', 'width', 'order', 'lineEnds']) await page.selectOption('#' + id, all[id]);
+  for (const id of ['offsets', 'lower']) await page.setChecked('#' + id, all[id]);
+  // A text field's value is taken when it is left, as a change.
+  await page.dispatchEvent('#perLine', 'change');
+}
+
+(async () => {
+  const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
+  const context = await browser.newContext({locale: 'hu-HU', acceptDownloads: true,
+                                            permissions: ['clipboard-read', 'clipboard-write']});
+  const page = await context.newPage();
+  page.on('pageerror', (e) => check(false, 'no script error', e.message));
+  const requests = [];
+  let loaded = false;
+  page.on('request', (request) => loaded && requests.push(request.url()));
+  await page.goto('file://' + pagePath);
+  await page.waitForFunction(() => document.body.dataset.state === 'ready');
+  loaded = true;
+  check(await page.textContent('label:has(#perLine) span') === 'Egy sorba írandó adatok:', 'Hungarian texts');
+
+  // Every syntax, every form.
+  await page.setInputFiles('#file', path.join(work, 'font.bin'));
+  const syntaxes = await page.$$eval('#syntax option', (options) => options.map((o) => o.value));
+  check(syntaxes.join(' ') === 'db ca65 acme dasm nasm masm gas sdcc avr rgbds c', 'the syntax list',
+        syntaxes.join(' '));
+  let compared = 0;
+  for (const syntax of syntaxes) {
+    await page.selectOption('#syntax', syntax);
+    for (const form of forms) {
+      await setControls(page, form.controls);
+      const got = await answer(page);
+      const want = native(['--syntax', syntax, ...form.args], 'font.bin');
+      const same = JSON.stringify(got) === JSON.stringify(want);
+      if (!same) check(false, `${syntax}, ${form.name}`, 'page:   ' + JSON.stringify(got) + '\nbin2db: ' + JSON.stringify(want));
+      compared++;
+    }
+  }
+  check(failures === 0, `${compared} forms equal to bin2db's, lines and refusals`);
+  await setControls(page, {});
+  await page.selectOption('#syntax', 'nasm');
+  await page.selectOption('#lineEnds', 'crlf');
+  const nasmLines = (await answer(page)).text;
+  check(nasmLines.includes('\r\n') && await page.inputValue('#lines') === nasmLines.replace(/\r\n/g, '\n'),
+        'the lines shown');
+
+  // Copy and Download.
+  await page.click('#copy');
+  const clipboard = await page.evaluate(() => navigator.clipboard.readText());
+  check(clipboard === nasmLines, 'Copy puts the lines on the clipboard');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  check(download.suggestedFilename() === 'font.asm', 'Download names the file with the syntax\'s extension',
+        download.suggestedFilename());
+  check(fs.readFileSync(await download.path(), 'latin1') === nasmLines, 'Download saves the lines');
+
+  await page.selectOption('#lineEnds', 'lf');
+  await waitIdle(page);
+
+  // A file dropped anywhere on the page.
+  await page.evaluate(async () => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array([0x4d, 0x5a, 0x00, 0xff])], 'dropped.bin'));
+    document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+  });
+  fs.writeFileSync(path.join(work, 'dropped.bin'), Buffer.from([0x4d, 0x5a, 0x00, 0xff]));
+  check(JSON.stringify(await answer(page)) === JSON.stringify(native(['--syntax', 'nasm'], 'dropped.bin')),
+        'a dropped file gives its lines');
+
+  // The reverse: pasted lines, and lines dropped onto its area.
+  const reverseCases = [
+    {name: 'db lines', text: '\tdb 1, 2, $FF\n', options: {}, bytes: '0102ff'},
+    {name: 'GNU as on ARM', text: '\t.byte 1 @ c\n\t.2byte 0x1234\n', options: {syntax: 'gas', target: 'arm'},
+     bytes: '013412'},
+    {name: 'words told big-endian', text: '\tdw $1234\n', options: {order: 'big'}, bytes: '1234'},
+    {name: 'a refusal', text: '\tdb 1\n\tdb 256\n', options: {}, error: true},
+  ];
+  for (const c of reverseCases) {
+    await page.selectOption('#reverseSyntax', c.options.syntax || '');
+    await page.selectOption('#reverseTarget', c.options.target || '');
+    await page.selectOption('#reverseOrder', c.options.order || '');
+    await page.fill('#reverseText', c.text);
+    fs.writeFileSync(path.join(work, 'lines.txt'), c.text);
+    const args = ['-r'];
+    if (c.options.syntax) args.push('--syntax', c.options.syntax);
+    if (c.options.target) args.push('--target', c.options.target);
+    if (c.options.order) args.push('--' + c.options.order + '-endian');
+    const want = native(args, 'lines.txt');
+    if (c.error) {
+      await page.click('#reverseRun');
+      const got = await answer(page);
+      check(got.error === want.error && got.error === 'lines.txt:2:5: "256" is over 255, too large for a byte',
+            'the reverse: ' + c.name, JSON.stringify(got) + ' ' + JSON.stringify(want));
+      continue;
+    }
+    const [bytes] = await Promise.all([page.waitForEvent('download'), page.click('#reverseRun')]);
+    const got = fs.readFileSync(await bytes.path()).toString('hex');
+    check(got === c.bytes && got === Buffer.from(want.text, 'latin1').toString('hex'), 'the reverse: ' + c.name,
+          got + ' ' + c.bytes);
+  }
+  const [dropped] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['\tdb 7, 8\n'], 'table.inc'));
+    document.querySelector('#reverseText').dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+  })]);
+  check(dropped.suggestedFilename() === 'table.bin' && fs.readFileSync(await dropped.path()).toString('hex') === '0708',
+        'lines dropped onto the reverse\'s area give their bytes');
+
+  // A large file: a progress bar, and lines too long to show, downloaded.
+  const large = Buffer.alloc(6 << 20);
+  for (let i = 0; i < large.length; i++) large[i] = (i * 2654435761) >>> 24;
+  fs.writeFileSync(path.join(work, 'large.bin'), large);
+  await page.evaluate(() => {
+    window.progressShown = false;
+    new MutationObserver(() => {
+      if (!document.getElementById('progress').hidden) window.progressShown = true;
+    }).observe(document.getElementById('progress'), {attributes: true});
+  });
+  await page.selectOption('#syntax', 'db');
+  await page.setInputFiles('#file', path.join(work, 'large.bin'));
+  await waitIdle(page);
+  check(await page.evaluate(() => window.progressShown), 'a large file shows a progress bar');
+  check((await page.inputValue('#lines')) === '' &&
+        (await page.textContent('#status')).includes('túl hosszúak ahhoz, hogy itt megjelenjenek'),
+        'lines too long to show are not shown, and the page says why');
+  const [largeDownload] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  const digest = (data) => crypto.createHash('sha256').update(data).digest('hex');
+  const nativeLarge = spawnSync(bin2db, ['large.bin'], {cwd: work, maxBuffer: 1 << 30}).stdout;
+  check(digest(fs.readFileSync(await largeDownload.path())) === digest(nativeLarge),
+        'the large file\'s lines download, equal to bin2db\'s');
+
+  check(requests.length === 0, 'no request after the page has loaded', requests.join('\n'));
+
+  // English, where the browser prefers it; the switch back to Hungarian.
+  const english = await (await browser.newContext({locale: 'en-US'})).newPage();
+  await english.goto('file://' + pagePath);
+  await english.waitForFunction(() => document.body.dataset.state === 'ready');
+  check(await english.textContent('label:has(#perLine) span') === 'Values per line:' &&
+        await english.textContent('#copy') === 'Copy all lines' &&
+        await english.getAttribute('#start', 'placeholder') === 'the file\'s start', 'English texts');
+  await english.selectOption('#language', 'hu');
+  check(await english.textContent('#copy') === 'Minden sor másolása', 'the switch to Hungarian');
+
+  await browser.close();
+  fs.rmSync(work, {recursive: true, force: true});
+  console.log(failures ? `${failures} FAILED` : 'all passed');
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

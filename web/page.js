@@ -1,0 +1,227 @@
+// The page: builds bin2db's arguments from its controls, hands the file to
+// the worker and shows what comes back. Every name, text, limit and
+// message comes from the module's catalogue or its answers.
+'use strict';
+
+const kShowLimit = 16 << 20;     // the most characters of lines shown
+const kProgressFrom = 4 << 20;   // files larger than this show a progress bar
+
+const $ = (id) => document.getElementById(id);
+let catalogue = null;
+let language = 'hu';
+let file = null;         // the file whose lines are shown
+let result = null;       // {blob, name} of the last conversion
+let running = 0;         // the number of the conversion under way
+let statusText = () => '';
+
+// The worker, made from the scripts the page holds, so that the page
+// works from a file:// address as from any server.
+const worker = new Worker(URL.createObjectURL(new Blob(
+    [$('module-source').textContent, '\n', $('worker-source').textContent], {type: 'text/javascript'})));
+
+function text(key) {
+  const entry = catalogue && catalogue.texts[key];
+  return entry ? entry[language] : '';
+}
+
+function setState(state) { document.body.dataset.state = state; }
+
+function applyTexts() {
+  document.documentElement.lang = language;
+  $('language').value = language;
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = text(element.dataset.text);
+  for (const element of document.querySelectorAll('[data-hint]')) element.placeholder = text(element.dataset.hint);
+  for (const option of $('base').options) option.textContent = text(option.value);
+  for (const option of $('width').options) option.textContent = text('width' + option.value);
+  $('status').textContent = statusText();
+}
+
+function fillSelect(select, items, value, label) {
+  for (const item of items) {
+    const option = document.createElement('option');
+    option.value = value(item);
+    option.textContent = label(item);
+    select.append(option);
+  }
+}
+
+function buildControls() {
+  fillSelect($('syntax'), catalogue.syntaxes, (s) => s.name, (s) => s.name + ' \u2013 ' + s.brief);
+  fillSelect($('reverseSyntax'), catalogue.syntaxes, (s) => s.name, (s) => s.name + ' \u2013 ' + s.brief);
+  fillSelect($('reverseTarget'), catalogue.targets, (t) => t.name, (t) => t.name + ' \u2013 ' + t.brief);
+  fillSelect($('base'), catalogue.bases, (b) => b, (b) => b);
+  fillSelect($('width'), catalogue.widths, (w) => String(w), (w) => String(w));
+  for (const syntax of catalogue.syntaxes) {
+    const option = [...$('syntax').options].find((o) => o.value === syntax.name);
+    option.title = syntax.description;
+  }
+}
+
+// bin2db's arguments for the controls' choices.
+function writingArguments() {
+  const args = ['--per-line', $('perLine').value.trim(), '--syntax', $('syntax').value, '--base', $('base').value,
+                '--width', $('width').value, $('lineEnds').value === 'crlf' ? '--crlf' : '--lf'];
+  if ($('order').value === 'big') args.push('--big-endian');
+  if ($('lower').checked) args.push('--lower');
+  if ($('offsets').checked) args.push('--offsets');
+  if ($('label').value.trim() !== '') args.push('--label', $('label').value.trim());
+  if ($('start').value.trim() !== '') args.push('--skip', $('start').value.trim());
+  if ($('length').value.trim() !== '') args.push('--length', $('length').value.trim());
+  return args;
+}
+
+function readingArguments() {
+  const args = ['-r'];
+  if ($('reverseSyntax').value) args.push('--syntax', $('reverseSyntax').value);
+  if ($('reverseTarget').value) args.push('--target', $('reverseTarget').value);
+  if ($('reverseOrder').value) args.push('--' + $('reverseOrder').value + '-endian');
+  return args;
+}
+
+function showError(message) {
+  $('error').textContent = message;
+  $('progress').hidden = true;
+  statusText = () => '';
+  $('status').textContent = '';
+  setState('error');
+}
+
+function clearLines() {
+  result = null;
+  $('lines').value = '';
+  $('copy').disabled = true;
+  $('download').disabled = true;
+}
+
+let onDone = null;
+
+function run(message, total, done) {
+  const number = ++running;
+  $('error').textContent = '';
+  $('progress').hidden = total <= kProgressFrom;
+  $('progress').value = 0;
+  statusText = () => text('working') + '0%';
+  $('status').textContent = statusText();
+  setState('working');
+  document.body.dataset.started = number;
+  // Only the newest run touches the page, also after it awaited something.
+  const current = () => number === running;
+  const finish = () => {
+    if (current()) document.body.dataset.finished = number;
+  };
+  onDone = async (answer) => {
+    if (!current()) return;
+    $('progress').hidden = true;
+    if (answer.type === 'error') showError(answer.message);
+    else await done(answer, current);
+    finish();
+  };
+  worker.postMessage(message);
+}
+
+function convert() {
+  if (!file) return;
+  clearLines();
+  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, async ({blob, size}, current) => {
+    const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
+    const name = file.name.replace(/\.[^.]*$/, '') + extension;
+    const lines = size <= kShowLimit ? await blob.text() : '';
+    if (!current()) return;
+    result = {blob, name};
+    $('download').disabled = false;
+    if (size <= kShowLimit) {
+      // The text area shows line ends as LF; Copy takes the text as written.
+      result.text = lines;
+      $('lines').value = lines;
+      $('copy').disabled = false;
+      statusText = () => text('done') + file.name + ', ' + size + text('characters');
+    } else {
+      statusText = () => text('done') + file.name + ', ' + size + text('characters') + '. ' + text('tooLarge');
+    }
+    $('status').textContent = statusText();
+    setState('done');
+  });
+}
+
+function reverse(input, name) {
+  run({type: 'reverse', args: readingArguments(), input, name}, input.size, ({blob, size}) => {
+    statusText = () => text('done') + size + text('bytes');
+    $('status').textContent = statusText();
+    save(blob, name.replace(/\.[^.]*$/, '') + '.bin');
+    setState('done');
+  });
+}
+
+function save(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+worker.onmessage = ({data}) => {
+  if (data.type === 'catalogue') {
+    catalogue = JSON.parse(data.json);
+    const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || 'hu';
+    language = preferred.toLowerCase().startsWith('hu') ? 'hu' : 'en';
+    buildControls();
+    applyTexts();
+    setState('ready');
+  } else if (data.type === 'progress') {
+    $('progress').max = data.total;
+    $('progress').value = data.done;
+    statusText = () => text('working') + Math.floor(data.total ? (100 * data.done) / data.total : 100) + '%';
+    $('status').textContent = statusText();
+  } else if (onDone) {
+    onDone(data);
+  }
+};
+
+$('language').addEventListener('change', () => {
+  language = $('language').value;
+  applyTexts();
+});
+$('load').addEventListener('click', () => $('file').click());
+$('file').addEventListener('change', () => {
+  if ($('file').files.length) {
+    file = $('file').files[0];
+    $('fileName').textContent = file.name;
+    convert();
+  }
+});
+for (const id of ['perLine', 'syntax', 'base', 'lower', 'width', 'order', 'offsets', 'label', 'start', 'length',
+                  'lineEnds'])
+  $(id).addEventListener('change', convert);
+$('copy').addEventListener('click', async () => {
+  await navigator.clipboard.writeText(result.text);
+  statusText = () => text('copied');
+  $('status').textContent = statusText();
+});
+$('download').addEventListener('click', () => result && save(result.blob, result.name));
+$('reverseRun').addEventListener('click', () => {
+  reverse(new Blob([$('reverseText').value]), 'lines.txt');
+});
+
+// A file dropped anywhere: lines onto the reverse's area, any other file
+// to be written as lines.
+document.addEventListener('dragover', (event) => {
+  event.preventDefault();
+  document.body.classList.add('dragging');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+document.addEventListener('drop', (event) => {
+  event.preventDefault();
+  document.body.classList.remove('dragging');
+  const dropped = event.dataTransfer.files[0];
+  if (!dropped) return;
+  if (event.target === $('reverseText')) {
+    reverse(dropped, dropped.name);
+  } else {
+    file = dropped;
+    $('fileName').textContent = file.name;
+    convert();
+  }
+});
