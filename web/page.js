@@ -93,7 +93,40 @@ function clearLines() {
   $('download').disabled = true;
 }
 
-let onDone = null;
+// A run's output as the worker hands it over: held as it comes up to
+// kHeld bytes, and beyond that moved into the browser's storage for blobs,
+// which may keep it on the disk, so that a large file's lines never sit
+// whole in the page.
+const kHeld = 128 << 20;
+class Output {
+  constructor() {
+    this.stored = [];  // Blobs
+    this.pieces = [];  // Uint8Arrays after them
+    this.held = 0;
+    this.size = 0;
+  }
+
+  add(bytes) {
+    this.pieces.push(bytes);
+    this.held += bytes.length;
+    this.size += bytes.length;
+    if (this.held > kHeld) {
+      this.stored = [new Blob([...this.stored, ...this.pieces])];
+      this.pieces = [];
+      this.held = 0;
+    }
+  }
+
+  blob(type) { return new Blob([...this.stored, ...this.pieces], {type}); }
+
+  // The text, when it is all held.
+  text() {
+    const decoder = new TextDecoder();
+    return this.pieces.map((piece) => decoder.decode(piece, {stream: true})).join('') + decoder.decode();
+  }
+}
+
+let job = null;  // the newest run: its number, output and what it does at its end
 
 function run(message, total, done) {
   const number = ++running;
@@ -106,33 +139,34 @@ function run(message, total, done) {
   document.body.dataset.started = number;
   // Only the newest run touches the page, also after it awaited something.
   const current = () => number === running;
-  const finish = () => {
-    if (current()) document.body.dataset.finished = number;
-  };
-  onDone = async (answer) => {
-    if (!current()) return;
-    $('progress').hidden = true;
-    if (answer.type === 'error') showError(answer.message);
-    else await done(answer, current);
-    finish();
-  };
-  worker.postMessage(message);
+  job = {number, output: new Output(), current, done, began: performance.now()};
+  worker.postMessage({...message, id: number});
+}
+
+function finish(current, answer) {
+  $('progress').hidden = true;
+  if (answer.type === 'error') showError(answer.message);
+  else current.done(current.output, current.current);
+  if (!current.current()) return;
+  // The run's time, from the choice to the lines ready: for the benchmark.
+  document.body.dataset.elapsed = (performance.now() - current.began).toFixed(1);
+  document.body.dataset.finished = current.number;
 }
 
 function convert() {
   if (!file) return;
   clearLines();
-  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, async ({blob, size}, current) => {
+  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, (output) => {
+    const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
-    const name = file.name.replace(/\.[^.]*$/, '') + extension;
-    const lines = size <= kShowLimit ? await blob.text() : '';
-    if (!current()) return;
-    result = {blob, name};
+    // The Blob is made when it is asked for: Download comes later, if at all.
+    let blob = null;
+    result = {blob: () => (blob = blob || output.blob('text/plain')), name: file.name.replace(/\.[^.]*$/, '') + extension};
     $('download').disabled = false;
     if (size <= kShowLimit) {
       // The text area shows line ends as LF; Copy takes the text as written.
-      result.text = lines;
-      $('lines').value = lines;
+      result.text = output.text();
+      $('lines').value = result.text;
       $('copy').disabled = false;
       statusText = () => text('done') + file.name + ', ' + size + text('characters');
     } else {
@@ -144,10 +178,10 @@ function convert() {
 }
 
 function reverse(input, name) {
-  run({type: 'reverse', args: readingArguments(), input, name}, input.size, ({blob, size}) => {
-    statusText = () => text('done') + size + text('bytes');
+  run({type: 'reverse', args: readingArguments(), input, name}, input.size, (output) => {
+    statusText = () => text('done') + output.size + text('bytes');
     $('status').textContent = statusText();
-    save(blob, name.replace(/\.[^.]*$/, '') + '.bin');
+    save(output.blob('application/octet-stream'), name.replace(/\.[^.]*$/, '') + '.bin');
     setState('done');
   });
 }
@@ -170,13 +204,18 @@ worker.onmessage = ({data}) => {
     buildControls();
     applyTexts();
     setState('ready');
+    return;
+  }
+  if (!job || data.id !== job.number) return;  // a run the user has left
+  if (data.type === 'output') {
+    job.output.add(data.bytes);
   } else if (data.type === 'progress') {
     $('progress').max = data.total;
     $('progress').value = data.done;
     statusText = () => text('working') + Math.floor(data.total ? (100 * data.done) / data.total : 100) + '%';
     $('status').textContent = statusText();
-  } else if (onDone) {
-    onDone(data);
+  } else {
+    finish(job, data);
   }
 };
 
@@ -200,7 +239,7 @@ $('copy').addEventListener('click', async () => {
   statusText = () => text('copied');
   $('status').textContent = statusText();
 });
-$('download').addEventListener('click', () => result && save(result.blob, result.name));
+$('download').addEventListener('click', () => result && save(result.blob(), result.name));
 $('reverseRun').addEventListener('click', () => {
   reverse(new Blob([$('reverseText').value]), 'lines.txt');
 });

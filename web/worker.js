@@ -1,13 +1,13 @@
-// The page's worker: runs the module on the file, in pieces, off the
-// page's thread. Messages in: {type: 'convert' | 'reverse', args, input,
-// name}. Messages out: {type: 'catalogue', json}, {type: 'progress', done,
-// total}, {type: 'done', blob, size}, {type: 'error', message}.
+// The page's worker: runs the module on a file, a piece at a time, off the
+// page's thread. In: {type: 'convert' | 'reverse', id, args, input, name}.
+// Out: {type: 'catalogue', json}; then for each job, by its id:
+// {type: 'progress', done, total}, {type: 'output', bytes} (in order,
+// handed over, not copied), and at last {type: 'done', size} or
+// {type: 'error', message}.
 'use strict';
 
-const kPiece = 1 << 20;  // input bytes handed to the module at a time
-const reader = new FileReaderSync();
+const kPiece = 4 << 20;  // input bytes handed to the module at a time
 let module = null;
-let pending = [];
 
 // `text` as UTF-8 in the module's memory, for the time of `use(at, size)`.
 function withText(text, use) {
@@ -21,103 +21,109 @@ function withText(text, use) {
   }
 }
 
-// The arguments, NUL-separated.
-function withArguments(args, use) { return withText(args.join('\0'), use); }
-
-function bytesOf(blob, start, end) {
-  return new Uint8Array(reader.readAsArrayBuffer(blob.slice(start, end)));
+// A job's messages, and its output handed to the page as it is made.
+function reporter(id) {
+  let size = 0;
+  return {
+    progress: (done, total) => postMessage({type: 'progress', id, done, total}),
+    output: (at, count) => {
+      if (count <= 0) return;
+      const bytes = module.HEAPU8.slice(at, at + count);
+      size += count;
+      postMessage({type: 'output', id, bytes}, [bytes.buffer]);
+    },
+    done: () => postMessage({type: 'done', id, size}),
+    error: (message) => postMessage({type: 'error', id, message}),
+    moduleError: () => postMessage({type: 'error', id, message: module.UTF8ToString(module._orvant_error())}),
+  };
 }
 
-// The lines of `input`, collected in a Blob as they are made.
-function convert({args, input, name}) {
-  const ok = withArguments(args, (at, size) => withText(name, (nameAt) => module._orvant_start(at, size, nameAt)));
-  if (!ok) {
-    postMessage({type: 'error', message: module.UTF8ToString(module._orvant_error())});
-    return;
-  }
-  let blob = new Blob([]);
-  let parts = [];
-  let partsSize = 0;
-  const keep = (size) => {
-    if (size <= 0) return;
-    const at = module._orvant_text();
-    parts.push(module.HEAPU8.slice(at, at + size));
-    partsSize += size;
-    // The text moves into the browser's storage for blobs a few MiB at a time.
-    if (partsSize >= 8 * kPiece) {
-      blob = new Blob([blob, ...parts]);
-      parts = [];
-      partsSize = 0;
+// The lines of the file `input`: its stream gathered into pieces of kPiece
+// bytes in the module's memory, while the browser reads ahead.
+async function convert({id, args, input, name}) {
+  const report = reporter(id);
+  const started = withText(args.join('\0'),
+                           (at, size) => withText(name, (nameAt) => module._orvant_start(at, size, nameAt)));
+  if (!started) return report.moduleError();
+  const stream = input.stream().getReader();
+  let done = 0;
+  let rest = null;  // what of a chunk did not fit the last piece
+  for (let ended = false; !ended;) {
+    const room = module._orvant_input(kPiece);
+    let filled = 0;
+    while (filled < kPiece) {
+      if (!rest) {
+        const next = await stream.read();
+        if (next.done) {
+          ended = true;
+          break;
+        }
+        rest = next.value;
+      }
+      const take = Math.min(rest.length, kPiece - filled);
+      module.HEAPU8.set(rest.subarray(0, take), room + filled);
+      filled += take;
+      rest = take < rest.length ? rest.subarray(take) : null;
     }
-  };
-  for (let start = 0; start < input.size; start += kPiece) {
-    const bytes = bytesOf(input, start, Math.min(input.size, start + kPiece));
-    module.HEAPU8.set(bytes, module._orvant_input(bytes.length));
-    keep(module._orvant_write(bytes.length));
-    postMessage({type: 'progress', done: Math.min(input.size, start + kPiece), total: input.size});
+    if (filled > 0) {
+      const size = module._orvant_write(filled);
+      report.output(module._orvant_text(), size);
+      done += filled;
+      report.progress(done, input.size);
+    }
   }
   const end = module._orvant_end();
-  if (end < 0) {
-    postMessage({type: 'error', message: module.UTF8ToString(module._orvant_error())});
-    return;
-  }
-  keep(end);
-  blob = new Blob([blob, ...parts], {type: 'text/plain'});
-  postMessage({type: 'done', blob, size: blob.size});
+  if (end < 0) return report.moduleError();
+  report.output(module._orvant_text(), end);
+  report.done();
 }
 
-// The bytes of the lines in `input`.
-function reverse({args, input, name}) {
-  let offset = 0;
-  let parts = [];
-  let blob = new Blob([]);
-  let lastProgress = 0;
+// The bytes of the lines in `input`, which the module pulls as it reads.
+function reverse({id, args, input, name}) {
+  const report = reporter(id);
+  // The file is read kPiece bytes at a time, and handed out as asked.
+  const reader = new FileReaderSync();
+  let piece = new Uint8Array(0);
+  let used = 0;
+  let offset = 0;  // of the piece's end in the file
   module.readInput = (to, room) => {
-    const end = Math.min(input.size, offset + room);
-    if (end <= offset) return 0;
-    const bytes = bytesOf(input, offset, end);
-    module.HEAPU8.set(bytes, to);
-    offset = end;
-    if (offset - lastProgress >= kPiece || offset === input.size) {
-      lastProgress = offset;
-      postMessage({type: 'progress', done: offset, total: input.size});
+    if (used === piece.length) {
+      if (offset === input.size) return 0;
+      const end = Math.min(input.size, offset + kPiece);
+      piece = new Uint8Array(reader.readAsArrayBuffer(input.slice(offset, end)));
+      used = 0;
+      offset = end;
+      report.progress(offset, input.size);
     }
-    return bytes.length;
+    const count = Math.min(room, piece.length - used);
+    module.HEAPU8.set(piece.subarray(used, used + count), to);
+    used += count;
+    return count;
   };
   module.takeBytes = (at, size) => {
-    parts.push(module.HEAPU8.slice(at, at + size));
-    if (parts.length >= 64) {
-      blob = new Blob([blob, ...parts]);
-      parts = [];
-    }
+    report.output(at, size);
     return 1;
   };
-  const ok = withArguments(args, (at, size) => withText(name, (nameAt) => module._orvant_reverse(at, size, nameAt)));
-  if (!ok) {
-    postMessage({type: 'error', message: module.UTF8ToString(module._orvant_error())});
-    return;
-  }
-  blob = new Blob([blob, ...parts], {type: 'application/octet-stream'});
-  postMessage({type: 'done', blob, size: blob.size});
+  const read = withText(args.join('\0'),
+                        (at, size) => withText(name, (nameAt) => module._orvant_reverse(at, size, nameAt)));
+  if (!read) return report.moduleError();
+  report.done();
 }
 
-function handle(message) {
+async function handle(message) {
   try {
-    if (message.type === 'convert') convert(message);
+    if (message.type === 'convert') await convert(message);
     else if (message.type === 'reverse') reverse(message);
   } catch (e) {
-    postMessage({type: 'error', message: String(e)});
+    postMessage({type: 'error', id: message.id, message: String(e)});
   }
 }
 
-onmessage = (event) => {
-  if (module) handle(event.data);
-  else pending.push(event.data);
-};
-
-OrvantModule().then((instance) => {
+// One job at a time, in the order they came: a conversion awaits its file.
+let queue = OrvantModule().then((instance) => {
   module = instance;
   postMessage({type: 'catalogue', json: module.UTF8ToString(module._orvant_catalogue())});
-  for (const message of pending) handle(message);
-  pending = [];
 });
+onmessage = (event) => {
+  queue = queue.then(() => handle(event.data));
+};

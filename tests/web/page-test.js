@@ -23,7 +23,8 @@ function check(ok, what, detail) {
     console.log('ok     ' + what);
   } else {
     failures++;
-    console.log('FAILED ' + what + (detail ? '\n' + detail : ''));
+    const shown = detail && detail.length > 2000 ? detail.slice(0, 2000) + '...' : detail;
+    console.log('FAILED ' + what + (shown ? '\n' + shown : ''));
   }
 }
 
