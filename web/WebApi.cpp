@@ -1,6 +1,7 @@
 #include "web/WebApi.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -17,11 +18,21 @@ std::string Json(std::string_view text) {
     std::string json(1, '"');
     for (const char c : text) {
         switch (c) {
-            case '"': json += "\\\""; break;
-            case '\\': json += "\\\\"; break;
-            case '\n': json += "\\n"; break;
-            case '\t': json += "\\t"; break;
-            case '\r': json += "\\r"; break;
+            case '"':
+                json += "\\\"";
+                break;
+            case '\\':
+                json += "\\\\";
+                break;
+            case '\n':
+                json += "\\n";
+                break;
+            case '\t':
+                json += "\\t";
+                break;
+            case '\r':
+                json += "\\r";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static constexpr char kHex[] = "0123456789abcdef";
@@ -141,11 +152,14 @@ std::vector<PageText> PageTexts() {
         {"bytes", " b\xC3\xA1jt", " bytes"},
         {"characters", " karakter", " characters"},
         {"tooLarge",
-         "A sorok t\xC3\xBAl hossz\xC3\xBA" "ak ahhoz, hogy itt megjelenjenek; a Let\xC3\xB6lt\xC3\xA9s gomb menti "
+         "A sorok t\xC3\xBAl hossz\xC3\xBA"
+         "ak ahhoz, hogy itt megjelenjenek; a Let\xC3\xB6lt\xC3\xA9s gomb menti "
          "\xC5\x91ket.",
          "The lines are too long to show here; Download saves them."},
         {"copied", "A sorok a v\xC3\xA1g\xC3\xB3lapon.", "The lines are on the clipboard."},
-        {"private", "A f\xC3\xA1jl nem hagyja el a g\xC3\xA9pet: minden itt, a b\xC3\xB6ng\xC3\xA9sz\xC5\x91" "ben fut.",
+        {"private",
+         "A f\xC3\xA1jl nem hagyja el a g\xC3\xA9pet: minden itt, a b\xC3\xB6ng\xC3\xA9sz\xC5\x91"
+         "ben fut.",
          "The file never leaves this machine: everything runs here, in the browser."},
     };
 }
@@ -155,9 +169,8 @@ std::vector<PageText> PageTexts() {
 std::string CatalogueJson() {
     std::string json = "{\"syntaxes\":";
     json += JsonArray(Syntaxes(), [](const Syntax& s) {
-        return "{\"name\":" + Json(s.name) + ",\"brief\":" + Json(s.brief) + ",\"description\":" +
-               Json(s.description) + ",\"extension\":" + Json(s.extension) +
-               ",\"binary\":" + (s.noBinary.empty() ? "true" : "false") +
+        return "{\"name\":" + Json(s.name) + ",\"brief\":" + Json(s.brief) + ",\"description\":" + Json(s.description) +
+               ",\"extension\":" + Json(s.extension) + ",\"binary\":" + (s.noBinary.empty() ? "true" : "false") +
                ",\"values\":" + (s.noValues.empty() ? "true" : "false") + "}";
     });
     json += ",\"bases\":";
@@ -166,6 +179,8 @@ std::string CatalogueJson() {
     json += JsonArray(kGasTargets, [](const GasTarget& t) {
         return "{\"name\":" + Json(t.name) + ",\"brief\":" + Json(t.brief) + "}";
     });
+    json += ",\"perLine\":{\"min\":1,\"max\":" + std::to_string(INT32_MAX) +
+            ",\"default\":" + std::to_string(bin2db::Options{}.perLine) + "}";
     json += ",\"widths\":[1,2,4],\"texts\":{";
     bool first = true;
     for (const PageText& text : PageTexts()) {
@@ -175,7 +190,8 @@ std::string CatalogueJson() {
     json += "}";
     json += ",\"options\":";
     json += JsonArray(bin2db::OptionTable(), [](const bin2db::OptionInfo& o) {
-        return "{\"long\":" + Json(o.longName) + ",\"short\":" + Json(std::string_view(&o.shortName, o.shortName ? 1 : 0)) +
+        return "{\"long\":" + Json(o.longName) +
+               ",\"short\":" + Json(std::string_view(&o.shortName, o.shortName ? 1 : 0)) +
                ",\"value\":" + Json(o.value) + ",\"help\":" + Json(o.help) + ",\"summary\":" + Json(o.summary) +
                ",\"shapesLines\":" + (o.shapesLines ? "true" : "false") + "}";
     });

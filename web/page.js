@@ -46,6 +46,9 @@ function fillSelect(select, items, value, label) {
 }
 
 function buildControls() {
+  $('perLine').min = catalogue.perLine.min;
+  $('perLine').max = catalogue.perLine.max;
+  $('perLine').value = catalogue.perLine.default;
   fillSelect($('syntax'), catalogue.syntaxes, (s) => s.name, (s) => s.name + ' \u2013 ' + s.brief);
   fillSelect($('reverseSyntax'), catalogue.syntaxes, (s) => s.name, (s) => s.name + ' \u2013 ' + s.brief);
   fillSelect($('reverseTarget'), catalogue.targets, (t) => t.name, (t) => t.name + ' \u2013 ' + t.brief);

@@ -81,8 +81,9 @@ TEST(WebApi, CataloguesEverySyntaxAndOption) {
     const std::string json = orvant::web::CatalogueJson();
     EXPECT_TRUE(json.starts_with("{\"syntaxes\":[{\"name\":\"db\",\"brief\":\"Z80, 8080: Pasmo, z80asm\","));
     for (const std::string_view part :
-         {"{\"name\":\"c\",", "\"extension\":\".h\"", "\"bases\":[\"hex\",\"dec\",\"bin\"]",
-          "{\"name\":\"m68k\",", "{\"long\":\"per-line\",\"short\":\"n\",\"value\":\"N\","})
+         {"{\"name\":\"c\",", "\"extension\":\".h\"", "\"bases\":[\"hex\",\"dec\",\"bin\"]", "{\"name\":\"m68k\",",
+          "\"perLine\":{\"min\":1,\"max\":2147483647,\"default\":16}",
+          "{\"long\":\"per-line\",\"short\":\"n\",\"value\":\"N\","})
         EXPECT_NE(json.find(part), std::string::npos) << part;
     EXPECT_TRUE(json.ends_with("}]}"));
 }
