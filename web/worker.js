@@ -6,7 +6,7 @@
 // {type: 'error', message}.
 'use strict';
 
-const kPiece = 4 << 20;  // input bytes handed to the module at a time
+const kPiece = 1 << 20;  // input bytes handed to the module at a time
 let module = null;
 
 // `text` as UTF-8 in the module's memory, for the time of `use(at, size)`.

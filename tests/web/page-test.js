@@ -9,6 +9,7 @@ const {chromium} = require('playwright-core');
 const {execFileSync, spawnSync} = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 
@@ -183,8 +184,10 @@ async function setControls(page, controls) {
   check(dropped.suggestedFilename() === 'table.bin' && fs.readFileSync(await dropped.path()).toString('hex') === '0708',
         'lines dropped onto the reverse\'s area give their bytes');
 
-  // A large file: a progress bar, and lines too long to show, downloaded.
-  const large = Buffer.alloc(6 << 20);
+  // A large file: a progress bar, and lines too long to show, downloaded;
+  // more than twice what the page holds (128 MiB of lines), so that they go
+  // into the browser's storage in parts as they come, and more follow.
+  const large = Buffer.alloc(60 << 20);
   for (let i = 0; i < large.length; i++) large[i] = (i * 2654435761) >>> 24;
   fs.writeFileSync(path.join(work, 'large.bin'), large);
   await page.evaluate(() => {
@@ -209,14 +212,21 @@ async function setControls(page, controls) {
   check(requests.length === 0, 'no request after the page has loaded', requests.join('\n'));
 
   // English, where the browser prefers it; the switch back to Hungarian.
+  // This time from a static host, as from any server.
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+    response.end(fs.readFileSync(pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const english = await (await browser.newContext({locale: 'en-US'})).newPage();
-  await english.goto('file://' + pagePath);
+  await english.goto(`http://127.0.0.1:${server.address().port}/`);
   await english.waitForFunction(() => document.body.dataset.state === 'ready');
   check(await english.textContent('label:has(#perLine) span') === 'Values per line:' &&
         await english.textContent('#copy') === 'Copy all lines' &&
-        await english.getAttribute('#start', 'placeholder') === 'the file\'s start', 'English texts');
+        await english.getAttribute('#start', 'placeholder') === 'the file\'s start', 'English texts, from a static host');
   await english.selectOption('#language', 'hu');
   check(await english.textContent('#copy') === 'Minden sor másolása', 'the switch to Hungarian');
+  server.close();
 
   await browser.close();
   fs.rmSync(work, {recursive: true, force: true});
