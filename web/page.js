@@ -10,7 +10,7 @@ const $ = (id) => document.getElementById(id);
 let catalogue = null;
 let language = 'hu';
 let file = null;         // the file whose lines are shown
-let result = null;       // {blob, name} of the last conversion
+let result = null;       // the last lines: {blob(), name, text when shown}
 let running = 0;         // the number of the conversion under way
 let statusText = () => '';
 
