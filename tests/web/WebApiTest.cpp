@@ -28,6 +28,7 @@ std::string Convert(const Args& args, const Bytes& bytes, std::size_t piece) {
     return error.empty() ? text + std::string(end) : "error: " + error;
 }
 
+// The cases say their line ends: the default is CR LF on Windows.
 TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
     struct Case {
         Args args;
@@ -35,10 +36,10 @@ TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
         std::string_view text;
     };
     const Case cases[] = {
-        {{"-n", "2", "--syntax", "nasm", "--label", "font"},
+        {{"--lf", "-n", "2", "--syntax", "nasm", "--label", "font"},
          {0x4D, 0x5A, 0x01},
          "font:\n\tdb 0x4D, 0x5A\n\tdb 0x01\nfont_size equ 3\n"},
-        {{"--skip", "1", "--length", "1"}, {0x4D, 0x5A, 0x01}, "\t\tdb\t $5A\n"},
+        {{"--lf", "--skip", "1", "--length", "1"}, {0x4D, 0x5A, 0x01}, "\t\tdb\t $5A\n"},
         {{"--crlf", "-n", "1"}, {0x00, 0xFF}, "\t\tdb\t $00\r\n\t\tdb\t $FF\r\n"},
         {{}, {}, ""},
         {{"--skip", "4"}, {0x4D}, "error: offset 4 is past the end of \"x.bin\", which has 1 byte"},
