@@ -15,6 +15,20 @@ if(WIN32)
   # One folder named after the zip, as a download unpacks on Windows.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   include(CPack)
+  # The installer, from packaging/orvant.wxs (wixl, msitools). msi_higher
+  # makes the same one a version higher, for the test of an upgrade.
+  if(TARGET orvant)
+    set(_orvant_msi ${PROJECT_SOURCE_DIR}/packaging/make-msi.sh ${_orvant_arch} $<TARGET_FILE:orvant>
+                    $<TARGET_FILE:bin2db>)
+    add_custom_target(msi
+      COMMAND ${_orvant_msi} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/orvant-${PROJECT_VERSION}-${_orvant_arch}.msi
+      DEPENDS orvant bin2db VERBATIM)
+    math(EXPR _orvant_patch "${PROJECT_VERSION_PATCH} + 1")
+    add_custom_target(msi_higher
+      COMMAND ${_orvant_msi} ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_orvant_patch}
+              ${CMAKE_BINARY_DIR}/tests/orvant-${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_orvant_patch}-${_orvant_arch}.msi
+      DEPENDS orvant bin2db VERBATIM)
+  endif()
 endif()
 
 # Linux: a Debian package whose dependencies come from the binaries.

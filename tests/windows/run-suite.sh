@@ -2,7 +2,8 @@
 # Runs one Windows build's test suite under Wine on a virtual display: the
 # CTest suite (window tests included), then bin2db.exe compared byte for
 # byte with the Linux bin2db, then the menus typed on with real key presses
-# (xdotool and xclip). The Wine prefix is the build's own.
+# (xdotool and xclip), then the installer. The Wine prefix is the build's
+# own.
 # Usage: [ORVANT_PREFIX_TAR=FILE] run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
 set -euo pipefail
 build=$1 wine=$2 linux_bin2db=$3
@@ -40,4 +41,9 @@ tests/windows/compare-bin2db.sh "$linux_bin2db" "$build/cli/bin2db.exe" "$wine"
 end_wine
 # The menus typed on with real key presses.
 xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/menu-keys.sh "$build/win/orvant.exe" "$wine"
+end_wine
+# The installer: installed, used, upgraded and removed.
+arch=$(basename "$build")
+xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/installer.sh "$(ls "$build"/orvant-*-"$arch".msi)" \
+  "$(ls "$build"/tests/orvant-*-"$arch".msi)" "$wine" "$linux_bin2db"
 end_wine

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The installer of one architecture under Wine, as a user meets it:
+# installed silently, its files, Start menu entry, "Open with" command,
+# PATH entry and entry in the installed programs checked; the registered
+# command starts the installed orvant.exe with a file, whose lines the
+# window copies; the installed bin2db.exe writes the Linux bin2db's bytes;
+# the same version installed again and then a higher one leave one entry;
+# removed silently, nothing of it remains.
+# Usage: installer.sh MSI HIGHER_MSI WINE LINUX_BIN2DB   (inside an X session, WINEPREFIX set)
+#   the installers' names end in -VERSION-ARCH.msi (orvant-1.0.0-x64.msi)
+set -euo pipefail
+msi=$1 higher=$2 wine=$3 linux_bin2db=$4
+version_of() { basename "$1" | sed -E 's/^.*-([0-9]+\.[0-9]+\.[0-9]+)-[a-z0-9]+\.msi$/\1.0/'; }
+version=$(version_of "$msi") higher_version=$(version_of "$higher")
+wineserver=$(dirname "$wine")/wineserver
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-installer-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+printf 'MZ\220\000\003' > "$work/five.bin"
+failed=0
+check() {  # check WHAT COMMAND...: the command succeeds
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
+}
+win() { "$wine" "$@" 2> /dev/null | tr -d '\r'; }
+quiet() { "$@" > /dev/null 2>&1; }
+msiexec() { "$wine" msiexec "$@" > /dev/null 2>&1; }
+# The user's own places, as Windows paths and here.
+programs_win=$(win cmd /c 'echo %LOCALAPPDATA%\Programs\Orvant konverter')
+programs=$(win winepath -u "$programs_win")
+menu=$(win winepath -u "$(win cmd /c 'echo %APPDATA%')")/Microsoft/Windows/Start\ Menu/Programs
+open_key='HKCU\Software\Classes\Applications\orvant.exe\shell\open\command'
+reg_value() { win reg query "$1" ${2:+/v "$2"} | awk -v name="${2:-(Default)}" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'; }
+entries() {  # the versions of the installed programs named Orvant konverter
+  local root
+  # Windows lists a user's installs under HKCU, Wine under HKLM.
+  for root in HKCU HKLM; do
+    win reg query "$root\Software\Microsoft\Windows\CurrentVersion\Uninstall" /s |
+      awk '/^HKEY/ { key = $0 } $1 == "DisplayName" && /Orvant konverter/ { print key }'
+  done | while read -r key; do
+    reg_value "$key" DisplayVersion
+  done
+}
+path_value() { reg_value 'HKCU\Environment' PATH; }
+
+# From nothing installed, whatever an earlier run left.
+msiexec /x "$(win winepath -w "$higher")" /qn || true
+msiexec /x "$(win winepath -w "$msi")" /qn || true
+
+# Installed silently.
+check "installed silently" msiexec /i "$(win winepath -w "$msi")" /qn
+for file in orvant.exe bin2db.exe orvant.ico LICENSE.txt README.txt; do
+  check "$file installed" test -s "$programs/$file"
+done
+check "the Start menu entry" test -f "$menu/Orvant konverter.lnk"
+command=$(reg_value "$open_key")
+check "\"Open with\" starts orvant.exe with the file" test "$command" = "\"$programs_win\\orvant.exe\" \"%1\""
+check "\"Open with\" for any file" quiet "$wine" reg query 'HKCU\Software\Classes\*\OpenWithList\orvant.exe'
+check "one entry in the installed programs, $version" test "$(entries)" = "$version"
+check "bin2db.exe's folder on the user's PATH" grep -qF ";$programs_win" <<< ";$(path_value)"
+
+# A new command prompt finds bin2db (a new Wine session reads the PATH).
+"$wineserver" -w
+check "a new command prompt finds bin2db" grep -q "^bin2db .* ${version%.0}\$" <<< "$(win cmd /c 'bin2db --version')"
+
+# The registered command, with a file for %1: the window shows its lines.
+file_win=$(win winepath -w "$work/five.bin")
+exe_win=${command#\"}
+exe_win=${exe_win%%\"*}
+"$wine" "$exe_win" "$file_win" & pid=$!
+window() { xdotool search --onlyvisible --name '^Orvant konverter$' 2> /dev/null | head -n 1 || true; }
+for _ in $(seq 3000); do
+  id=$(window)
+  if [ -n "$id" ]; then
+    xdotool windowfocus "$id" 2> /dev/null || true
+    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] && break
+  fi
+  sleep 0.1
+done
+printf 'no copy yet' | xclip -i -selection clipboard
+xdotool key --delay 80 ctrl+shift+c
+for _ in $(seq 3000); do
+  lines=$(xclip -o -selection clipboard 2> /dev/null || true)
+  [ "$lines" != "no copy yet" ] && break
+  sleep 0.1
+done
+check "the registered command opens the file in the window" test "$lines" = "$("$linux_bin2db" "$work/five.bin")"
+xdotool key --delay 80 alt+F4
+wait "$pid" || true
+
+# The installed bin2db.exe writes the Linux bin2db's bytes.
+check "the installed bin2db.exe writes bin2db's lines" \
+  test "$(win "$programs_win\\bin2db.exe" --lf --syntax nasm "$file_win")" = "$("$linux_bin2db" --syntax nasm "$work/five.bin")"
+
+# The same version again, then a higher one: one entry, the higher.
+msiexec /i "$(win winepath -w "$msi")" /qn || true
+check "the same version again: one entry" test "$(entries)" = "$version"
+check "a higher version installed silently" msiexec /i "$(win winepath -w "$higher")" /qn
+check "a higher version replaces the older: one entry" test "$(entries)" = "$higher_version"
+check "a higher version: one PATH entry" test "$(grep -o -F "$programs_win" <<< "$(path_value)" | wc -l)" = 1
+
+# Removed silently: nothing of it remains.
+check "removed silently" msiexec /x "$(win winepath -w "$higher")" /qn
+check "no file remains" test ! -e "$programs"
+check "no Start menu entry remains" test ! -e "$menu/Orvant konverter.lnk"
+check "no \"Open with\" remains" test -z "$(reg_value "$open_key")"
+check "no entry in the installed programs remains" test -z "$(entries)"
+check "no PATH entry remains" test -z "$(grep -F "$programs_win" <<< "$(path_value)")"
+exit "$failed"
