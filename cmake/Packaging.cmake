@@ -15,18 +15,23 @@ if(WIN32)
   # One folder named after the zip, as a download unpacks on Windows.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   include(CPack)
-  # The installer, from packaging/orvant.wxs (wixl, msitools). msi_higher
-  # makes the same one a version higher, for the test of an upgrade.
+  # The installer, from packaging/orvant.wxs (wixl, msitools). msi_tests
+  # makes it once more, and a version higher, for the tests of installing
+  # the same version again and of an upgrade.
   if(TARGET orvant)
     set(_orvant_msi ${PROJECT_SOURCE_DIR}/packaging/make-msi.sh ${_orvant_arch} $<TARGET_FILE:orvant>
                     $<TARGET_FILE:bin2db>)
+    set(_orvant_msi_name orvant-${PROJECT_VERSION}-${_orvant_arch}.msi)
     add_custom_target(msi
-      COMMAND ${_orvant_msi} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/orvant-${PROJECT_VERSION}-${_orvant_arch}.msi
+      COMMAND ${_orvant_msi} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/${_orvant_msi_name}
       DEPENDS orvant bin2db VERBATIM)
     math(EXPR _orvant_patch "${PROJECT_VERSION_PATCH} + 1")
-    add_custom_target(msi_higher
-      COMMAND ${_orvant_msi} ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_orvant_patch}
-              ${CMAKE_BINARY_DIR}/tests/orvant-${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_orvant_patch}-${_orvant_arch}.msi
+    set(_orvant_higher ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_orvant_patch})
+    add_custom_target(msi_tests
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests/again ${CMAKE_BINARY_DIR}/tests/higher
+      COMMAND ${_orvant_msi} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/tests/again/${_orvant_msi_name}
+      COMMAND ${_orvant_msi} ${_orvant_higher}
+              ${CMAKE_BINARY_DIR}/tests/higher/orvant-${_orvant_higher}-${_orvant_arch}.msi
       DEPENDS orvant bin2db VERBATIM)
   endif()
 endif()

@@ -6,10 +6,11 @@
 # window copies; the installed bin2db.exe writes the Linux bin2db's bytes;
 # the same version installed again and then a higher one leave one entry;
 # removed silently, nothing of it remains.
-# Usage: installer.sh MSI HIGHER_MSI WINE LINUX_BIN2DB   (inside an X session, WINEPREFIX set)
-#   the installers' names end in -VERSION-ARCH.msi (orvant-1.0.0-x64.msi)
+# Usage: installer.sh MSI AGAIN_MSI HIGHER_MSI WINE LINUX_BIN2DB   (inside an X session, WINEPREFIX set)
+#   AGAIN_MSI: the same version built once more; HIGHER_MSI: a higher one.
+#   The installers' names end in -VERSION-ARCH.msi (orvant-1.0.0-x64.msi).
 set -euo pipefail
-msi=$1 higher=$2 wine=$3 linux_bin2db=$4
+msi=$1 again=$2 higher=$3 wine=$4 linux_bin2db=$5
 version_of() { basename "$1" | sed -E 's/^.*-([0-9]+\.[0-9]+\.[0-9]+)-[a-z0-9]+\.msi$/\1.0/'; }
 version=$(version_of "$msi") higher_version=$(version_of "$higher")
 wineserver=$(dirname "$wine")/wineserver
@@ -43,9 +44,10 @@ entries() {  # the versions of the installed programs named Orvant konverter
 }
 path_value() { reg_value 'HKCU\Environment' PATH; }
 
-# From nothing installed, whatever an earlier run left.
+# From nothing installed and no kept choices, whatever an earlier run left.
 msiexec /x "$(win winepath -w "$higher")" /qn || true
 msiexec /x "$(win winepath -w "$msi")" /qn || true
+"$wine" reg delete 'HKCU\Software\Orvant\Konverter' /f > /dev/null 2>&1 || true
 
 # Installed silently.
 check "installed silently" msiexec /i "$(win winepath -w "$msi")" /qn
@@ -84,7 +86,9 @@ for _ in $(seq 3000); do
   [ "$lines" != "no copy yet" ] && break
   sleep 0.1
 done
-check "the registered command opens the file in the window" test "$lines" = "$("$linux_bin2db" "$work/five.bin")"
+expected=$("$linux_bin2db" "$work/five.bin")
+check "the registered command opens the file in the window" test "$lines" = "$expected"
+[ "$lines" = "$expected" ] || printf '  copied:   %s\n  expected: %s\n' "$lines" "$expected"
 xdotool key --delay 80 alt+F4
 wait "$pid" || true
 
@@ -92,8 +96,10 @@ wait "$pid" || true
 check "the installed bin2db.exe writes bin2db's lines" \
   test "$(win "$programs_win\\bin2db.exe" --lf --syntax nasm "$file_win")" = "$("$linux_bin2db" --syntax nasm "$work/five.bin")"
 
-# The same version again, then a higher one: one entry, the higher.
-msiexec /i "$(win winepath -w "$msi")" /qn || true
+# The same version again, as built once more, then a higher one: one
+# entry, the higher. (Windows refuses the same version of another build
+# when it is another product; its product code is the same.)
+msiexec /i "$(win winepath -w "$again")" /qn || true
 check "the same version again: one entry" test "$(entries)" = "$version"
 check "a higher version installed silently" msiexec /i "$(win winepath -w "$higher")" /qn
 check "a higher version replaces the older: one entry" test "$(entries)" = "$higher_version"

@@ -45,5 +45,6 @@ end_wine
 # The installer: installed, used, upgraded and removed.
 arch=$(basename "$build")
 xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/installer.sh "$(ls "$build"/orvant-*-"$arch".msi)" \
-  "$(ls "$build"/tests/orvant-*-"$arch".msi)" "$wine" "$linux_bin2db"
+  "$(ls "$build"/tests/again/orvant-*-"$arch".msi)" "$(ls "$build"/tests/higher/orvant-*-"$arch".msi)" \
+  "$wine" "$linux_bin2db"
 end_wine
