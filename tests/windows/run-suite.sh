@@ -44,7 +44,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/menu-keys.sh "$build/win/or
 end_wine
 # The installer: installed, used, upgraded and removed.
 arch=$(basename "$build")
-xvfb-run -a -s "-screen 0 1024x768x24" tests/windows/installer.sh "$(ls "$build"/orvant-*-"$arch".msi)" \
+tests/support/with-xvfb tests/windows/installer.sh "$(ls "$build"/orvant-*-"$arch".msi)" \
   "$(ls "$build"/tests/again/orvant-*-"$arch".msi)" "$(ls "$build"/tests/higher/orvant-*-"$arch".msi)" \
   "$wine" "$linux_bin2db"
 end_wine
