@@ -3,6 +3,10 @@
 // back through a buffer the worker reads with the pointer and size it is
 // given; the reverse pulls its text from, and hands its bytes to, the
 // worker's functions readInput and takeBytes.
+//
+// A document of at most kKeep characters is written whole into one buffer
+// here and kept until the next conversion: the worker copies it out only
+// when the page asks for it. A larger one is handed over piece by piece.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -15,10 +19,17 @@
 
 namespace {
 
+constexpr std::uint64_t kKeep = std::uint64_t{128} << 20;
+
 std::unique_ptr<orvant::web::Conversion> conversion;
 std::string error;
 std::string_view text;
 std::vector<std::uint8_t> input;
+// The kept document: its buffer, which only grows, and its end so far;
+// keepEnd is null while a conversion hands its text over in pieces.
+std::unique_ptr<char[]> kept;
+std::uint64_t keptRoom = 0;
+char* keepEnd = nullptr;
 
 std::vector<std::string_view> Arguments(const char* args, int size) {
     std::vector<std::string_view> list;
@@ -59,15 +70,28 @@ EMSCRIPTEN_KEEPALIVE const char* orvant_catalogue() {
 
 EMSCRIPTEN_KEEPALIVE const char* orvant_error() { return error.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* orvant_text() { return text.data(); }
+EMSCRIPTEN_KEEPALIVE double orvant_text_size() { return static_cast<double>(text.size()); }
 
-// Starts a conversion; false with the message in orvant_error().
-EMSCRIPTEN_KEEPALIVE int orvant_start(const char* args, int size, const char* name) {
+// Starts a conversion of an input of `inputSize` bytes: 0 with the message
+// in orvant_error(); 2 when it keeps its document, 1 when it hands it over.
+EMSCRIPTEN_KEEPALIVE int orvant_start(const char* args, int size, const char* name, double inputSize) {
     error.clear();
     text = {};
+    keepEnd = nullptr;
     conversion.reset();
     const std::vector<std::string_view> list = Arguments(args, size);
     conversion = orvant::web::Conversion::Start(list, name, error);
-    return conversion != nullptr;
+    if (!conversion)
+        return 0;
+    const std::uint64_t bound = conversion->TextSizeBound(static_cast<std::uint64_t>(inputSize));
+    if (bound > kKeep)
+        return 1;
+    if (bound > keptRoom) {
+        kept.reset(new char[static_cast<std::size_t>(bound)]);
+        keptRoom = bound;
+    }
+    keepEnd = kept.get();
+    return 2;
 }
 
 // Room for `size` bytes of input, valid until the next call.
@@ -77,17 +101,30 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* orvant_input(int size) {
 }
 
 // The text of the `size` bytes put at orvant_input's room: its size, at
-// orvant_text().
+// orvant_text(); 0 while the document is kept.
 EMSCRIPTEN_KEEPALIVE int orvant_write(int size) {
-    text = conversion->Write({input.data(), static_cast<std::size_t>(size)});
+    const std::span<const std::uint8_t> bytes(input.data(), static_cast<std::size_t>(size));
+    if (keepEnd) {
+        keepEnd = conversion->WriteAt(bytes, keepEnd);
+        return 0;
+    }
+    text = conversion->Write(bytes);
     return static_cast<int>(text.size());
 }
 
-// The document's last text; -1 with the message in orvant_error().
-EMSCRIPTEN_KEEPALIVE int orvant_end() {
+// The document's last text, at orvant_text(): its size, or -1 with the
+// message in orvant_error(). A kept document is all of it.
+EMSCRIPTEN_KEEPALIVE double orvant_end() {
+    if (keepEnd) {
+        char* const end = conversion->EndAt(keepEnd, error);
+        if (!end)
+            return -1;
+        text = {kept.get(), static_cast<std::size_t>(end - kept.get())};
+        return static_cast<double>(text.size());
+    }
     // The text lives in the conversion: kept until the next one starts.
     text = conversion->End(error);
-    return error.empty() ? static_cast<int>(text.size()) : -1;
+    return error.empty() ? static_cast<double>(text.size()) : -1;
 }
 
 // Reads lines into bytes; false with the message in orvant_error().

@@ -223,25 +223,50 @@ Conversion::Conversion(const bin2db::Options& options, std::string_view inputNam
       toSkip_(options.skip),
       left_(options.length) {}
 
-std::string_view Conversion::Write(std::span<const std::uint8_t> bytes) {
+char* Conversion::Room(std::size_t size) {
+    if (size > room_) {
+        text_.reset(new char[size]);
+        room_ = size;
+    }
+    return text_.get();
+}
+
+std::size_t Conversion::MaxTextSize(std::size_t inputSize) const noexcept {
+    return document_.MaxTextSize(static_cast<std::size_t>(std::min<std::uint64_t>(left_, inputSize)));
+}
+
+std::uint64_t Conversion::TextSizeBound(std::uint64_t inputSize) const noexcept {
+    const std::uint64_t taken = std::min(inputSize - std::min(inputSize, options_.skip), options_.length);
+    const std::uint64_t text = document_.TextSizeBound(taken);
+    return text > UINT64_MAX - MaxEndSize() ? UINT64_MAX : text + MaxEndSize();
+}
+
+char* Conversion::WriteAt(std::span<const std::uint8_t> bytes, char* out) {
     const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(toSkip_, bytes.size()));
     toSkip_ -= skipped;
     bytes = bytes.subspan(skipped);
     bytes = bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(left_, bytes.size())));
     left_ -= bytes.size();
-    text_.resize(document_.MaxTextSize(bytes.size()));
-    char* const end = document_.Write(bytes, text_.data());
-    return {text_.data(), static_cast<std::size_t>(end - text_.data())};
+    return document_.Write(bytes, out);
+}
+
+char* Conversion::EndAt(char* out, std::string& error) {
+    if (toSkip_ > 0) {
+        error = OffsetPastEndError('"' + inputName_ + '"', options_.skip, options_.skip - toSkip_);
+        return nullptr;
+    }
+    return document_.End(out);
+}
+
+std::string_view Conversion::Write(std::span<const std::uint8_t> bytes) {
+    char* const text = Room(MaxTextSize(bytes.size()));
+    return {text, static_cast<std::size_t>(WriteAt(bytes, text) - text)};
 }
 
 std::string_view Conversion::End(std::string& error) {
-    if (toSkip_ > 0) {
-        error = OffsetPastEndError('"' + inputName_ + '"', options_.skip, options_.skip - toSkip_);
-        return {};
-    }
-    text_.resize(document_.MaxEndSize());
-    char* const end = document_.End(text_.data());
-    return {text_.data(), static_cast<std::size_t>(end - text_.data())};
+    char* const text = Room(MaxEndSize());
+    char* const end = EndAt(text, error);
+    return end ? std::string_view(text, static_cast<std::size_t>(end - text)) : std::string_view();
 }
 
 std::string Reverse(std::span<const std::string_view> args, std::string_view inputName, TextSource& source,

@@ -37,15 +37,31 @@ public:
     // when the input ended before the start it was told to skip to.
     std::string_view End(std::string& error);
 
+    // The same, written at `out`, which holds at least MaxTextSize of the
+    // bytes' count, or MaxEndSize, characters: the end of what was written;
+    // EndAt returns nullptr with the message in `error`.
+    char* WriteAt(std::span<const std::uint8_t> bytes, char* out);
+    char* EndAt(char* out, std::string& error);
+    [[nodiscard]] std::size_t MaxTextSize(std::size_t inputSize) const noexcept;
+    [[nodiscard]] std::size_t MaxEndSize() const noexcept { return document_.MaxEndSize(); }
+    // The most characters of the whole document of an input of `inputSize`
+    // bytes, its start and length taken into account; UINT64_MAX when that
+    // does not fit.
+    [[nodiscard]] std::uint64_t TextSizeBound(std::uint64_t inputSize) const noexcept;
+
 private:
     Conversion(const bin2db::Options& options, std::string_view inputName);
+    char* Room(std::size_t size);
 
     bin2db::Options options_;
     std::string inputName_;
     DbDocumentWriter document_;
     std::uint64_t toSkip_;
     std::uint64_t left_;
-    std::string text_;
+    // The text of the last call, in a buffer that only grows (no zeros
+    // written into it first, as a string's would be).
+    std::unique_ptr<char[]> text_;
+    std::size_t room_ = 0;
 };
 
 // Lines back into bytes, as `bin2db -r ARGS NAME` reads them: the text

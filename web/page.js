@@ -120,13 +120,34 @@ class Output {
     }
   }
 
-  blob(type) { return new Blob([...this.stored, ...this.pieces], {type}); }
+  async blob(type) { return new Blob([...this.stored, ...this.pieces], {type}); }
 
   // The text, when it is all held.
-  text() {
+  async text() {
     const decoder = new TextDecoder();
     return this.pieces.map((piece) => decoder.decode(piece, {stream: true})).join('') + decoder.decode();
   }
+}
+
+// The lines the worker keeps for a run, copied out when they are asked for:
+// a file's lines are ready as soon as they are written, and only what is
+// shown or saved crosses over.
+const fetches = new Map();  // a run's number: what to do with its fetched lines
+class KeptOutput {
+  constructor(number, size) {
+    this.number = number;
+    this.size = size;
+  }
+
+  bytes() {
+    return new Promise((resolve, reject) => {
+      fetches.set(this.number, {resolve, reject});
+      worker.postMessage({type: 'fetch', id: this.number});
+    });
+  }
+
+  async blob(type) { return new Blob([await this.bytes()], {type}); }
+  async text() { return new TextDecoder().decode(await this.bytes()); }
 }
 
 let job = null;  // the newest run: its number, output and what it does at its end
@@ -146,10 +167,10 @@ function run(message, total, done) {
   worker.postMessage({...message, id: number});
 }
 
-function finish(current, answer) {
+async function finish(current, answer) {
   $('progress').hidden = true;
   if (answer.type === 'error') showError(answer.message);
-  else current.done(current.output, current.current);
+  else await current.done(answer.kept ? new KeptOutput(current.number, answer.size) : current.output, current.current);
   if (!current.current()) return;
   // The run's time, from the choice to the lines ready: for the benchmark.
   document.body.dataset.elapsed = (performance.now() - current.began).toFixed(1);
@@ -159,17 +180,20 @@ function finish(current, answer) {
 function convert() {
   if (!file) return;
   clearLines();
-  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, (output) => {
+  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, async (output, current) => {
     const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
+    const name = file.name.replace(/\.[^.]*$/, '') + extension;
+    const lines = size <= kShowLimit ? await output.text() : null;
+    if (!current()) return;
     // The Blob is made when it is asked for: Download comes later, if at all.
     let blob = null;
-    result = {blob: () => (blob = blob || output.blob('text/plain')), name: file.name.replace(/\.[^.]*$/, '') + extension};
+    result = {blob: async () => (blob = blob || (await output.blob('text/plain'))), name};
     $('download').disabled = false;
-    if (size <= kShowLimit) {
+    if (lines !== null) {
       // The text area shows line ends as LF; Copy takes the text as written.
-      result.text = output.text();
-      $('lines').value = result.text;
+      result.text = lines;
+      $('lines').value = lines;
       $('copy').disabled = false;
       statusText = () => text('done') + file.name + ', ' + size + text('characters');
     } else {
@@ -181,10 +205,10 @@ function convert() {
 }
 
 function reverse(input, name) {
-  run({type: 'reverse', args: readingArguments(), input, name}, input.size, (output) => {
+  run({type: 'reverse', args: readingArguments(), input, name}, input.size, async (output) => {
     statusText = () => text('done') + output.size + text('bytes');
     $('status').textContent = statusText();
-    save(output.blob('application/octet-stream'), name.replace(/\.[^.]*$/, '') + '.bin');
+    save(await output.blob('application/octet-stream'), name.replace(/\.[^.]*$/, '') + '.bin');
     setState('done');
   });
 }
@@ -207,6 +231,13 @@ worker.onmessage = ({data}) => {
     buildControls();
     applyTexts();
     setState('ready');
+    return;
+  }
+  const pending = fetches.get(data.id);
+  if (pending && (data.type === 'fetched' || data.type === 'error')) {
+    fetches.delete(data.id);
+    if (data.type === 'fetched') pending.resolve(data.bytes);
+    else pending.reject(new Error(data.message));
     return;
   }
   if (!job || data.id !== job.number) return;  // a run the user has left
@@ -242,7 +273,7 @@ $('copy').addEventListener('click', async () => {
   statusText = () => text('copied');
   $('status').textContent = statusText();
 });
-$('download').addEventListener('click', () => result && save(result.blob(), result.name));
+$('download').addEventListener('click', async () => result && save(await result.blob(), result.name));
 $('reverseRun').addEventListener('click', () => {
   reverse(new Blob([$('reverseText').value]), 'lines.txt');
 });

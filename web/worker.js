@@ -1,9 +1,11 @@
 // The page's worker: runs the module on a file, a piece at a time, off the
-// page's thread. In: {type: 'convert' | 'reverse', id, args, input, name}.
-// Out: {type: 'catalogue', json}; then for each job, by its id:
-// {type: 'progress', done, total}, {type: 'output', bytes} (in order,
-// handed over, not copied), and at last {type: 'done', size} or
-// {type: 'error', message}.
+// page's thread. In: {type: 'convert' | 'reverse', id, args, input, name},
+// and {type: 'fetch', id} for a kept document. Out: {type: 'catalogue',
+// json}; then for each job, by its id: {type: 'progress', done, total},
+// {type: 'output', bytes} (in order, handed over, not copied), and at last
+// {type: 'done', size, kept} or {type: 'error', message}; for a fetch,
+// {type: 'fetched', bytes}. A kept document stays in the module until the
+// next conversion, and is copied out only when the page fetches it.
 'use strict';
 
 const kPiece = 1 << 20;  // input bytes handed to the module at a time
@@ -40,11 +42,15 @@ function reporter(id) {
 
 // The lines of the file `input`: its stream gathered into pieces of kPiece
 // bytes in the module's memory, while the browser reads ahead.
+let keptId = 0;  // the job whose document the module keeps
+
 async function convert({id, args, input, name}) {
   const report = reporter(id);
-  const started = withText(args.join('\0'),
-                           (at, size) => withText(name, (nameAt) => module._orvant_start(at, size, nameAt)));
+  keptId = 0;
+  const started = withText(args.join('\0'), (at, size) =>
+    withText(name, (nameAt) => module._orvant_start(at, size, nameAt, input.size)));
   if (!started) return report.moduleError();
+  const keeps = started === 2;
   const stream = input.stream().getReader();
   let done = 0;
   let rest = null;  // what of a chunk did not fit the last piece
@@ -74,8 +80,21 @@ async function convert({id, args, input, name}) {
   }
   const end = module._orvant_end();
   if (end < 0) return report.moduleError();
+  if (keeps) {
+    keptId = id;
+    postMessage({type: 'done', id, size: end, kept: true});
+    return;
+  }
   report.output(module._orvant_text(), end);
   report.done();
+}
+
+// A kept document, copied out of the module and handed over.
+function fetchKept({id}) {
+  if (id !== keptId) return postMessage({type: 'error', id, message: 'the lines are no longer kept'});
+  const at = module._orvant_text();
+  const bytes = module.HEAPU8.slice(at, at + module._orvant_text_size());
+  postMessage({type: 'fetched', id, bytes}, [bytes.buffer]);
 }
 
 // The bytes of the lines in `input`, which the module pulls as it reads.
@@ -114,6 +133,7 @@ async function handle(message) {
   try {
     if (message.type === 'convert') await convert(message);
     else if (message.type === 'reverse') reverse(message);
+    else if (message.type === 'fetch') fetchKept(message);
   } catch (e) {
     postMessage({type: 'error', id: message.id, message: String(e)});
   }

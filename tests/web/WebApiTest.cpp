@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,27 @@ std::string Convert(const Args& args, const Bytes& bytes, std::size_t piece) {
     return error.empty() ? text + std::string(end) : "error: " + error;
 }
 
+// The same written at one buffer of the document's bound, as the page's
+// module keeps a document's lines: the text, or the error.
+std::string ConvertAt(const Args& args, const Bytes& bytes, std::size_t piece) {
+    std::string error;
+    auto conversion = orvant::web::Conversion::Start(args, "x.bin", error);
+    if (!conversion)
+        return "error: " + error;
+    const std::uint64_t bound = conversion->TextSizeBound(bytes.size());
+    std::string buffer(static_cast<std::size_t>(bound), '\0');
+    char* out = buffer.data();
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        out = conversion->WriteAt(std::span(bytes).subspan(at, std::min(piece, bytes.size() - at)), out);
+    out = conversion->EndAt(out, error);
+    if (!out)
+        return "error: " + error;
+    if (out - buffer.data() > static_cast<std::ptrdiff_t>(bound))
+        return "more than the bound of " + std::to_string(bound);
+    buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+    return buffer;
+}
+
 // The cases say their line ends: the default is CR LF on Windows.
 TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
     struct Case {
@@ -50,8 +72,10 @@ TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
         {{"--help"}, {}, "error: the page runs no --help, --version or --list-syntaxes"},
     };
     for (const Case& c : cases)
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{64}})
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{64}}) {
             EXPECT_EQ(Convert(c.args, c.bytes, piece), c.text) << "piece " << piece;
+            EXPECT_EQ(ConvertAt(c.args, c.bytes, piece), c.text) << "piece " << piece;
+        }
 }
 
 TEST(WebApi, ReadsLinesBackAsBin2dbDoes) {
