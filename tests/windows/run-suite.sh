@@ -11,8 +11,13 @@ export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="msco
 [ "$(basename "$wine")" = wine64 ] || export WINEARCH=win32
 wineserver=$(dirname "$wine")/wineserver
 # A Wine server outlives its programs for a while and keeps the display it
-# started with: end it before each run on another display.
-end_wine() { "$wineserver" -k 2> /dev/null || true; }
+# started with: end it before each run on another display, and wait until
+# it is gone: a program started while it ends connects to it, and loses it
+# ("recvmsg: Connection reset by peer").
+end_wine() {
+  "$wineserver" -k 2> /dev/null || true
+  "$wineserver" -w 2> /dev/null || true
+}
 end_wine
 # A prefix made here is also written to ORVANT_PREFIX_TAR, when that is
 # set, as it is before any test: making one takes minutes in the emulated
@@ -37,6 +42,10 @@ if [ -n "${made:-}" ] && [ -n "$kept" ]; then
 fi
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure
 end_wine
+# One Wine server for all of bin2db.exe's runs, kept until it is ended, as
+# one that ends itself a moment after its last program could go just as
+# the next one connects.
+"$wineserver" -p
 tests/windows/compare-bin2db.sh "$linux_bin2db" "$build/cli/bin2db.exe" "$wine"
 end_wine
 # The menus typed on with real key presses.
