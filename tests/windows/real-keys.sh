@@ -168,6 +168,12 @@ done
 kill -9 "$pid" 2> /dev/null
 wait "$pid" 2> /dev/null || true
 gone "Orvant konverter" || fail "the killed program's window stayed"
+# The Wine server ends with the killed program's session, and the next run
+# starts a new one: a program started while the server still tears the
+# killed one down can crash in Wine (seen once: a page fault at its start).
+# The choice is the server's already, which keeps it on the disk.
+"$(dirname "$wine")/wineserver" -k 2> /dev/null || true
+"$(dirname "$wine")/wineserver" -w 2> /dev/null || true
 "$wine" "$exe" "Z:${work//\//\\}\\three.bin" & pid=$!
 wait_for "Orvant konverter" || fail "the window did not appear after the kill"
 key Tab
