@@ -28,7 +28,7 @@ constexpr std::array<std::uint8_t, 256> kClass = [] {
     std::array<std::uint8_t, 256> table{};
     for (const char c : std::string_view(" \t\r\v\f"))
         table[static_cast<unsigned char>(c)] |= kSpace | kStop;
-    for (const char c : std::string_view("\n,;/}"))
+    for (const char c : std::string_view("\n,;/}:"))
         table[static_cast<unsigned char>(c)] |= kStop;
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -694,6 +694,9 @@ bool DbLexer::ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t
 }
 
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
+    // "!loop:", a label that Kick Assembler may define many times.
+    if (colon && word.size() > 1 && word.front() == '!')
+        word.remove_prefix(1);
     if (word.empty() || !(Class(word.front()) & kLabelStart) || (!colon && word.front() == '.'))
         return false;
     if (word.find('!') != std::string_view::npos)
@@ -1101,14 +1104,14 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
         }
     }
 
-    // What follows: spaces, then a comma, a comment, a line end, or the
-    // end of the text.
+    // What follows: spaces, then a comma, a comment, a line end, the end
+    // of the text, or a ":" before the next statement.
     const char* r = q;
     while ((Cls(*r) & kSpace) && static_cast<std::size_t>(r - q) < kSpaceLookahead)
         ++r;
     const bool manySpaces = static_cast<std::size_t>(r - q) == kSpaceLookahead;
     bool followed = true;
-    if (!manySpaces && r != end_ && *r != ',' && !(Cls(*r) & kEnds) && *r != '\n' && !(braces && *r == '}')) {
+    if (!manySpaces && r != end_ && *r != ',' && !(Cls(*r) & kEnds) && *r != '\n' && (braces ? *r != '}' : *r != ':')) {
         if (*r != '/')
             followed = false;
         else
@@ -1165,6 +1168,36 @@ bool DbLexer::ListEnds(Token& token, bool braces) {
     token.kind = ',';
     token.text = {p_, 1};
     token.at = p_;
+    return true;
+}
+
+bool DbLexer::Delimited(Token& end) {
+    SkipBlanks();
+    // The characters that start no literal, string or comment.
+    static constexpr std::string_view kDelimiters = "/|!.:*=^~\\?<>+";
+    if (p_ == end_ || kDelimiters.find(*p_) == std::string_view::npos || (Cls(*p_) & kEnds))
+        return false;
+    const char* const open = p_;
+    const char* q = open + 1;
+    while (q != end_ && *q != *open && *q != '\n')
+        ++q;
+    const std::string_view text(open, static_cast<std::size_t>(q - open) + (q != end_ && *q == *open));
+    if (q == end_ || *q != *open)
+        Fail(open, text, "the string " + QuotedToken(text) + " is not closed on its line");
+    if (static_cast<std::size_t>(q - open) > kMaxToken)
+        Fail(open, TooLong(open));
+    for (const char* c = open + 1; c != q; ++c) {
+        if (out_ >= block_.get() + kBlock)
+            out_ = Drain(out_);
+        *out_++ = static_cast<std::uint8_t>(*c);
+    }
+    p_ = q + 1;
+    end = Token{tok::kEnd, p_};
+    SkipBlanks();
+    if (!AtStatementEnd(end, Expect::Statement)) {
+        const std::string_view run = RunAt(p_);
+        Fail(p_, run, "expected the line's end after the string " + QuotedToken(text) + ", not " + QuotedToken(run));
+    }
     return true;
 }
 

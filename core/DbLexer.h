@@ -177,6 +177,13 @@ public:
     // to the end of the statement, and hands on their bytes; returns that
     // end. Throws DataLineError at a group that is not pairs of digits.
     Token HexPairs();
+    // Reads a string between two of the same character, as 6800 and 6809
+    // assemblers take FCC's ("FCC /AB/"), up to the end of the statement,
+    // and hands on its bytes; returns that end. False, reading nothing,
+    // where the operand starts with no such character (a quote, a literal,
+    // a letter): the operands are then a list. Throws DataLineError at a
+    // string not closed on its line, or at something after it.
+    bool Delimited(Token& end);
     // Hands `size` bytes of `byte` to the sink.
     void Repeat(std::uint64_t size, std::uint8_t byte = 0);
     // Hands the sink what is left; false when it wants no more.
@@ -196,7 +203,8 @@ public:
 
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
-    // it may not start with a dot: that is a directive.
+    // it may not start with a dot: that is a directive; with one it may
+    // start with a ! ("!loop:", as Kick Assembler writes it).
     static bool IsLabel(std::string_view word, bool colon) noexcept;
 
     // Tells the lexer that the line end just taken ends a statement: a ";"

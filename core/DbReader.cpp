@@ -57,6 +57,11 @@ bool IsData(const Token& token, bool hex = true) {
                                         (hex && (token.keyword == Keyword::Hex || token.keyword == Keyword::Space)));
 }
 
+// A directive that defines a string constant after a name: EQUS.
+bool IsEquate(const Token& token) {
+    return token.kind == tok::kWord && token.keyword == Keyword::Byte && DirectiveOf(token.text)->equate;
+}
+
 // The most bytes one space directive gives: more is refused, as no data
 // table holds it and a slip of a digit would write gigabytes.
 constexpr std::uint32_t kMaxSpace = std::uint32_t{1} << 24;
@@ -92,9 +97,12 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
         format_.endian = format_.target->order;
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
+        // A row of the target's order (GNU as, DASM) settles no order: its
+        // words are high byte first on the 68000, MIPS, PowerPC and 6803.
         const bool rowBig = syntax->order == WordOrder::Target && format_.endian == Endian::Big;
-        own_[0] = {Trimmed(syntax->wordHead), 2, rowBig};
-        own_[1] = {Trimmed(syntax->longHead), 4, rowBig};
+        const bool unsaid = syntax->order == WordOrder::Target && format_.endian == Endian::Unsaid;
+        own_[0] = {Trimmed(syntax->wordHead), 2, rowBig, unsaid};
+        own_[1] = {Trimmed(syntax->longHead), 4, rowBig, unsaid};
         own_[2] = {Trimmed(syntax->bigWordHead), 2, true};
         own_[3] = {Trimmed(syntax->bigLongHead), 4, true};
     }
@@ -152,9 +160,10 @@ bool DbLineReader::EndOf(const Token& end) {
     return true;
 }
 
-// line: [label] [directive operands | equate] end
-bool DbLineReader::Line() {
-    const Token token = lexer_.Next(Expect::Statement);
+// line: [label] [directive operands | equate] {":" statement} end
+bool DbLineReader::Line() { return Begin(lexer_.Next(Expect::Statement)); }
+
+bool DbLineReader::Begin(const Token& token) {
     switch (token.kind) {
         case tok::kEnd:
             return false;
@@ -164,7 +173,12 @@ bool DbLineReader::Line() {
             return Statement(token);
         case '#':
             return Preprocessor(token);
+        case ':':
+            return AnonymousLabel(token);
         case tok::kOther:
+            if (token.text.find_first_not_of('+') == std::string_view::npos ||
+                token.text.find_first_not_of('-') == std::string_view::npos)
+                return AnonymousLabel(token);
             // "10$:", a local label of sdas.
             if (IsNumberLabel(token.text)) {
                 const Mark mark = MarkOf(token);
@@ -189,6 +203,58 @@ bool DbLineReader::Line() {
     }
 }
 
+// ":" (ca65), "+", "++", "-" (ACME and 64tass), then a statement.
+bool DbLineReader::AnonymousLabel(const Token& token) {
+    const bool colon = token.kind == ':';
+    const std::string_view row = colon ? "ca65" : "acme";
+    const Mark mark = MarkOf(token);
+    if (!(format_.syntax && format_.syntax->name == row))
+        FailAt(mark, mark.quoted + " at the start of a line is an anonymous label to " +
+                         (colon ? "ca65" : "ACME and 64tass") + ", and no label to others: read it with --syntax " +
+                         std::string(row) + " where that is meant");
+    if (!colon)
+        lexer_.Take(token);
+    return AfterLabel();
+}
+
+// An alignment: read where it adds nothing, and refused elsewhere.
+bool DbLineReader::Align(const Token& directive) {
+    const Mark mark = MarkOf(directive);
+    const Token token = lexer_.Next(Expect::Statement);
+    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+        lexer_.Fail(token.at, "expected an alignment after " + mark.quoted);
+    const std::string_view run = lexer_.RunAt(token.at);
+    const std::string written = std::string(directive.text) + " " + std::string(run);
+    std::uint32_t value = 0;
+    const bool number = !run.starts_with('-') && DbLexer::ReadNumber(run, 0xFFFFFFFF, value);
+    if (token.kind == tok::kOther)
+        lexer_.Take(token);
+    std::vector<std::string_view> rows;
+    for (const AlignDirective& align : kAlignDirectives) {
+        if (!SameInAnyCase(align.name, directive.text) || !number || align.nothing != value)
+            continue;
+        if (AlignsToNothing(align, format_.syntax)) {
+            const Token end = lexer_.Next(Expect::Statement);
+            if (end.kind != tok::kEnd && end.kind != tok::kLineEnd)
+                Unknown(end);
+            return EndOf(end);
+        }
+        for (std::string_view row = align.rows; !row.empty();) {
+            row.remove_prefix(1);
+            const std::size_t size = std::min(row.find(' '), row.size());
+            rows.push_back(row.substr(0, size));
+            row.remove_prefix(size);
+        }
+    }
+    if (!rows.empty())
+        FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +
+                         ", and pads to other sizes to others: read it with --syntax " +
+                         (rows.size() == 1 ? std::string(rows.front()) : "one of them") + " where that is meant");
+    FailAt(mark, QuotedToken(written) +
+                     " pads to an address that the text does not settle; only an alignment "
+                     "that adds nothing is read");
+}
+
 bool DbLineReader::Statement(const Token& word) {
     if (IsData(word))
         return Data(word);
@@ -196,6 +262,10 @@ bool DbLineReader::Statement(const Token& word) {
         lexer_.Next(Expect::Statement);
         return AfterLabel();
     }
+    if ((word.indented || word.text.front() == '.') &&
+        std::any_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
+                    [&](const AlignDirective& align) { return SameInAnyCase(align.name, word.text); }))
+        return Align(word);
     if (format_.syntax && MakesNoBytes(*format_.syntax, word.text))  // .section .rodata, .globl font
         return Rest();
     if (word.keyword == Keyword::DotEqu)  // .set NAME, VALUE
@@ -226,7 +296,7 @@ bool DbLineReader::AfterLabel() {
         case '=':
             return Rest();
         case tok::kWord:
-            if (IsData(token))
+            if (IsData(token) && !IsEquate(token))
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
@@ -255,6 +325,8 @@ bool DbLineReader::AfterWord(const Token& word) {
         case tok::kWord:
             if (cType && token.text == "byte")  // Arduino's type
                 return CDefinition(word, token);
+            if (IsEquate(token))  // NAME EQUS "text"
+                return Rest();
             if (IsData(token))
                 return Data(token);
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
@@ -288,7 +360,8 @@ bool DbLineReader::Def(const Token& def) {
     if (name.kind != tok::kWord || !DbLexer::IsLabel(name.text, false))
         Unknown(name);
     const Token equ = lexer_.Next(Expect::Statement);
-    if (equ.kind == '=' || (equ.kind == tok::kWord && (equ.keyword == Keyword::Equ || equ.keyword == Keyword::DotEqu)))
+    if (equ.kind == '=' || IsEquate(equ) ||
+        (equ.kind == tok::kWord && (equ.keyword == Keyword::Equ || equ.keyword == Keyword::DotEqu)))
         return Rest();
     if (equ.kind == tok::kEnd || equ.kind == tok::kLineEnd)
         fail();
@@ -358,32 +431,90 @@ bool DbLineReader::Data(const Token& directive) {
         return EndOf(end);
     }
     dataSeen_ = true;
-    const bool zero = directive.keyword == Keyword::Byte && DirectiveOf(directive.text)->zero;
+    const Directive& known = *DirectiveOf(directive.text);
+    const bool zero = directive.keyword == Keyword::Byte && known.zero;
     if (directive.keyword == Keyword::Value) {
         TakeValues(directive);
     } else {
         valueSize_ = 1;
         bigEndian_ = false;
     }
+    if (padDue_) {
+        lexer_.Repeat(1);
+        padDue_ = false;
+    }
+    const std::uint64_t before = lexer_.Written();
+    const Syntax* const syntax = format_.syntax;
+    // The end of the statement: an odd line of avra's ".db" is padded once
+    // more data follows.
+    const auto end = [&](const Token& token) {
+        padDue_ = syntax && syntax->evenPerLine && SameInAnyCase(Trimmed(syntax->head), directive.text) &&
+                  (lexer_.Written() - before) % 2 != 0;
+        return EndOf(token);
+    };
+    if (Token delimited; known.delimited && lexer_.Delimited(delimited))
+        return end(delimited);
     const std::string name(directive.text);  // every directive is short
     bool afterComma = false;
     for (;;) {
         const Token list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
         afterComma |= list.afterComma;
-        if (list.operandDue)
-            FailNoByte(list, afterComma ? "," : name);  // the line, the text or a comma where a byte is due
+        if (list.operandDue) {
+            // The line, the text or a comma where a byte is due.
+            if (afterComma && list.kind != ',')
+                return end(CommaAtTheEnd(list, known));
+            FailNoByte(list, afterComma ? "," : name);
+        }
         if (list.kind != tok::kListEnd)
-            return EndOf(list);
+            return end(list);
         // Something after the operand, past more spaces than the lexer
-        // looks ahead: a comma goes on, anything else is no byte.
+        // looks ahead: a comma goes on, ":" or "::" ends the statement
+        // ("EQUB 1:EQUB 2", as BBC BASIC, ACME and RGBDS write two), anything
+        // else is no byte.
         const Token token = lexer_.Next(Expect::Statement);
         if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-            return EndOf(token);
+            return end(token);
+        if (token.kind == ':') {
+            end(token);
+            const Token next = lexer_.Next(Expect::Statement);
+            return Begin(next.kind == ':' ? lexer_.Next(Expect::Statement) : next);
+        }
         const std::string_view run = lexer_.RunAt(token.at);
         if (token.kind != ',')
             lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
         afterComma = true;
     }
+}
+
+// A comma that ends a list, where a value is due, as the syntax's
+// assemblers read it; returns the list's end.
+Token DbLineReader::CommaAtTheEnd(const Token& end, const Directive& directive) {
+    const TrailingComma rule = format_.syntax ? format_.syntax->trailingComma : TrailingComma::Refused;
+    switch (rule) {
+        case TrailingComma::Ignored:
+            return end;
+        case TrailingComma::ZeroButStrings:
+            if (directive.strings)
+                return end;
+            [[fallthrough]];
+        case TrailingComma::Zero:
+            lexer_.Repeat(valueSize_);
+            return end;
+        case TrailingComma::Refused:
+            break;
+    }
+    std::vector<std::string_view> ignored, zero;
+    for (const Syntax& other : Syntaxes()) {
+        if (other.trailingComma == TrailingComma::Ignored)
+            ignored.push_back(other.name);
+        if (other.trailingComma == TrailingComma::Zero || other.trailingComma == TrailingComma::ZeroButStrings)
+            zero.push_back(other.name);
+    }
+    lexer_.Fail(end.at,
+                "expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
+                "of " +
+                    Alternatives(ignored) + " and a zero to those of " + Alternatives(zero) +
+                    ": read it with --syntax one of them where that is meant");
 }
 
 void DbLineReader::TakeValues(const Token& token) {
@@ -393,6 +524,13 @@ void DbLineReader::TakeValues(const Token& token) {
     const bool targetBig = format_.endian == Endian::Big;
     for (const OwnDirective& own : own_)
         if (!own.name.empty() && SameInAnyCase(own.name, word)) {
+            if (own.unsaid)
+                lexer_.Fail(token.at,
+                            QuotedToken(word) +
+                                " holds values in the target's byte order to the assemblers "
+                                "of the " +
+                                std::string(syntax->name) + " syntax: say which with --big-endian or --little-endian" +
+                                (syntax->name == "gas" && !format_.target ? ", or name a --target of one order" : ""));
             valueSize_ = own.size;
             bigEndian_ = own.big;
             return;

@@ -72,7 +72,12 @@ private:
 
     // One line each; false at the end of the text.
     bool Line();
+    bool Begin(const Token& token);  // a statement from its first token
     bool Statement(const Token& word);
+    // An anonymous label at a line's start (ca65's ":", ACME's "+" and
+    // "-"), where the syntax has them; refused otherwise.
+    bool AnonymousLabel(const Token& token);
+    bool Align(const Token& directive);
     bool AfterLabel();
     bool AfterWord(const Token& word);
     bool Def(const Token& def);
@@ -102,6 +107,7 @@ private:
     std::string UnknownDirective(std::string_view word) const;
     [[noreturn]] static void FailAt(const Mark& mark, const std::string& message);
     [[noreturn]] void FailNoByte(const Token& at, std::string_view after) const;
+    Token CommaAtTheEnd(const Token& end, const Directive& directive);
     // The size and order of the values of the directive `token`; refuses
     // one whose meaning the format does not settle.
     void TakeValues(const Token& token);
@@ -113,11 +119,18 @@ private:
         std::string_view name;
         std::uint8_t size = 1;
         bool big = false;
+        bool unsaid = false;  // its order is the target's, and nothing says it
     };
     OwnDirective own_[4]{};
     DbLexer lexer_;
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
+    // An odd number of bytes came on the last line of the syntax's own byte
+    // directive, which its assembler pads with a zero (avra's ".db 1, 2, 3"
+    // is 01 02 03 00) once more data follows it; after the last line, that
+    // zero lies past the data and is not read, so that lines of any length
+    // read back as the file they were written from.
+    bool padDue_ = false;
     // C: the macros of numbers defined so far, the include guard, and the
     // size of the array's elements.
     std::map<std::string, std::uint64_t, std::less<>> macros_;

@@ -58,7 +58,8 @@ constexpr std::array kSyntaxes{
            .longHead = "\tdc.l",
            .order = WordOrder::Target,
            .noBytes = " processor seg",
-           .escapes = Escapes::None},
+           .escapes = Escapes::None,
+           .trailingComma = TrailingComma::Zero},
     // Binary as 01001101b: YASM does not read 0b01001101.
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
@@ -74,7 +75,8 @@ constexpr std::array kSyntaxes{
            .noBytes = " section segment global extern bits cpu default",
            .digitSeparators = true,
            .escapes = Escapes::None,
-           .backquotes = true},
+           .backquotes = true,
+           .trailingComma = TrailingComma::Ignored},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
@@ -108,7 +110,8 @@ constexpr std::array kSyntaxes{
            .noBytes =
                " .text .data .section .globl .global .type .size .file .ident .local .weak .hidden .protected .syntax "
                ".arch .cpu .fpu .list .nolist .title .sbttl .psize .eject .code .thumb .arm .thumb_func .module",
-           .escapes = Escapes::Gas},
+           .escapes = Escapes::Gas,
+           .trailingComma = TrailingComma::ZeroButStrings},
     // sdas stores .dw in its processor's order (big-endian on the 6808,
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",
@@ -135,7 +138,8 @@ constexpr std::array kSyntaxes{
            .maxLineSize = 4095,
            .reserved = kAvrReserved,
            .wordHead = "\t.dw",
-           .noBytes = " .cseg .device .list .nolist .listmac .def .undef"},
+           .noBytes = " .cseg .device .list .nolist .listmac .def .undef",
+           .trailingComma = TrailingComma::Ignored},
     Syntax{.name = "rgbds",
            .description = "Game Boy: RGBDS",
            .brief = "Game Boy: RGBDS",
@@ -222,6 +226,26 @@ static_assert(EveryRow([](const Syntax& s) {
                          listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
               }),
               "every directive a syntax writes is a directive the reader knows, of its size");
+// Each syntax named in a list of them ("\x20nasm masm") exists.
+constexpr bool RowsExist(std::string_view rows) {
+    while (!rows.empty()) {
+        if (rows.front() != ' ')
+            return false;
+        rows.remove_prefix(1);
+        const std::size_t end = std::min(rows.find(' '), rows.size());
+        const std::string_view name = rows.substr(0, end);
+        if (std::none_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) { return s.name == name; }))
+            return false;
+        rows.remove_prefix(end);
+    }
+    return true;
+}
+static_assert(std::all_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
+                          [](const AlignDirective& a) { return RowsExist(a.rows); }),
+              "each syntax that an alignment names exists");
+static_assert(std::all_of(std::begin(kSpaceDirectives), std::end(kSpaceDirectives),
+                          [](const SpaceDirective& d) { return RowsExist(d.zeros); }),
+              "each syntax that a space directive names exists");
 static_assert(EveryRow([](const Syntax& s) {
                   return std::none_of(s.name.begin(), s.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
@@ -303,6 +327,10 @@ bool Lists(std::string_view list, std::string_view name) {
 bool MakesNoBytes(const Syntax& syntax, std::string_view word) { return Lists(syntax.noBytes, word); }
 
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(space.zeros, syntax.name); }
+
+bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax) {
+    return align.rows.empty() || (syntax && Lists(align.rows, syntax->name));
+}
 
 std::string LabelError(const Syntax& syntax, std::string_view name) {
     if (!IsIdentifier(name))

@@ -71,6 +71,12 @@ struct Directive {
     std::string_view row = "";
     std::string_view why = "";  // for Target, Processor and a row: how assemblers differ
     bool zero = false;          // a zero byte follows each string
+    bool strings = false;       // a directive of strings (GNU as's .ascii and the like)
+    // After a name without a colon it defines a string constant and makes
+    // no bytes (RGBDS: NAME EQUS "text"); alone, it makes them (BBC BASIC).
+    bool equate = false;
+    // Its string may be between two of any character: "FCC /AB/".
+    bool delimited = false;
 };
 
 namespace directive_why {
@@ -98,14 +104,15 @@ inline constexpr Directive kDirectives[] = {
     {"!text", 1},  // ACME: strings
     {"!tx", 1},
     {"dc.b", 1},
-    {"fcb", 1},     // 6800, 6809
-    {"fcc", 1},     // 6800, 6809: strings
-    {"equb", 1},    // BBC BASIC
-    {"defm", 1},    // Z80
-    {"dm", 1},      // Z80
-    {".ascii", 1},  // GNU as, sdas
-    {".asciz", 1, ValueOrder::Little, "", "", true},
-    {".string", 1, ValueOrder::Little, "", "", true},
+    {"fcb", 1},                                                        // 6800, 6809
+    {"fcc", 1, ValueOrder::Little, "", "", false, true, false, true},  // 6800, 6809: strings
+    {"equb", 1},                                                       // BBC BASIC
+    {"defm", 1},                                                       // Z80
+    {"dm", 1},                                                         // Z80
+    {"equs", 1, ValueOrder::Little, "", "", false, true, true},        // BBC BASIC; RGBDS's string constants
+    {".ascii", 1, ValueOrder::Little, "", "", false, true},            // GNU as, sdas
+    {".asciz", 1, ValueOrder::Little, "", "", true, true},
+    {".string", 1, ValueOrder::Little, "", "", true, true},
     {"fdb", 2, ValueOrder::Big},  // 6800, 6809
     {"equw", 2},                  // BBC BASIC, on the 6502
     {"equd", 4},
@@ -159,6 +166,34 @@ inline constexpr SpaceDirective kSpaceDirectives[] = {
     {".space", " gas"},
     // GNU as: ".fill REPEAT [, SIZE [, VALUE]]"; 64tass: ".fill COUNT [, FILL]".
     {".fill", " gas", "gas"},
+};
+
+// An alignment that adds nothing whatever the address: "align 1". Others
+// pad to an address that the text does not settle, and are refused. The
+// same number means other things to other assemblers ("align 1" is one
+// byte to NASM and two to RGBDS, ".align 0" four bytes to GNU as on ARM),
+// so most are read only under the syntaxes that give them this meaning.
+struct AlignDirective {
+    std::string_view name;  // lower case; read in any case
+    std::uint32_t nothing;  // the operand that adds nothing
+    // The syntaxes whose assemblers read it so, each after a space; empty
+    // for every syntax, where the name is one family's alone.
+    std::string_view rows = "";
+};
+inline constexpr AlignDirective kAlignDirectives[] = {
+    {"align", 1, " nasm masm dasm"},
+    {"align", 0, " rgbds"},
+    {".align", 1, " ca65"},
+    {".balign", 1},   // GNU as: a number of bytes on every target
+    {".p2align", 0},  // GNU as: a power of two on every target
+};
+
+// What a comma at the end of a list of values makes.
+enum class TrailingComma : std::uint8_t {
+    Refused,         // nothing sure: the assemblers refuse it, or are not known to take it
+    Ignored,         // nothing (NASM, avra)
+    Zero,            // a zero value of the directive's size (DASM)
+    ZeroButStrings,  // a zero value, but nothing after a directive of strings (GNU as)
 };
 
 // The bases by the names that options and lists show, the default first.
@@ -257,6 +292,7 @@ struct Syntax {
     // Strings in backquotes take C's escapes and "\e", as "" and '' take
     // `escapes` (NASM).
     bool backquotes = false;
+    TrailingComma trailingComma = TrailingComma::Refused;
 };
 
 // GNU as reads comments and statement separators by its target: the
@@ -303,6 +339,9 @@ bool IsIdentifier(std::string_view name);
 // Whether `word`, in any case, is a directive that makes no bytes to the
 // assemblers of `syntax`.
 bool MakesNoBytes(const Syntax& syntax, std::string_view word);
+// Whether "align.name align.nothing" adds nothing to the assemblers of
+// `syntax` (nullptr: told no syntax).
+bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax);
 // Whether the assemblers of `syntax` fill `space` with zeros when it has no
 // fill byte.
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax);

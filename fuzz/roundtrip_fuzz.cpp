@@ -3,8 +3,8 @@
 // the reader must give back the bytes.
 //
 // Input: the format's bytes (fuzz/FuzzFormat.h: N up to 512, the line end,
-// the base, the case, offset comments and the syntax); 1 byte choosing the label (bit 0) and seeding the piece sizes; then
-// the data.
+// the base, the case, offset comments and the syntax); 1 byte choosing the label (bit 0) and seeding the piece sizes;
+// then the data.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data + kHead, size - kHead);
 
     const std::string text = orvant::test::WriterText(bytes, chosen.perLine, chosen.lineEnd, chosen.format, label);
-    const orvant::test::ReadOutcome outcome =
-        orvant::test::ReadInPieces(text, orvant::test::RandomPieces(data[kHead - 1], text.size(), 200),
-                                   {.syntax = chosen.format.syntax, .endian = chosen.format.endian});
+    const orvant::test::ReadOutcome outcome = orvant::test::ReadInPieces(
+        text, orvant::test::RandomPieces(data[kHead - 1], text.size(), 200), orvant::test::ToldFormat(chosen.format));
     if (!outcome.error.empty() || !std::equal(outcome.bytes.begin(), outcome.bytes.end(), bytes.begin(), bytes.end()))
         std::abort();
     return 0;

@@ -9,7 +9,7 @@ std::size_t DecodeUtf8(std::string_view utf8, char32_t& c) {
     const std::size_t length = Utf8Length(lead);
     if (length == 0 || length > utf8.size())
         return 0;
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t value = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(utf8[k]);
         if ((next & 0xC0) != 0x80)

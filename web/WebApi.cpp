@@ -184,7 +184,15 @@ std::string CatalogueJson() {
     json += ",\"widths\":[1,2,4],\"texts\":{";
     bool first = true;
     for (const PageText& text : PageTexts()) {
-        json += (first ? "" : ",") + Json(text.key) + ":{\"hu\":" + Json(text.hu) + ",\"en\":" + Json(text.en) + "}";
+        // Appended piece by piece: GCC 12 warns (falsely, -Wrestrict) on a
+        // literal added to a temporary string.
+        json += first ? "" : ",";
+        json += Json(text.key);
+        json += ":{\"hu\":";
+        json += Json(text.hu);
+        json += ",\"en\":";
+        json += Json(text.en);
+        json += "}";
         first = false;
     }
     json += "}";

@@ -113,10 +113,9 @@ TEST_F(Bin2db, WritesEverySyntaxsExampleInEveryBase) {
     Make("in.bin", Bytes(std::begin(orvant::test::kExampleBytes), std::end(orvant::test::kExampleBytes)));
     ASSERT_EQ(kSyntaxExamples.size(), orvant::Syntaxes().size());
     for (const auto& example : kSyntaxExamples) {
-        const std::pair<std::string_view, std::string_view> bases[] = {
-            {orvant::kBaseNames[0].name, example.hex},
-            {orvant::kBaseNames[1].name, example.dec},
-            {orvant::kBaseNames[2].name, example.bin}};
+        const std::pair<std::string_view, std::string_view> bases[] = {{orvant::kBaseNames[0].name, example.hex},
+                                                                       {orvant::kBaseNames[1].name, example.dec},
+                                                                       {orvant::kBaseNames[2].name, example.bin}};
         for (const auto& [base, text] : bases) {
             const std::string command = "BIN2DB -n " + std::to_string(orvant::test::kExamplePerLine) + " --label " +
                                         std::string(orvant::test::kExampleLabel) + " --offsets --syntax " +
@@ -158,8 +157,9 @@ TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
             if (base.base == orvant::Base::Bin && !syntax->noBinary.empty())
                 continue;
             const orvant::LineFormat format{.syntax = syntax, .base = base.base, .lowerCase = true, .offsets = true};
-            const std::string command = "BIN2DB -n 6 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
-                                        std::string(syntax->name) + " --base " + std::string(base.name) + " in.bin";
+            const std::string command =
+                "BIN2DB -n 6 --lower --offsets --label chunk --skip 3 --length 200000 --syntax " +
+                std::string(syntax->name) + " --base " + std::string(base.name) + " in.bin";
             const Result r = Shell(command);
             ASSERT_EQ(r.code, 0) << command << ": " << r.err;
             const Bytes range(bytes.begin() + 3, bytes.begin() + 3 + 200000);
@@ -205,9 +205,12 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
         Bytes expected;
     };
     const Case cases[] = {
-        {"-s 10", slice(10, 100)}, {"--skip=0x10 --length 5", slice(16, 5)},
-        {"-s 99", slice(99, 1)},   {"-s 100", {}},
-        {"-l 0", {}},              {"-l 0x1000", bytes},
+        {"-s 10", slice(10, 100)},
+        {"--skip=0x10 --length 5", slice(16, 5)},
+        {"-s 99", slice(99, 1)},
+        {"-s 100", {}},
+        {"-l 0", {}},
+        {"-l 0x1000", bytes},
         {"-s 0 -l 1", slice(0, 1)},
     };
     for (const Case& c : cases) {
@@ -257,7 +260,8 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
         for (const Case& c : {Case{"--base hex --label font --offsets", {.offsets = true}, 16},
                               Case{"--base dec --lower --crlf -n 1", {.base = orvant::Base::Dec}, 1},
                               Case{"--base bin --label tiles --crlf --offsets -n 100",
-                                   {.base = orvant::Base::Bin, .offsets = true}, 100}}) {
+                                   {.base = orvant::Base::Bin, .offsets = true},
+                                   100}}) {
             const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + c.options + " in.bin";
             // Bare values of C are read only as bytes of C.
             Result r = Shell(forward + " | BIN2DB -r" + (syntax.name == "c" ? " --syntax c" : ""));
@@ -275,7 +279,8 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
             ASSERT_TRUE(r.out == expected) << forward << " gives back " << r.out.size() << " bytes";
         }
     }
-    Result r = Shell("BIN2DB --syntax gas --offsets -o in.inc in.bin && BIN2DB -r -o out.bin in.inc && BIN2DB -r < in.inc");
+    Result r =
+        Shell("BIN2DB --syntax gas --offsets -o in.inc in.bin && BIN2DB -r -o out.bin in.inc && BIN2DB -r < in.inc");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.out == expected);
     EXPECT_TRUE(ReadFile(dir_ / "out.bin") == expected);
@@ -334,10 +339,23 @@ TEST_F(Bin2db, WordsAndLongsOfEverySyntaxReadBack) {
                 const std::string options = " --syntax " + name + order;
                 if (Shell("BIN2DB -w " + std::string(width) + options + " -n 2 -o lines.s in.bin").code != 0)
                     continue;  // a width or order the syntax has not
-                const Result told = Shell("BIN2DB -r" + options + " lines.s");
+                // The lines of a row of the target's order are read told the
+                // order they were written in, low byte first by default;
+                // told none, they are refused.
+                const bool target = syntax.order == orvant::WordOrder::Target && *order == '\0';
+                const Result told = Shell("BIN2DB -r" + options + (target ? " --little-endian" : "") + " lines.s");
                 EXPECT_EQ(told.code, 0) << name << " -w " << width << order << ": " << told.err;
                 EXPECT_TRUE(told.out == std::string("\x00\xFF\x4D\x5A\x90\x00\x03", 7))
                     << name << " -w " << width << order;
+                if (target) {
+                    const Result untold = Shell("BIN2DB -r" + options + " lines.s");
+                    EXPECT_EQ(untold.code, 1) << name << " -w " << width;
+                    EXPECT_EQ(untold.out, "") << name << " -w " << width;
+                    EXPECT_NE(untold.err.find("holds values in the target's byte order to the assemblers of the " +
+                                              name + " syntax"),
+                              std::string::npos)
+                        << untold.err;
+                }
             }
         }
     }
@@ -444,8 +462,9 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
     // message names the folder, where the reason lies, not the file.
     r = Shell("BIN2DB -o /proc/self/comm in.bin");
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.starts_with("bin2db: Cannot replace file \"/proc/self/comm\": no temporary file can be made in "
-                                  "the folder \"/proc/"))
+    EXPECT_TRUE(
+        r.err.starts_with("bin2db: Cannot replace file \"/proc/self/comm\": no temporary file can be made in "
+                          "the folder \"/proc/"))
         << r.err;
 }
 

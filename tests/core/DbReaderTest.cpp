@@ -78,8 +78,7 @@ TEST(DbLineReader, ReadsTheValuesOfEverySyntaxToldItsRow) {
                     if (!orvant::FormatError(format, 7).empty())
                         continue;
                     const std::string text = orvant::test::WriterText(bytes, 7, "\n", format);
-                    const orvant::ReadFormat told{.syntax = &syntax, .endian = endian};
-                    EXPECT_EQ(ReadWhole(text, told), (Outcome{bytes, ""}))
+                    EXPECT_EQ(ReadWhole(text, orvant::test::ToldFormat(format)), (Outcome{bytes, ""}))
                         << syntax.name << " width " << width << " endian " << static_cast<int>(endian) << " base "
                         << static_cast<int>(base);
                 }
@@ -101,9 +100,9 @@ TEST(DbLineReader, ReadsALiteralTheSameWhereverItStands) {
         begin = end;
     }
     // Binary literals of eight digits have a quick path of their own.
-    for (const char* binary : {"%01001101", "0b01001101", "0B11111111", "01001101b", "00000000B", "%0100110",
-                               "%010011011", "0b0100110b", "%01001101b", "01001102b", "0b01001101b", "%0100110x",
-                               "01001101", "00000001"})
+    for (const char* binary :
+         {"%01001101", "0b01001101", "0B11111111", "01001101b", "00000000B", "%0100110", "%010011011", "0b0100110b",
+          "%01001101b", "01001102b", "0b01001101b", "%0100110x", "01001101", "00000001"})
         tokens.emplace_back(binary);
     for (const std::string& token : tokens) {
         if (token.empty())

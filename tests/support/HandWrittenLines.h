@@ -191,7 +191,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"utf8_past_u10ffff", "a\xF4\x90\x80\x80:", "",
                      "1:2: the input does not look like text: it holds the byte 0xF4, which is not UTF-8"},
     HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
-    HandWrittenLines{"def_string", "DEF s EQUS \"x\"", "", "1:7: unknown directive \"EQUS\""},
+    HandWrittenLines{"def_string", "DEF s EQUS \"x\"\n\tdb 1", "01", ""},
     HandWrittenLines{"low_byte", "\t.byte <font", "",
                      "1:8: \"<font\" is an expression; only literal bytes and strings are read"},
     HandWrittenLines{"string_plus_one", "\tdb \"A\"+1", "",
@@ -227,7 +227,11 @@ inline constexpr std::array kHandWrittenLines{
     // The text ends where a longer line stood in the reader's buffer before.
     HandWrittenLines{"no_byte_after_a_longer_line", "\tdb 1,2\n\tdb", "", "2:4: expected a byte after \"db\""},
     HandWrittenLines{"no_byte_before_a_comment", "\t.BYTE ; none", "", "1:8: expected a byte after \".BYTE\""},
-    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "", "1:7: expected a byte after \",\""},
+    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "",
+                     "1:7: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
+                     "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where that "
+                     "is meant"},
+    HandWrittenLines{"two_commas", "\tdb 1,,2", "", "1:7: expected a byte after \",\""},
     HandWrittenLines{"leading_comma", "\tdb ,1", "", "1:5: expected a byte after \"db\""},
     HandWrittenLines{"unclosed_string", "\tdb \"AB\n", "", "1:5: the string \"AB is not closed on its line"},
     HandWrittenLines{"backslash_in_a_string", "\tdb \"A\\n\"", "",
@@ -304,7 +308,13 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"dc_big", "", Endian::Big, "\tdc.w $1234\n\tdc.l $12345678\n\tDC.W 1", "12 34 12 34 56 78 00 01",
                       ""},
     HandWrittenValues{"dc_little", "", Endian::Little, "\tdc.w $1234\n\tdc.l $12345678", "34 12 78 56 34 12", ""},
-    HandWrittenValues{"dc_of_dasm_little", "dasm", Endian::Unsaid, "\tdc.w $1234", "34 12", ""},
+    // DASM stores words low byte first on the 6502 and high byte first on
+    // the 6803 and 6809: its row settles no order.
+    HandWrittenValues{"dc_of_dasm_little", "dasm", Endian::Little, "\tdc.w $1234", "34 12", ""},
+    HandWrittenValues{"dc_of_dasm_big", "dasm", Endian::Big, "\tdc.w $1234\n\tdc.l 1", "12 34 00 00 00 01", ""},
+    HandWrittenValues{"dc_of_dasm_unsaid", "dasm", Endian::Unsaid, "\tdc.b 1\n\tdc.w $1234", "",
+                      "2:2: \"dc.w\" holds values in the target's byte order to the assemblers of the dasm syntax: say "
+                      "which with --big-endian or --little-endian"},
     HandWrittenValues{"dc_unsaid", "", Endian::Unsaid, "\tdb 1\n\tdc.w $1234", "",
                       "2:2: \"dc.w\" holds values in the processor's byte order: big-endian to 68k assemblers, "
                       "little-endian to DASM on the 6502: say which with --big-endian or --little-endian"},
@@ -314,8 +324,16 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_big", "gas", Endian::Big, "\t.2byte 0x1234\n\t.4byte 1\n\t.short 1\n\t.long 1",
                       "12 34 00 00 00 01 00 01 00 00 00 01", ""},
     HandWrittenValues{"gas_halves", "gas", Endian::Big, "\t.hword 0x1234\n\t.half 1", "12 34 00 01", ""},
-    HandWrittenValues{"gas_row_is_little", "gas", Endian::Unsaid, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
+    HandWrittenValues{"gas_row_told_little", "gas", Endian::Little, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
                       "34 12 01 00 00 00 02 00 00 00", ""},
+    HandWrittenValues{
+        "gas_row_unsaid", "gas", Endian::Unsaid, "\t.4byte 1", "",
+        "1:2: \".4byte\" holds values in the target's byte order to the assemblers of the gas syntax: say "
+        "which with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_words_of_mips_unsaid", "gas", Endian::Unsaid, "\t.2byte 0x1234", "",
+                      "1:2: \".2byte\" holds values in the target's byte order to the assemblers of the gas syntax: "
+                      "say which with --big-endian or --little-endian",
+                      "mips"},
     HandWrittenValues{"gas_unsaid", "", Endian::Unsaid, "\t.2byte 1", "",
                       "1:2: \".2byte\" holds values in the target's byte order to GNU as: say which with --big-endian "
                       "or --little-endian"},
@@ -582,6 +600,71 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"star_comment_lines", "", Endian::Unsaid, "* font data\n*\n\tdb 1\n**** end", "01", ""},
     HandWrittenValues{"star_sets_the_address", "", Endian::Unsaid, "* = $1000\n\tdb 1", "",
                       "1:1: unknown directive \"*\""},
+    // A comma at the end of a list, as each assembler reads it (tests/asm/forms/
+    // checks them with NASM, DASM and GNU as).
+    HandWrittenValues{"trailing_commas_of_nasm", "nasm", Endian::Unsaid, "\tdb 1, 2,\n\tdw 3,\n\tdb \"A\", ; c\n\tdb 4",
+                      "01 02 03 00 41 04", ""},
+    HandWrittenValues{"trailing_commas_of_dasm", "dasm", Endian::Little,
+                      "\tdc.b 1, 2,\n\tdc.b \"AB\",\n\tdc.w 3,\n\tbyte 4", "01 02 00 41 42 00 03 00 00 00 04", ""},
+    HandWrittenValues{"trailing_commas_of_gas", "gas", Endian::Unsaid,
+                      "\t.byte 1,\n\t.short 2,\n\t.ascii \"A\",\n\t.asciz \"B\",\n\t.byte 3",
+                      "01 00 02 00 00 00 41 42 00 03", "", "x86"},
+    HandWrittenValues{"trailing_comma_of_ca65", "ca65", Endian::Unsaid, "\t.byte 1,", "",
+                      "1:10: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
+                      "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where "
+                      "that is meant"},
+    // avra pads a line of .db of an odd number of bytes with a zero.
+    HandWrittenValues{"odd_lines_of_avra", "avr", Endian::Unsaid,
+                      "\t.db 1, 2, 3\n\t.db 4\n\t.db \"ABC\"\n\t.db 5, 6, ; c\n\t.dw $1234\n\t.db 7",
+                      "01 02 03 00 04 00 41 42 43 00 05 06 34 12 07", ""},
+    HandWrittenValues{"odd_lines_of_gas_on_avr", "gas", Endian::Unsaid, "\t.byte 1\n\t.byte 2", "01 02", "", "avr"},
+    // Statements separated by ":" (BBC BASIC, ACME, sjasmplus) or "::"
+    // (RGBDS), which no assembler reads otherwise.
+    HandWrittenValues{"statements_after_colons", "", Endian::Unsaid,
+                      "\tEQUB 1:EQUB 2\n\t!byte 3 : !byte 4\n\tdb 5 :: db 6\nx: db 7: y: db 8\n\tdb 9:",
+                      "01 02 03 04 05 06 07 08 09", ""},
+    HandWrittenValues{"instruction_after_a_colon", "", Endian::Unsaid, "\tdb 1 : ld a, 2", "",
+                      "1:9: unknown directive \"ld\""},
+    // Anonymous and local labels, as each family writes them.
+    HandWrittenValues{"anonymous_labels_of_ca65", "ca65", Endian::Unsaid, ":\t.byte 1\n:\n\t.byte 2\n@x:\t.byte 3",
+                      "01 02 03", ""},
+    HandWrittenValues{"anonymous_labels_of_acme", "acme", Endian::Unsaid,
+                      "-\t!byte 1\n+\t!byte 2\n--\t!byte 3\n++ !byte 4\n.loc\t!byte 5", "01 02 03 04 05", ""},
+    HandWrittenValues{"anonymous_label_untold", "", Endian::Unsaid, ":\t.byte 1", "",
+                      "1:1: \":\" at the start of a line is an anonymous label to ca65, and no label to others: read "
+                      "it with --syntax ca65 where that is meant"},
+    HandWrittenValues{"anonymous_label_of_acme_untold", "nasm", Endian::Unsaid, "\tdb 0\n-\tdb 1", "",
+                      "2:1: \"-\" at the start of a line is an anonymous label to ACME and 64tass, and no label to "
+                      "others: read it with --syntax acme where that is meant"},
+    HandWrittenValues{"multi_labels_of_kick", "", Endian::Unsaid, "!loop:\t.byte 1\n!x: db 2", "01 02", ""},
+    // BBC BASIC's EQUS writes a string; after a name, RGBDS's defines one.
+    HandWrittenValues{"equs_of_bbc", "", Endian::Unsaid, "\tEQUS \"AB\"\n.msg EQUS \"C\":EQUB 13", "41 42 43 0D", ""},
+    HandWrittenValues{"equs_of_rgbds", "rgbds", Endian::Unsaid, "DEF greeting EQUS \"hi\"\nname EQUS \"x\"\n\tdb 1",
+                      "01", ""},
+    HandWrittenValues{"equs_after_a_colon", "", Endian::Unsaid, "x: EQUS \"A\"", "", "1:4: unknown directive \"EQUS\""},
+    // FCC's string between two of any character.
+    HandWrittenValues{"fcc_delimiters", "", Endian::Unsaid, "\tFCC /AB/\n\tfcc |C,D| ; c\n\tFCC \"E\", 0\n\tFCC .;.",
+                      "41 42 43 2C 44 45 00 3B", ""},
+    HandWrittenValues{"fcc_not_closed", "", Endian::Unsaid, "\tFCC /AB\n", "",
+                      "1:6: the string \"/AB\" is not closed on its line"},
+    HandWrittenValues{"fcc_with_more_after_it", "", Endian::Unsaid, "\tFCC /AB/,13", "",
+                      "1:10: expected the line's end after the string \"/AB/\", not \",13\""},
+    // Alignments, read where they add nothing.
+    HandWrittenValues{"alignments_that_add_nothing", "nasm", Endian::Unsaid,
+                      "\tdb 1\n\talign 1\n\t.balign 1\n\t.P2ALIGN 0 ; c\n\tdb 2", "01 02", ""},
+    HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
+    HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
+    HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "",
+                      "2:2: \"align 1\" adds nothing to the assemblers of nasm, masm or dasm, and pads to other sizes "
+                      "to others: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
+                      "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
+                      "adds nothing is read"},
+    HandWrittenValues{"alignment_zero_of_gas_on_arm", "gas", Endian::Unsaid, "\t.align 0", "",
+                      "1:2: \".align 0\" pads to an address that the text does not settle; only an alignment that "
+                      "adds nothing is read",
+                      "arm"},
+    HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
     // Type words are labels where no definition follows.
     HandWrittenValues{"labels_named_as_types", "", Endian::Unsaid, "char\n\t!byte 1\nint db 2\nstatic: db 3",
                       "01 02 03", ""},

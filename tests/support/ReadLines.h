@@ -108,4 +108,12 @@ inline std::string WriterText(std::span<const std::uint8_t> bytes, std::int32_t 
     return text;
 }
 
+// What the reader is told of lines the writer wrote in `format`: its
+// syntax and order. A row of the target's order settles none, and the
+// writer writes low byte first unless told otherwise.
+inline ReadFormat ToldFormat(const LineFormat& format) {
+    const bool target = format.syntax->order == WordOrder::Target && format.endian == Endian::Unsaid;
+    return {.syntax = format.syntax, .endian = target ? Endian::Little : format.endian};
+}
+
 }  // namespace orvant::test

@@ -4,3 +4,5 @@
 	.word $1234
 	.res 2		; space: zeros, or the fill byte
 	.res 1, $55
+:	.byte 7		; an anonymous label
+	.align 1	; adds nothing

@@ -4,3 +4,5 @@
 	dc.b 2
 	ds 2		; space: zeros, or the fill byte
 	ds.b 1, $55
+	dc.b 3,		; a comma at the end: a zero
+	align 1		; adds nothing

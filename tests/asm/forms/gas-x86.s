@@ -11,3 +11,7 @@ font:	.byte 0x4D, 77 # a comment
 	.skip 2		# space: zeros, or the fill byte
 	.space 1, 0x55
 	.fill 2, 1, 0x66
+	.byte 7,	# a comma at the end: a zero
+	.ascii "E",	# but none after a string
+	.balign 1	# adds nothing
+	.p2align 0

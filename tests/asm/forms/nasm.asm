@@ -4,3 +4,5 @@
 	db 0b0111_1111, 0x4_D	; digit separators
 	dw 0x1234
 	dd 1
+	db 5, 6,	; a comma at the end: nothing
+	align 1		; adds nothing

@@ -1,0 +1,6 @@
+# GNU as on MIPS: "#" starts a comment; words in the target's order.
+	.byte 1, 2	# a comment
+	.2byte 0x1234
+	.4byte 1
+	.ascii "ABCD"; .byte 3, 4
+	.byte 5, 6	# the section is padded to 16 bytes

@@ -1,0 +1,5 @@
+# GNU as on PowerPC: "#" starts a comment; words in the target's order.
+	.byte 1, 2	# a comment
+	.2byte 0x1234
+	.4byte 1
+	.ascii "ABCD"; .byte 3, 4
