@@ -475,9 +475,8 @@ bool DbLineReader::Data(const Token& directive) {
         if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
             return end(token);
         if (token.kind == ':') {
-            end(token);
-            const Token next = lexer_.Next(Expect::Statement);
-            return Begin(next.kind == ':' ? lexer_.Next(Expect::Statement) : next);
+            end(token);  // the lexer gives "::" as one token
+            return Begin(lexer_.Next(Expect::Statement));
         }
         const std::string_view run = lexer_.RunAt(token.at);
         if (token.kind != ',')
