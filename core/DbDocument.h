@@ -54,7 +54,7 @@ private:
 
     DbLineWriter lines_;
     std::optional<std::string> label_;
-    std::string head_;       // the label's line before some data
+    std::string head_;  // the label's line before some data
     std::size_t longestHead_ = 0;
     std::size_t longestTail_ = 0;
     std::uint64_t written_ = 0;  // the data's bytes so far

@@ -215,6 +215,7 @@ enum class Literal : std::uint8_t {
     StringValue,  // a string where values of several bytes are due
     CString,      // a string among C's values
     CCharacters,  // a C character constant of other than one character
+    Ampersand,    // "&17": hexadecimal to some assemblers, octal to others
 };
 
 // The byte of a one-character escape ("\n") to `escapes`; -1 for none.
@@ -335,6 +336,18 @@ Literal Digits(const char* p, const char* end, unsigned base, std::uint32_t max,
     }
     value = static_cast<std::uint32_t>(std::min<std::uint64_t>(v, max));
     return v > max ? Literal::TooLarge : Literal::Byte;
+}
+
+// The digits after "&" as `rule` reads them, given `hex`, what they gave
+// read as hexadecimal (a byte, or too large for one).
+Literal AmpersandLiteral(Ampersand rule, Literal hex, const char* p, const char* end, std::uint32_t max,
+                         std::uint32_t& value) {
+    if (rule == Ampersand::Hex)
+        return hex;
+    if (rule == Ampersand::Octal)
+        return Digits(p, end, 8, max, value);
+    // Digits that are octal ones alone are read in either base.
+    return std::all_of(p, end, [](char c) { return c >= '0' && c <= '7'; }) ? Literal::Ampersand : hex;
 }
 
 Literal UnsignedNumber(const char* p, const char* end, std::uint32_t max, std::uint32_t& value);
@@ -477,6 +490,18 @@ constexpr std::uint32_t MaxValue(std::size_t size) {
 
 std::string WidthName(std::size_t size) { return size == 1 ? "a byte" : std::to_string(size) + " bytes"; }
 
+// The syntaxes that say how to read "&": "db, acme or rgbds".
+std::string AmpersandSyntaxes() {
+    std::vector<std::string_view> names;
+    for (const Syntax& syntax : Syntaxes())
+        if (syntax.ampersand != Ampersand::Unsure)
+            names.push_back(syntax.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return list;
+}
+
 // The message for the operand at `start`, whose literal read as `literal`
 // and was followed well or not, and the text it shows: from the start to
 // the next comma, comment or line end outside quotes, or kShown characters.
@@ -528,6 +553,10 @@ void OperandMessage(const std::uint8_t* table, bool slashSlash, const char* star
         message = token +
                   " is decimal to sdas and hexadecimal to Amstrad CPC assemblers; after \"#\" only a number "
                   "with its base is read (#0x1E, #$1E, #%00011110)";
+    else if (literal == Literal::Ampersand)
+        message = token +
+                  " is hexadecimal to Pasmo and BBC BASIC, and octal to ACME and RGBDS: read it with --syntax " +
+                  AmpersandSyntaxes() + " where that is meant";
     else if (expression)
         message = token + " is an expression; only literal bytes and strings are read";
     else
@@ -690,7 +719,8 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
 std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(class_.data(), at, end_); }
 
 bool DbLexer::ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t& value) {
-    return Number(text.data(), text.data() + text.size(), max, value) == Literal::Byte;
+    // "&" is hexadecimal to some assemblers and octal to others.
+    return !text.starts_with('&') && Number(text.data(), text.data() + text.size(), max, value) == Literal::Byte;
 }
 
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
@@ -1102,6 +1132,10 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
                     digits[n++] = *c;
             literal = Number(digits, digits + n, MaxValue(size), value);
         }
+        // Read as hexadecimal above; "&377" may be too large so and still a byte.
+        if (*p == '&' && (literal == Literal::Byte || literal == Literal::TooLarge))
+            literal = AmpersandLiteral(bbcStatement_ ? Ampersand::Hex : rules_.ampersand, literal, p + 1, q,
+                                       MaxValue(size), value);
     }
 
     // What follows: spaces, then a comma, a comment, a line end, the end

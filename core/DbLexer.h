@@ -138,10 +138,11 @@ struct LexRules {
     // A ";" comment is read as the rules say, but refuses a directive
     // right after it, which GNU as would read as the next statement.
     bool checkSeparator = false;
-    bool gasNamed = false;              // the text is GNU as's, its target unsaid
-    bool digitSeparators = false;       // "_" between digits: %0000_1111
-    Escapes escapes = Escapes::Unsure;  // a backslash in '' and ""
-    bool backquotes = false;            // `strings` with NASM's escapes
+    bool gasNamed = false;                    // the text is GNU as's, its target unsaid
+    bool digitSeparators = false;             // "_" between digits: %0000_1111
+    Escapes escapes = Escapes::Unsure;        // a backslash in '' and ""
+    bool backquotes = false;                  // `strings` with NASM's escapes
+    Ampersand ampersand = Ampersand::Unsure;  // the base of "&17"
 };
 
 class DbLexer {
@@ -184,6 +185,9 @@ public:
     // a letter): the operands are then a list. Throws DataLineError at a
     // string not closed on its line, or at something after it.
     bool Delimited(Token& end);
+    // Says whether the statement being read is BBC BASIC's (EQUB and the
+    // like), whose "&" literals are hexadecimal whatever the rules say.
+    void BbcStatement(bool bbc) noexcept { bbcStatement_ = bbc; }
     // Hands `size` bytes of `byte` to the sink.
     void Repeat(std::uint64_t size, std::uint8_t byte = 0);
     // Hands the sink what is left; false when it wants no more.
@@ -316,6 +320,7 @@ private:
     std::uint8_t* out_ = nullptr;
     std::uint64_t handed_ = 0;  // the bytes handed to the sink
     std::string unescaped_;     // a string's bytes, where escapes made them
+    bool bbcStatement_ = false;
 };
 
 }  // namespace orvant

@@ -301,8 +301,7 @@ std::size_t DbLineWriter::MaxTextSize(std::size_t inputSize) const noexcept {
         const std::size_t perLine =
             std::max(headSize_, valueHeadSize_) + lineEndSize_ + (offsets_ ? kMaxCommentSize : 0);
         const std::size_t bytes = maxLiteralSize_ * static_cast<std::size_t>(width_ - 1);
-        return SaturatingAdd(SaturatingAdd(SaturatingMul(maxValueSize_, values), SaturatingMul(lines, perLine)),
-                             bytes);
+        return SaturatingAdd(SaturatingAdd(SaturatingMul(maxValueSize_, values), SaturatingMul(lines, perLine)), bytes);
     }
     // Every byte costs at most a literal and a separator; every line that is
     // begun or ended costs at most its head, its comment and its end. The
@@ -387,8 +386,7 @@ std::uint64_t DbLineWriter::LongestLineSize() const noexcept {
             headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(width_ - 1);
         return std::max(values, bytes) + comment;
     }
-    return headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(perLine_) +
-           comment;
+    return headSize_ - separatorSize_ + std::uint64_t{maxLiteralSize_} * static_cast<std::uint64_t>(perLine_) + comment;
 }
 
 std::string OrderError(const Syntax& syntax, Endian endian) {
@@ -416,7 +414,9 @@ std::string FormatError(const LineFormat& format, std::int32_t perLine) {
                ": its assemblers pad a line of an odd number of bytes with a zero byte";
     if (syntax.maxLineSize == 0)
         return {};
-    const auto longest = [&](std::int32_t n) { return DbLineWriter(n, "\n", format).LongestLineSize(); };
+    const auto longest = [&](std::int32_t n) {
+        return DbLineWriter(n, "\n", format).LongestLineSize();
+    };
     if (longest(perLine) <= syntax.maxLineSize)
         return {};
     // Lines grow with each value: the most that fit, found by halving.

@@ -168,7 +168,7 @@ private:
     [[nodiscard]] std::size_t OffsetSize(std::uint64_t offset) const noexcept;
 
     std::int32_t perLine_;
-    std::int32_t column_ = 0;  // literals on the open line; 0 when none is open
+    std::int32_t column_ = 0;      // literals on the open line; 0 when none is open
     std::uint64_t offset_ = 0;     // bytes written so far
     std::uint64_t lineStart_ = 0;  // the offset of the open line's first byte
     const Syntax* syntax_;
@@ -196,7 +196,7 @@ private:
     std::size_t valueHeadSize_ = 0;
     static const std::uint64_t* DecimalTable();
     const std::uint64_t* decimalTable_ = nullptr;  // decimal values: DecimalTable()
-    char decimalPrefix_[16] = {};  // the separator and the prefix of a decimal value
+    char decimalPrefix_[16] = {};                  // the separator and the prefix of a decimal value
     std::size_t decimalPrefixSize_ = 0;
     std::unique_ptr<ValuePieces<8>> narrowValues_;  // hexadecimal
     std::unique_ptr<ValuePieces<16>> wideValues_;   // binary

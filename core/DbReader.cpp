@@ -85,7 +85,8 @@ LexRules RulesOf(const ReadFormat& format) {
     return {.lineComments = format.syntax->lineComments,
             .digitSeparators = format.syntax->digitSeparators,
             .escapes = format.syntax->escapes,
-            .backquotes = format.syntax->backquotes};
+            .backquotes = format.syntax->backquotes,
+            .ampersand = format.syntax->ampersand};
 }
 
 }  // namespace
@@ -452,6 +453,7 @@ bool DbLineReader::Data(const Token& directive) {
                   (lexer_.Written() - before) % 2 != 0;
         return EndOf(token);
     };
+    lexer_.BbcStatement(known.bbc);
     if (Token delimited; known.delimited && lexer_.Delimited(delimited))
         return end(delimited);
     const std::string name(directive.text);  // every directive is short

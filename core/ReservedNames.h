@@ -182,8 +182,7 @@ inline constexpr std::string_view kX86Reserved =
     " zmm6 zmm7 zmm8 zmm9 zword ";
 
 // Symbols that avra defines.
-inline constexpr std::string_view kAvrReserved =
-    " __device__ __ram_size__ ";
+inline constexpr std::string_view kAvrReserved = " __device__ __ram_size__ ";
 
 // RGBDS's keywords (directives, instructions, registers, functions) and
 // its predeclared symbols.

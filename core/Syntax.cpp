@@ -20,7 +20,8 @@ constexpr std::array kSyntaxes{
            .sizeEquals = ":\tequ\t",
            .reserved = kZ80Reserved,
            .wordHead = "\t\tdw\t",
-           .noBytes = " module public extern global"},
+           .noBytes = " module public extern global",
+           .ampersand = Ampersand::Hex},
     Syntax{.name = "ca65",
            .description = "6502: ca65, 64tass; xa up to 128 bytes a line, no 4-byte values",
            .brief = "6502: ca65, 64tass, xa",
@@ -46,7 +47,8 @@ constexpr std::array kSyntaxes{
            .bigLongHead = "\t!be32",
            .extension = ".a",
            .noBytes = " !cpu !zone !zn !to !sl",
-           .escapes = Escapes::Acme},
+           .escapes = Escapes::Acme,
+           .ampersand = Ampersand::Octal},
     // DASM 2.20 crashes on longer lines.
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
@@ -150,7 +152,8 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tdw",
            .longHead = "\tdl",
            .noBytes = " section export global purge opt pusho popo",
-           .digitSeparators = true},
+           .digitSeparators = true,
+           .ampersand = Ampersand::Octal},
     // Lines that go between the braces of an initializer, four spaces in;
     // with a label, a definition that a header of C and C++ can hold. An
     // array cannot be empty: an empty input's name points at no bytes, and

@@ -61,6 +61,14 @@ enum class Escapes : std::uint8_t {
     Nasm,    // NASM's in backquotes: C's, \e and \`
 };
 
+// How a syntax's assemblers read a literal after "&": hexadecimal to
+// Pasmo, BBC BASIC and Amstrad assemblers, octal to ACME and RGBDS.
+enum class Ampersand : std::uint8_t {
+    Unsure,  // "&17" is refused, "&4D" (no octal digits alone) hexadecimal
+    Hex,
+    Octal,
+};
+
 // A data directive that the reader of lines knows.
 struct Directive {
     std::string_view name;  // lower case; read in any case
@@ -77,6 +85,7 @@ struct Directive {
     bool equate = false;
     // Its string may be between two of any character: "FCC /AB/".
     bool delimited = false;
+    bool bbc = false;  // BBC BASIC's, whose "&" literals are hexadecimal
 };
 
 namespace directive_why {
@@ -104,18 +113,18 @@ inline constexpr Directive kDirectives[] = {
     {"!text", 1},  // ACME: strings
     {"!tx", 1},
     {"dc.b", 1},
-    {"fcb", 1},                                                        // 6800, 6809
-    {"fcc", 1, ValueOrder::Little, "", "", false, true, false, true},  // 6800, 6809: strings
-    {"equb", 1},                                                       // BBC BASIC
-    {"defm", 1},                                                       // Z80
-    {"dm", 1},                                                         // Z80
-    {"equs", 1, ValueOrder::Little, "", "", false, true, true},        // BBC BASIC; RGBDS's string constants
-    {".ascii", 1, ValueOrder::Little, "", "", false, true},            // GNU as, sdas
-    {".asciz", 1, ValueOrder::Little, "", "", true, true},
-    {".string", 1, ValueOrder::Little, "", "", true, true},
-    {"fdb", 2, ValueOrder::Big},  // 6800, 6809
-    {"equw", 2},                  // BBC BASIC, on the 6502
-    {"equd", 4},
+    {"fcb", 1},                                                                 // 6800, 6809
+    {.name = "fcc", .size = 1, .delimited = true},                              // 6800, 6809: strings
+    {.name = "equb", .size = 1, .bbc = true},                                   // BBC BASIC
+    {"defm", 1},                                                                // Z80
+    {"dm", 1},                                                                  // Z80
+    {.name = "equs", .size = 1, .strings = true, .equate = true, .bbc = true},  // BBC BASIC; RGBDS's constants
+    {.name = ".ascii", .size = 1, .strings = true},                             // GNU as, sdas
+    {.name = ".asciz", .size = 1, .zero = true, .strings = true},
+    {.name = ".string", .size = 1, .zero = true, .strings = true},
+    {"fdb", 2, ValueOrder::Big},               // 6800, 6809
+    {.name = "equw", .size = 2, .bbc = true},  // BBC BASIC, on the 6502
+    {.name = "equd", .size = 4, .bbc = true},
     {"dw", 2, ValueOrder::Processor, "", directive_why::kDw},
     {"defw", 2},
     {"!word", 2},
@@ -293,6 +302,7 @@ struct Syntax {
     // `escapes` (NASM).
     bool backquotes = false;
     TrailingComma trailingComma = TrailingComma::Refused;
+    Ampersand ampersand = Ampersand::Unsure;
 };
 
 // GNU as reads comments and statement separators by its target: the

@@ -665,6 +665,20 @@ inline constexpr std::array kHandWrittenValues{
                       "adds nothing is read",
                       "arm"},
     HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
+    // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS.
+    HandWrittenValues{"ampersand_of_either_base", "", Endian::Unsaid, "\tdb &4D, &9", "4D 09", ""},
+    HandWrittenValues{"ampersand_unsure", "", Endian::Unsaid, "\tdb &4D, &17", "",
+                      "1:10: \"&17\" is hexadecimal to Pasmo and BBC BASIC, and octal to ACME and RGBDS: read it "
+                      "with --syntax db, acme or rgbds where that is meant"},
+    HandWrittenValues{"ampersand_of_pasmo", "db", Endian::Unsaid, "\tdb &17\n\tdw &1234", "17 34 12", ""},
+    HandWrittenValues{"ampersand_of_acme", "acme", Endian::Unsaid, "\t!byte &17, &377\n\t!word &177777", "0F FF FF FF",
+                      ""},
+    HandWrittenValues{"ampersand_of_rgbds", "rgbds", Endian::Unsaid, "\tdb &17, &4D", "",
+                      "1:10: cannot read \"&4D\" as a byte"},
+    HandWrittenValues{"ampersand_of_bbc", "acme", Endian::Unsaid, ".t EQUB &17\n\tEQUW &1234\n\t!byte &17",
+                      "17 34 12 0F", ""},
+    HandWrittenValues{"ampersand_space_count", "db", Endian::Unsaid, "\tds &10, 0", "",
+                      "1:5: expected a number of bytes (0 to 16777216) after \"ds\", not \"&10\""},
     // Type words are labels where no definition follows.
     HandWrittenValues{"labels_named_as_types", "", Endian::Unsaid, "char\n\t!byte 1\nint db 2\nstatic: db 3",
                       "01 02 03", ""},

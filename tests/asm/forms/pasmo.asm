@@ -3,3 +3,4 @@
 	ds 2		; space: zeros, or the fill byte
 	defs 1, 55h
 	db 1
+	db &17, &4D	; "&" is hexadecimal to Pasmo
