@@ -98,6 +98,8 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
         format_.endian = format_.target->order;
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
+        if (syntax->evenPerLine)
+            padHead_ = Trimmed(syntax->head);
         // A row of the target's order (GNU as, DASM) settles no order: its
         // words are high byte first on the 68000, MIPS, PowerPC and 6803.
         const bool rowBig = syntax->order == WordOrder::Target && format_.endian == Endian::Big;
@@ -444,13 +446,12 @@ bool DbLineReader::Data(const Token& directive) {
         lexer_.Repeat(1);
         padDue_ = false;
     }
-    const std::uint64_t before = lexer_.Written();
-    const Syntax* const syntax = format_.syntax;
     // The end of the statement: an odd line of avra's ".db" is padded once
     // more data follows.
+    const bool pads = !padHead_.empty() && SameInAnyCase(padHead_, directive.text);
+    const std::uint64_t before = pads ? lexer_.Written() : 0;
     const auto end = [&](const Token& token) {
-        padDue_ = syntax && syntax->evenPerLine && SameInAnyCase(Trimmed(syntax->head), directive.text) &&
-                  (lexer_.Written() - before) % 2 != 0;
+        padDue_ = pads && (lexer_.Written() - before) % 2 != 0;
         return EndOf(token);
     };
     lexer_.BbcStatement(known.bbc);

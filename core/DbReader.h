@@ -131,6 +131,7 @@ private:
     // zero lies past the data and is not read, so that lines of any length
     // read back as the file they were written from.
     bool padDue_ = false;
+    std::string_view padHead_;  // that directive, where the syntax's assemblers pad
     // C: the macros of numbers defined so far, the include guard, and the
     // size of the array's elements.
     std::map<std::string, std::uint64_t, std::less<>> macros_;
