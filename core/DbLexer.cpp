@@ -215,7 +215,7 @@ enum class Literal : std::uint8_t {
     StringValue,  // a string where values of several bytes are due
     CString,      // a string among C's values
     CCharacters,  // a C character constant of other than one character
-    Ampersand,    // "&17": hexadecimal to some assemblers, octal to others
+    Ampersand,    // "&17": hexadecimal to some assemblers, octal or decimal to others
 };
 
 // The byte of a one-character escape ("\n") to `escapes`; -1 for none.
@@ -346,8 +346,8 @@ Literal AmpersandLiteral(Ampersand rule, Literal hex, const char* p, const char*
         return hex;
     if (rule == Ampersand::Octal)
         return Digits(p, end, 8, max, value);
-    // Digits that are octal ones alone are read in either base.
-    return std::all_of(p, end, [](char c) { return c >= '0' && c <= '7'; }) ? Literal::Ampersand : hex;
+    // Decimal digits alone read in every base; a letter makes it hexadecimal.
+    return std::all_of(p, end, [](char c) { return c >= '0' && c <= '9'; }) ? Literal::Ampersand : hex;
 }
 
 Literal UnsignedNumber(const char* p, const char* end, std::uint32_t max, std::uint32_t& value);
@@ -555,7 +555,8 @@ void OperandMessage(const std::uint8_t* table, bool slashSlash, const char* star
                   "with its base is read (#0x1E, #$1E, #%00011110)";
     else if (literal == Literal::Ampersand)
         message = token +
-                  " is hexadecimal to Pasmo and BBC BASIC, and octal to ACME and RGBDS: read it with --syntax " +
+                  " is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS, and decimal to lwasm: read it with "
+                  "--syntax " +
                   AmpersandSyntaxes() + " where that is meant";
     else if (expression)
         message = token + " is an expression; only literal bytes and strings are read";

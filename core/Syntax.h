@@ -62,9 +62,10 @@ enum class Escapes : std::uint8_t {
 };
 
 // How a syntax's assemblers read a literal after "&": hexadecimal to
-// Pasmo, BBC BASIC and Amstrad assemblers, octal to ACME and RGBDS.
+// Pasmo, BBC BASIC and Amstrad assemblers, octal to ACME and RGBDS, and
+// decimal to lwasm (6809).
 enum class Ampersand : std::uint8_t {
-    Unsure,  // "&17" is refused, "&4D" (no octal digits alone) hexadecimal
+    Unsure,  // "&17" is refused, "&4D" (a letter: no other base) hexadecimal
     Hex,
     Octal,
 };

@@ -665,11 +665,15 @@ inline constexpr std::array kHandWrittenValues{
                       "adds nothing is read",
                       "arm"},
     HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
-    // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS.
-    HandWrittenValues{"ampersand_of_either_base", "", Endian::Unsaid, "\tdb &4D, &9", "4D 09", ""},
-    HandWrittenValues{"ampersand_unsure", "", Endian::Unsaid, "\tdb &4D, &17", "",
-                      "1:10: \"&17\" is hexadecimal to Pasmo and BBC BASIC, and octal to ACME and RGBDS: read it "
-                      "with --syntax db, acme or rgbds where that is meant"},
+    // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS,
+    // and decimal to lwasm: "&19" is 19h, or 13h.
+    HandWrittenValues{"ampersand_of_a_letter", "", Endian::Unsaid, "\tdb &4D, &0f", "4D 0F", ""},
+    HandWrittenValues{"ampersand_unsure", "", Endian::Unsaid, "\tdb &4D, &19", "",
+                      "1:10: \"&19\" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS, and decimal to "
+                      "lwasm: read it with --syntax db, acme or rgbds where that is meant"},
+    HandWrittenValues{"ampersand_unsure_of_one_digit", "nasm", Endian::Unsaid, "\tdb &9", "",
+                      "1:5: \"&9\" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS, and decimal to "
+                      "lwasm: read it with --syntax db, acme or rgbds where that is meant"},
     HandWrittenValues{"ampersand_of_pasmo", "db", Endian::Unsaid, "\tdb &17\n\tdw &1234", "17 34 12", ""},
     HandWrittenValues{"ampersand_of_acme", "acme", Endian::Unsaid, "\t!byte &17, &377\n\t!word &177777", "0F FF FF FF",
                       ""},
