@@ -34,6 +34,7 @@ constexpr std::array kSyntaxes{
            .noBytes =
                " .segment .code .rodata .data .export .exportzp .import .importzp .global .globalzp .setcpu .p02 .pc02 "
                ".p816 .debuginfo .list .listbytes .feature .smart .autoimport .proc .endproc .scope .endscope",
+           .digitSeparators = true,  // 64tass: %0000_1111; ca65 refuses them
            .escapes = Escapes::None},
     Syntax{.name = "acme",
            .description = "6502: ACME",

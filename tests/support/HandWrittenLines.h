@@ -432,6 +432,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"digit_separators_of_nasm", "nasm", Endian::Unsaid,
                       "\tdb 0b0111_1111, 0x4_D, 1_0, 0000_1111b\n\tdw 0x12_34", "7F 4D 0A 0F 34 12", ""},
     HandWrittenValues{"digit_separators_of_rgbds", "rgbds", Endian::Unsaid, "\tdb %0000_1111, $F_F", "0F FF", ""},
+    HandWrittenValues{"digit_separators_of_64tass", "ca65", Endian::Unsaid, "\t.byte %0000_1111, $4_D\n\t.word $12_34",
+                      "0F 4D 34 12", ""},
     HandWrittenValues{"digit_separators_untold", "", Endian::Unsaid, "\tdb %0000_1111", "",
                       "1:5: cannot read \"%0000_1111\" as a byte"},
     HandWrittenValues{"digit_separator_at_the_end", "nasm", Endian::Unsaid, "\tdb 0x4D_", "",
