@@ -96,10 +96,13 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
     // A GNU as target of one byte order settles it, unless told otherwise.
     if (format_.endian == Endian::Unsaid && format_.target && format_.syntax && format_.syntax->name == "gas")
         format_.endian = format_.target->order;
+    // The directive whose odd lines an assembler pads: the told syntax's,
+    // or untold, any syntax's.
+    for (const Syntax& syntax : Syntaxes())
+        if (syntax.evenPerLine && (!format.syntax || format.syntax == &syntax))
+            padHead_ = Trimmed(syntax.head);
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
-        if (syntax->evenPerLine)
-            padHead_ = Trimmed(syntax->head);
         // A row of the target's order (GNU as, DASM) settles no order: its
         // words are high byte first on the 68000, MIPS, PowerPC and 6803.
         const bool rowBig = syntax->order == WordOrder::Target && format_.endian == Endian::Big;
@@ -425,6 +428,15 @@ bool DbLineReader::Space(const Token& directive) {
 
 // directive operand {"," operand}
 bool DbLineReader::Data(const Token& directive) {
+    if (padDue_) {
+        // Untold, an odd line of ".db" that more data follows is refused:
+        // its assemblers disagree on the zero.
+        if (!format_.syntax)
+            FailAt(padMark_, padMark_.quoted + " holds an odd number of bytes and more data follows: " + PaddingOf() +
+                                 " where that is meant");
+        lexer_.Repeat(1);
+        padDue_ = false;
+    }
     if (directive.keyword == Keyword::Space)
         return Space(directive);
     if (directive.keyword == Keyword::Hex) {
@@ -442,14 +454,12 @@ bool DbLineReader::Data(const Token& directive) {
         valueSize_ = 1;
         bigEndian_ = false;
     }
-    if (padDue_) {
-        lexer_.Repeat(1);
-        padDue_ = false;
-    }
     // The end of the statement: an odd line of avra's ".db" is padded once
     // more data follows.
     const bool pads = !padHead_.empty() && SameInAnyCase(padHead_, directive.text);
     const std::uint64_t before = pads ? lexer_.Written() : 0;
+    if (pads && !format_.syntax)
+        padMark_ = MarkOf(directive);
     const auto end = [&](const Token& token) {
         padDue_ = pads && (lexer_.Written() - before) % 2 != 0;
         return EndOf(token);
@@ -486,6 +496,19 @@ bool DbLineReader::Data(const Token& directive) {
             lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
         afterComma = true;
     }
+}
+
+// "avra pads such a line with a zero byte, and the assemblers of sdcc do
+// not: read it with --syntax avr or sdcc".
+std::string DbLineReader::PaddingOf() const {
+    std::vector<std::string_view> pad, keep;
+    for (const Syntax& syntax : Syntaxes())
+        if (SameInAnyCase(Trimmed(syntax.head), padHead_))
+            (syntax.evenPerLine ? pad : keep).push_back(syntax.name);
+    std::vector<std::string_view> all = pad;
+    all.insert(all.end(), keep.begin(), keep.end());
+    return "the assemblers of " + Alternatives(pad) + " pad such a line with a zero byte, and those of " +
+           Alternatives(keep) + " do not: read it with --syntax " + Alternatives(all);
 }
 
 // A comma that ends a list, where a value is due, as the syntax's

@@ -263,8 +263,10 @@ TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {
                                    {.base = orvant::Base::Bin, .offsets = true},
                                    100}}) {
             const std::string forward = "BIN2DB --syntax " + std::string(syntax.name) + " " + c.options + " in.bin";
-            // Bare values of C are read only as bytes of C.
-            Result r = Shell(forward + " | BIN2DB -r" + (syntax.name == "c" ? " --syntax c" : ""));
+            // Bare values of C are read only as bytes of C, and odd lines of
+            // ".db" told whose they are: avra pads them.
+            const bool tell = syntax.name == "c" || syntax.name == "sdcc" || syntax.name == "avr";
+            Result r = Shell(forward + " | BIN2DB -r" + (tell ? " --syntax " + std::string(syntax.name) : ""));
             orvant::LineFormat format = c.format;
             format.syntax = &syntax;
             if (const std::string error = orvant::FormatError(format, c.perLine); !error.empty()) {

@@ -135,12 +135,17 @@ TEST(DbLineReader, ReadsBackEveryFormatTheWriterHas) {
                 const std::string lineEnd = (options & 4) ? "\r\n" : "\n";
                 const bool label = (options & 8) != 0;
                 for (const std::int32_t perLine : {1, 7, 16}) {
+                    if (!orvant::FormatError(format, perLine).empty())
+                        continue;  // odd lines for avr: bin2db refuses them
                     for (const Bytes& input : inputs) {
                         const std::string text =
                             orvant::test::WriterText(input, perLine, lineEnd, format, label ? "font" : "");
                         SCOPED_TRACE(text.substr(0, 200));
-                        // Bare values of C are read only as bytes of C.
-                        const orvant::ReadFormat told{.syntax = syntax.name == "c" && !label ? &syntax : nullptr};
+                        // Bare values of C are read only as bytes of C, and
+                        // odd lines of ".db" told whose they are: avra pads them.
+                        const bool tell = (syntax.name == "c" && !label) || syntax.name == "sdcc" ||
+                                          syntax.name == "avr";
+                        const orvant::ReadFormat told{.syntax = tell ? &syntax : nullptr};
                         ASSERT_EQ(ReadWhole(text, told), (Outcome{input, ""}));
                         ASSERT_EQ(ReadInPieces(text, {1}, told), (Outcome{input, ""}));
                         ASSERT_EQ(ReadInPieces(text, {13, 5, 64}, told), (Outcome{input, ""}));

@@ -32,10 +32,11 @@ inline constexpr std::array kHandWrittenLines{
     // Directives, in any case.
     HandWrittenLines{"db", "\t\tdb\t $4D, $5A", "4D 5A", ""},
     HandWrittenLines{"every_directive",
-                     "\tdb 1\n\tdefb 2\n\tbyte 3\n\t.byte 4\n\t.byt 5\n\t.db 6\n\t!byte 7\n\t!by 8\n\t!8 9\n\tdc.b 10",
-                     "01 02 03 04 05 06 07 08 09 0A", ""},
+                     "\tdb 1\n\tdefb 2\n\tbyte 3\n\t.byte 4\n\t.byt 5\n\t.db 6, 7\n\t!byte 8\n\t!by 9\n\t!8 10\n\tdc.b "
+                     "11",
+                     "01 02 03 04 05 06 07 08 09 0A 0B", ""},
     HandWrittenLines{"directives_in_any_case",
-                     " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n .DB 6\n !BYTE 7\n !By 8\n DC.B 9",
+                     " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n !BYTE 6\n !By 7\n DC.B 8\n .DB 9",
                      "01 02 03 04 05 06 07 08 09", ""},
     // Literals.
     HandWrittenLines{"every_literal_form",
@@ -122,7 +123,15 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"gas_strings", "\t.ascii \"AB\"\n\t.asciz \"C\", \"\"\n\t.string \"D\"", "41 42 43 00 00 44 00",
                      ""},
     HandWrittenLines{"hex_pairs", "\thex 4D5A 00 ff\n\tHEX 01 ; c\nx hex 02", "4D 5A 00 FF 01 02", ""},
-    HandWrittenLines{"local_labels", "10$:\t.db 1\n 20$: .db 2\n.loop: db 3\n@l: db 4\nl$: db 5", "01 02 03 04 05", ""},
+    HandWrittenLines{"local_labels", "10$:\t.db 1, 2\n 20$: .db 3, 4\n.loop: db 5\n@l: db 6\nl$: db 7",
+                     "01 02 03 04 05 06 07", ""},
+    // avra pads a line of ".db" of an odd number of bytes with a zero, the
+    // others do not: untold, one that more data follows is refused.
+    HandWrittenLines{"odd_last_line_of_dot_db", "\t.db 1, 2\n\t.db 3, 4\n\t.db 5 ; c\n\n", "01 02 03 04 05", ""},
+    HandWrittenLines{"odd_line_of_dot_db_then_data", "\t.db 1, 2\n\t.db 3 ; c\n\n\tdb 4", "",
+                     "2:2: \".db\" holds an odd number of bytes and more data follows: the assemblers of avr pad such "
+                     "a line with a zero byte, and those of sdcc do not: read it with --syntax avr or sdcc where that "
+                     "is meant"},
     // Refusals: the place and the reason.
     HandWrittenLines{"hex_odd_digits", "\thex 4D5", "", "1:6: cannot read \"4D5\" as pairs of hexadecimal digits"},
     HandWrittenLines{"hex_with_a_prefix", "\thex $4D", "", "1:6: cannot read \"$4D\" as pairs of hexadecimal digits"},
