@@ -432,8 +432,8 @@ bool DbLineReader::Data(const Token& directive) {
         // Untold, an odd line of ".db" that more data follows is refused:
         // its assemblers disagree on the zero.
         if (!format_.syntax)
-            FailAt(padMark_, padMark_.quoted + " holds an odd number of bytes and more data follows: " + PaddingOf() +
-                                 " where that is meant");
+            FailAt(padMark_, QuotedToken(padHead_) + " holds an odd number of bytes and more data follows: " +
+                                 PaddingOf() + " where that is meant");
         lexer_.Repeat(1);
         padDue_ = false;
     }
@@ -458,8 +458,8 @@ bool DbLineReader::Data(const Token& directive) {
     // more data follows.
     const bool pads = !padHead_.empty() && SameInAnyCase(padHead_, directive.text);
     const std::uint64_t before = pads ? lexer_.Written() : 0;
-    if (pads && !format_.syntax)
-        padMark_ = MarkOf(directive);
+    if (pads && !format_.syntax)  // the place, for the message; its text only if it is shown
+        padMark_ = {lexer_.Line(), lexer_.ColumnAt(directive.at), {}};
     const auto end = [&](const Token& token) {
         padDue_ = pads && (lexer_.Written() - before) % 2 != 0;
         return EndOf(token);
