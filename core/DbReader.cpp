@@ -99,8 +99,10 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
     // The directive whose odd lines an assembler pads: the told syntax's,
     // or untold, any syntax's.
     for (const Syntax& syntax : Syntaxes())
-        if (syntax.evenPerLine && (!format.syntax || format.syntax == &syntax))
+        if (syntax.evenPerLine && (!format.syntax || format.syntax == &syntax)) {
             padHead_ = Trimmed(syntax.head);
+            padDirective_ = DirectiveOf(padHead_);
+        }
     // The syntax's own directives, found once: what it writes, it reads.
     if (const Syntax* const syntax = format.syntax) {
         // A row of the target's order (GNU as, DASM) settles no order: its
@@ -456,10 +458,13 @@ bool DbLineReader::Data(const Token& directive) {
     }
     // The end of the statement: an odd line of avra's ".db" is padded once
     // more data follows.
-    const bool pads = !padHead_.empty() && SameInAnyCase(padHead_, directive.text);
-    const std::uint64_t before = pads ? lexer_.Written() : 0;
-    if (pads && !format_.syntax)  // the place, for the message; its text only if it is shown
-        padMark_ = {lexer_.Line(), lexer_.ColumnAt(directive.at), {}};
+    const bool pads = &known == padDirective_;
+    std::uint64_t before = 0;
+    if (pads) {
+        before = lexer_.Written();
+        if (!format_.syntax)  // the place, for the message
+            padMark_ = {lexer_.Line(), lexer_.ColumnAt(directive.at), {}};
+    }
     const auto end = [&](const Token& token) {
         padDue_ = pads && (lexer_.Written() - before) % 2 != 0;
         return EndOf(token);

@@ -131,8 +131,9 @@ private:
     // zero lies past the data and is not read, so that lines of any length
     // read back as the file they were written from.
     bool padDue_ = false;
-    std::string_view padHead_;  // that directive, where the syntax's assemblers pad, or untold
-    Mark padMark_;              // untold: where the odd line's directive stands
+    std::string_view padHead_;                 // that directive, where the syntax's assemblers pad, or untold
+    const Directive* padDirective_ = nullptr;  // and its row in kDirectives
+    Mark padMark_;                             // untold: where the odd line's directive stands
     // What the syntaxes of padHead_ make of an odd line, and which to name.
     std::string PaddingOf() const;
     // C: the macros of numbers defined so far, the include guard, and the
