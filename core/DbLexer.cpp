@@ -323,8 +323,10 @@ bool AllDecimal(const char* p, const char* end) {
 }
 
 // The digits [p, end) in `base` into `value`, up to `max`; TooLarge clamps
-// the value.
-Literal Digits(const char* p, const char* end, unsigned base, std::uint32_t max, std::uint32_t& value) {
+// the value. Inlined into each caller: on the path of every line's last
+// literal, a call costs more than its body.
+[[gnu::always_inline]] inline Literal Digits(const char* p, const char* end, unsigned base, std::uint32_t max,
+                                             std::uint32_t& value) {
     if (p == end)
         return Literal::NotANumber;
     std::uint64_t v = 0;
