@@ -22,13 +22,14 @@ using orvant::test::HandWrittenLines;
 using orvant::test::kHandWrittenLines;
 
 // Rows that keep to their own lines: no comment left open for the rows
-// after it, and no byte order mark, which only starts a text.
+// after it, no byte order mark, which only starts a text, and no row whose
+// bytes depend on standing last.
 std::vector<const HandWrittenLines*> SelfContainedRows() {
     std::vector<const HandWrittenLines*> rows;
     for (const HandWrittenLines& row : kHandWrittenLines) {
         const auto open = row.text.rfind("/*");
         const bool leftOpen = open != std::string_view::npos && row.text.find("*/", open) == std::string_view::npos;
-        if (!leftOpen && !row.text.starts_with("\xEF\xBB\xBF"))
+        if (!leftOpen && !row.text.starts_with("\xEF\xBB\xBF") && !row.last)
             rows.push_back(&row);
     }
     return rows;

@@ -18,6 +18,7 @@ struct HandWrittenLines {
     std::string_view text;
     std::string_view bytes;  // in hexadecimal, "4D 5A"; empty for none
     std::string_view error;  // "LINE:COLUMN: message"; empty when the text is data
+    bool last = false;       // its bytes are these only where no data follows it
 };
 
 // The bytes of a row's "4D 5A".
@@ -36,8 +37,8 @@ inline constexpr std::array kHandWrittenLines{
                      "11",
                      "01 02 03 04 05 06 07 08 09 0A 0B", ""},
     HandWrittenLines{"directives_in_any_case",
-                     " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n !BYTE 6\n !By 7\n DC.B 8\n .DB 9",
-                     "01 02 03 04 05 06 07 08 09", ""},
+                     " DB 1\n DEFB 2\n Byte 3\n .BYTE 4\n .Byt 5\n !BYTE 6\n !By 7\n DC.B 8\n .DB 9, 10",
+                     "01 02 03 04 05 06 07 08 09 0A", ""},
     // Literals.
     HandWrittenLines{"every_literal_form",
                      "\tdb $4D, 0x4D, 0X4d, 4Dh, 4dH, &4D, 77, %01001101, 0b01001101, 0B01001101, 01001101b, 01001101B",
@@ -127,7 +128,7 @@ inline constexpr std::array kHandWrittenLines{
                      "01 02 03 04 05 06 07", ""},
     // avra pads a line of ".db" of an odd number of bytes with a zero, the
     // others do not: untold, one that more data follows is refused.
-    HandWrittenLines{"odd_last_line_of_dot_db", "\t.db 1, 2\n\t.db 3, 4\n\t.db 5 ; c\n\n", "01 02 03 04 05", ""},
+    HandWrittenLines{"odd_last_line_of_dot_db", "\t.db 1, 2\n\t.db 3, 4\n\t.db 5 ; c\n\n", "01 02 03 04 05", "", true},
     HandWrittenLines{"odd_line_of_dot_db_then_data", "\t.db 1, 2\n\t.db 3 ; c\n\n\tdb 4", "",
                      "2:2: \".db\" holds an odd number of bytes and more data follows: the assemblers of avr pad such "
                      "a line with a zero byte, and those of sdcc do not: read it with --syntax avr or sdcc where that "
