@@ -498,10 +498,7 @@ std::string AmpersandSyntaxes() {
     for (const Syntax& syntax : Syntaxes())
         if (syntax.ampersand != Ampersand::Unsure)
             names.push_back(syntax.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
-    return list;
+    return Alternatives(names);
 }
 
 // The message for the operand at `start`, whose literal read as `literal`

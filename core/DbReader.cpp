@@ -22,14 +22,6 @@ bool IsNumberLabel(std::string_view text) {
            std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "db, nasm or masm".
-std::string Alternatives(const std::vector<std::string_view>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
-    return list;
-}
-
 // The syntaxes whose own word or long directive is `directive`, stored
 // little-endian: "db, nasm or masm". Naming one settles that directive's order.
 std::string LittleSyntaxesOf(std::string_view directive) {

@@ -330,6 +330,13 @@ bool Lists(std::string_view list, std::string_view name) {
 
 bool MakesNoBytes(const Syntax& syntax, std::string_view word) { return Lists(syntax.noBytes, word); }
 
+std::string Alternatives(std::span<const std::string_view> names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return list;
+}
+
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(space.zeros, syntax.name); }
 
 bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax) {

@@ -347,6 +347,9 @@ const Syntax* FindSyntax(std::string_view name);
 // not starting with a digit.
 bool IsIdentifier(std::string_view name);
 
+// The names as a message lists them: "db, nasm or masm".
+std::string Alternatives(std::span<const std::string_view> names);
+
 // Whether `word`, in any case, is a directive that makes no bytes to the
 // assemblers of `syntax`.
 bool MakesNoBytes(const Syntax& syntax, std::string_view word);
