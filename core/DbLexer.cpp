@@ -719,7 +719,7 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
 std::string_view DbLexer::RunAt(const char* at) const noexcept { return RunOf(class_.data(), at, end_); }
 
 bool DbLexer::ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t& value) {
-    // "&" is hexadecimal to some assemblers and octal to others.
+    // "&" is hexadecimal to some assemblers, octal or decimal to others.
     return !text.starts_with('&') && Number(text.data(), text.data() + text.size(), max, value) == Literal::Byte;
 }
 
@@ -1132,7 +1132,7 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
                     digits[n++] = *c;
             literal = Number(digits, digits + n, MaxValue(size), value);
         }
-        // Read as hexadecimal above; "&377" may be too large so and still a byte.
+        // Read as hexadecimal above: "&377" is too large so, yet an octal byte.
         if (*p == '&' && (literal == Literal::Byte || literal == Literal::TooLarge))
             literal = AmpersandLiteral(bbcStatement_ ? Ampersand::Hex : rules_.ampersand, literal, p + 1, q,
                                        MaxValue(size), value);

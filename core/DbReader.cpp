@@ -239,12 +239,8 @@ bool DbLineReader::Align(const Token& directive) {
                 Unknown(end);
             return EndOf(end);
         }
-        for (std::string_view row = align.rows; !row.empty();) {
-            row.remove_prefix(1);
-            const std::size_t size = std::min(row.find(' '), row.size());
-            rows.push_back(row.substr(0, size));
-            row.remove_prefix(size);
-        }
+        for (std::string_view list = align.rows, row = NextName(list); !row.empty(); row = NextName(list))
+            rows.push_back(row);
     }
     if (!rows.empty())
         FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +

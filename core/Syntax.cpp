@@ -230,18 +230,14 @@ static_assert(EveryRow([](const Syntax& s) {
                          listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
               }),
               "every directive a syntax writes is a directive the reader knows, of its size");
-// Each syntax named in a list of them ("\x20nasm masm") exists.
+// Each syntax named in a list of them ("\x20nasm masm") exists, and the
+// list is each name after a space.
 constexpr bool RowsExist(std::string_view rows) {
-    while (!rows.empty()) {
-        if (rows.front() != ' ')
-            return false;
-        rows.remove_prefix(1);
-        const std::size_t end = std::min(rows.find(' '), rows.size());
-        const std::string_view name = rows.substr(0, end);
+    if (!rows.empty() && rows.front() != ' ')
+        return false;
+    for (std::string_view name = NextName(rows); !name.empty(); name = NextName(rows))
         if (std::none_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) { return s.name == name; }))
             return false;
-        rows.remove_prefix(end);
-    }
     return true;
 }
 static_assert(std::all_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
@@ -316,13 +312,9 @@ namespace {
 
 // True when the space-separated, lower-case `list` holds `name` in any case.
 bool Lists(std::string_view list, std::string_view name) {
-    for (std::size_t at = list.find(' '); at != std::string_view::npos && at + 1 < list.size();) {
-        const std::size_t end = list.find(' ', at + 1);
-        const std::string_view word = list.substr(at + 1, end - at - 1);
+    for (std::string_view word = NextName(list); !word.empty(); word = NextName(list))
         if (SameInAnyCase(word, name))
             return true;
-        at = end;
-    }
     return false;
 }
 

@@ -178,6 +178,17 @@ inline constexpr SpaceDirective kSpaceDirectives[] = {
     {".fill", " gas", "gas"},
 };
 
+// Takes the first name off a list of names each after a space (" db dasm")
+// and returns it; empty at the list's end.
+constexpr std::string_view NextName(std::string_view& list) {
+    while (!list.empty() && list.front() == ' ')
+        list.remove_prefix(1);
+    const std::size_t size = list.find(' ') < list.size() ? list.find(' ') : list.size();
+    const std::string_view name = list.substr(0, size);
+    list.remove_prefix(size);
+    return name;
+}
+
 // An alignment that adds nothing whatever the address: "align 1". Others
 // pad to an address that the text does not settle, and are refused. The
 // same number means other things to other assemblers ("align 1" is one
