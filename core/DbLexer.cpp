@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "text/Utf16.h"
+
+#ifdef ORVANT_CHECK_REFILLS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace orvant {
 namespace {
@@ -651,8 +657,26 @@ void DbLexer::Fill(bool token) {
     // counted for the columns.
     column_ += Characters(lineStart_, p_);
     const auto kept = static_cast<std::size_t>(end_ - p_);
+#ifdef ORVANT_CHECK_REFILLS
+    // Checked builds move the text to the other of two buffers at every
+    // refill and poison the one it left, so that the sanitizer reports any
+    // pointer into it that is kept across a refill (a token's text, a
+    // place for a message). The first fill has nothing to move.
+    if (end_ != buffer_.get()) {
+        if (!spare_ || spareCapacity_ != capacity_) {
+            spare_.reset(new char[capacity_ + kPad]());
+            spareCapacity_ = capacity_;
+        }
+        ASAN_UNPOISON_MEMORY_REGION(spare_.get(), capacity_ + kPad);
+        std::memcpy(spare_.get(), p_, kept);
+        std::swap(buffer_, spare_);
+        ASAN_POISON_MEMORY_REGION(spare_.get(), capacity_ + kPad);
+    }
+    char* const front = buffer_.get();
+#else
     char* const front = buffer_.get();
     std::memmove(front, p_, kept);
+#endif
     p_ = lineStart_ = front;
     end_ = front + kept;
     while (!More() && token) {
@@ -688,7 +712,15 @@ bool DbLexer::More() {
     return false;
 }
 
-std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept { return column_ + Characters(lineStart_, at) + 1; }
+std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
+    // Only a place in the current line has a column here: one before its
+    // start in the buffer, or past the text, is a token kept too long.
+    const std::less_equal<const char*> before;
+    assert(before(lineStart_, at) && before(at, end_));
+    if (!before(lineStart_, at) || !before(at, end_))
+        at = lineStart_;
+    return column_ + Characters(lineStart_, at) + 1;
+}
 
 void DbLexer::Fail(const char* at, const std::string& message) const {
     throw DataLineError(line_, ColumnAt(at), message);
@@ -699,6 +731,12 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
     // rather than show them as a directive. Only the token's own bytes are
     // judged, so that what follows it changes nothing.
     const char* const end = token.data() + token.size();
+    // A token copied out of the buffer stands at `at`.
+    const std::less_equal<const char*> before;  // a total order, for pointers into other arrays too
+    const bool inBuffer = before(lineStart_, token.data()) && before(end, end_);
+    const auto column = [&](const char* p) {
+        return inBuffer ? ColumnAt(p) : ColumnAt(at) + Characters(token.data(), p);
+    };
     for (const char* p = token.data(); p < end;) {
         const auto u = static_cast<unsigned char>(*p);
         const std::size_t size = u < 0x80 ? 1 : Utf8Size(p, end);
@@ -710,7 +748,7 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
         else if (size == 0 && static_cast<std::size_t>(end - p) >= Utf8Length(u))  // not cut by the token's end
             why = "it holds the byte " + Hex(u) + ", which is not UTF-8";
         if (!why.empty())
-            throw DataLineError(line_, ColumnAt(p), "the input does not look like text: " + why);
+            throw DataLineError(line_, column(p), "the input does not look like text: " + why);
         p += std::max<std::size_t>(size, 1);
     }
     Fail(at, message);

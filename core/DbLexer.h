@@ -299,6 +299,11 @@ private:
     // before ready_ are whole.
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
+#ifdef ORVANT_CHECK_REFILLS
+    // Checked builds: the buffer the last refill left, poisoned.
+    std::unique_ptr<char[]> spare_;
+    std::size_t spareCapacity_ = 0;
+#endif
     const char* p_ = nullptr;
     const char* end_ = nullptr;
     const char* ready_ = nullptr;

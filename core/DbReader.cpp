@@ -122,6 +122,10 @@ DbLineReader::Mark DbLineReader::MarkOf(const Token& token) const {
     return {lexer_.Line(), lexer_.ColumnAt(token.at), QuotedToken(token.text)};
 }
 
+DbLineReader::Word DbLineReader::WordOf(const Token& token) const {
+    return {std::string(token.text), token.keyword, MarkOf(token)};
+}
+
 void DbLineReader::FailAt(const Mark& mark, const std::string& message) {
     throw DataLineError(mark.line, mark.column, message);
 }
@@ -219,28 +223,29 @@ bool DbLineReader::AnonymousLabel(const Token& token) {
 
 // An alignment: read where it adds nothing, and refused elsewhere.
 bool DbLineReader::Align(const Token& directive) {
-    const Mark mark = MarkOf(directive);
+    const Word align = WordOf(directive);
+    const Mark& mark = align.mark;
     const Token token = lexer_.Next(Expect::Statement);
     if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
         lexer_.Fail(token.at, "expected an alignment after " + mark.quoted);
     const std::string_view run = lexer_.RunAt(token.at);
-    const std::string written = std::string(directive.text) + " " + std::string(run);
+    const std::string written = align.text + " " + std::string(run);
     std::uint32_t value = 0;
     const bool number = !run.starts_with('-') && DbLexer::ReadNumber(run, 0xFFFFFFFF, value);
     if (token.kind == tok::kOther)
         lexer_.Take(token);
     std::vector<std::string_view> rows;
-    for (const AlignDirective& align : kAlignDirectives) {
-        if (!SameInAnyCase(align.name, directive.text) || !number || align.nothing != value)
+    for (const AlignDirective& row : kAlignDirectives) {
+        if (!SameInAnyCase(row.name, align.text) || !number || row.nothing != value)
             continue;
-        if (AlignsToNothing(align, format_.syntax)) {
+        if (AlignsToNothing(row, format_.syntax)) {
             const Token end = lexer_.Next(Expect::Statement);
             if (end.kind != tok::kEnd && end.kind != tok::kLineEnd)
                 Unknown(end);
             return EndOf(end);
         }
-        for (std::string_view list = align.rows, row = NextName(list); !row.empty(); row = NextName(list))
-            rows.push_back(row);
+        for (std::string_view list = row.rows, name = NextName(list); !name.empty(); name = NextName(list))
+            rows.push_back(name);
     }
     if (!rows.empty())
         FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +
@@ -306,21 +311,23 @@ bool DbLineReader::AfterWord(const Token& word) {
     // A word without a colon: a label, or an instruction or directive that
     // is not data. An indented one is the directive ("\tld a, 5"); one at
     // the start of the line a label ("font nop").
-    const Mark first = MarkOf(word);
     const bool indented = word.indented;
     const bool cType = StartsDefinition(word);
+    // A definition of C reads its first word again, past the next token.
+    const Word first = cType ? WordOf(word) : Word{{}, Keyword::None, MarkOf(word)};
+    const Mark& mark = first.mark;
     const Token token = lexer_.Next(Expect::Statement);
     switch (token.kind) {
         case tok::kEnd:
         case tok::kLineEnd:
             if (indented)
-                FailAt(first, "unknown directive " + first.quoted);
+                FailAt(mark, "unknown directive " + mark.quoted);
             return EndOf(token);
         case '=':
             return Rest();
         case tok::kWord:
             if (cType && token.text == "byte")  // Arduino's type
-                return CDefinition(word, token);
+                return CDefinition(first, token);
             if (IsEquate(token))  // NAME EQUS "text"
                 return Rest();
             if (IsData(token))
@@ -328,16 +335,16 @@ bool DbLineReader::AfterWord(const Token& word) {
             if (token.keyword == Keyword::Equ || token.keyword == Keyword::DotEqu)
                 return Rest();
             if (cType && (token.keyword == Keyword::CType || token.keyword == Keyword::None))
-                return CDefinition(word, token);
+                return CDefinition(first, token);
             if (indented)
-                FailAt(first, "unknown directive " + first.quoted);
+                FailAt(mark, "unknown directive " + mark.quoted);
             Unknown(token);
         default:
             if (cType)
-                return CDefinition(word, token);
+                return CDefinition(first, token);
             // "org $100": the word before is the directive.
             if (!(token.kind == tok::kOther && token.wordStart))
-                FailAt(first, "unknown directive " + first.quoted);
+                FailAt(mark, "unknown directive " + mark.quoted);
             Unknown(token);
     }
 }
@@ -370,7 +377,8 @@ bool DbLineReader::Rest() { return EndOf(lexer_.Next(Expect::Rest)); }
 bool DbLineReader::Space(const Token& directive) {
     const SpaceDirective& space = *SpaceDirectiveOf(directive.text);
     const Syntax* const syntax = format_.syntax;
-    const Mark mark = MarkOf(directive);
+    const Word word = WordOf(directive);
+    const Mark& mark = word.mark;
     if (!space.row.empty() && !(syntax && syntax->name == space.row))
         FailAt(mark, mark.quoted + " means other things to other assemblers: read it with --syntax " +
                          std::string(space.row) + " where that is meant");
@@ -410,7 +418,7 @@ bool DbLineReader::Space(const Token& directive) {
     }
     if (!filled && !(syntax && FillsWithZeros(space, *syntax)))
         FailAt(mark, mark.quoted + " without a fill byte, which assemblers choose in different ways: write one (" +
-                         std::string(directive.text) + " " + std::to_string(count) + ", 0), or read it with --syntax " +
+                         word.text + " " + std::to_string(count) + ", 0), or read it with --syntax " +
                          ZeroSyntaxesOf(space));
     lexer_.Repeat(count, fill);
     return EndOf(next);
@@ -429,10 +437,11 @@ bool DbLineReader::Data(const Token& directive) {
     }
     if (directive.keyword == Keyword::Space)
         return Space(directive);
+    const std::string name(directive.text);  // every directive is short
     if (directive.keyword == Keyword::Hex) {
         const Token end = lexer_.HexPairs();
         if (end.operandDue)
-            FailNoByte(end, directive.text);
+            FailNoByte(end, name);
         return EndOf(end);
     }
     dataSeen_ = true;
@@ -460,7 +469,6 @@ bool DbLineReader::Data(const Token& directive) {
     lexer_.BbcStatement(known.bbc);
     if (Token delimited; known.delimited && lexer_.Delimited(delimited))
         return end(delimited);
-    const std::string name(directive.text);  // every directive is short
     bool afterComma = false;
     for (;;) {
         const Token list = lexer_.Operands(valueSize_, bigEndian_, false, zero);

@@ -69,6 +69,13 @@ private:
         std::string quoted;
     };
     Mark MarkOf(const Token& token) const;
+    // A word kept past the next token, whose text the lexer may have moved.
+    struct Word {
+        std::string text;
+        Keyword keyword = Keyword::None;
+        Mark mark;
+    };
+    Word WordOf(const Token& token) const;
 
     // One line each; false at the end of the text.
     bool Line();
@@ -87,9 +94,9 @@ private:
     bool Preprocessor(const Token& hash);
     // Whether a line's first word can start a definition of C.
     static bool StartsDefinition(const Token& word);
-    bool CDefinition(const Token& first, Token next);
-    // NAME "(" ... ")" after an attribute word, on one line.
-    bool SkipParens(const Token& word, Token open);
+    bool CDefinition(const Word& first, Token next);
+    // NAME "(" ... ")" after the attribute word NAME, on one line.
+    bool SkipParens(std::string_view word, Token open);
     bool CArray(const std::string& type, const Mark& name);
     // An initializer after its "{", for the dimensions from `level` on:
     // braced items or values, up to its "}", and the zeros of its size.

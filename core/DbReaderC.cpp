@@ -142,11 +142,11 @@ bool DbLineReader::Preprocessor(const Token& hash) {
     FailAt(mark, "unknown directive " + (word.empty() ? QuotedToken(lexer_.RunAt(hash.at)) : quoted()));
 }
 
-bool DbLineReader::SkipParens(const Token& word, Token token) {
+bool DbLineReader::SkipParens(std::string_view word, Token token) {
     // NAME ( ... ), the parentheses balanced on the line.
     if (token.kind != '(') {
         const std::string_view run = lexer_.RunAt(token.at);
-        lexer_.Fail(token.at, run, "expected \"(\" after " + QuotedToken(word.text) + ", not " + QuotedToken(run));
+        lexer_.Fail(token.at, run, "expected \"(\" after " + QuotedToken(word) + ", not " + QuotedToken(run));
     }
     const Mark open = MarkOf(token);
     for (int depth = 1; depth > 0;) {
@@ -164,7 +164,7 @@ bool DbLineReader::SkipParens(const Token& word, Token token) {
 }
 
 // specifiers NAME ( {"[" [size] "]"} {attribute} "=" initializer | "=" value | "*" ... ) ";"
-bool DbLineReader::CDefinition(const Token& first, Token token) {
+bool DbLineReader::CDefinition(const Word& first, Token token) {
     std::string type;
     Mark name;
     // Each word: a qualifier, a type word, an attribute or the name (the
@@ -185,8 +185,12 @@ bool DbLineReader::CDefinition(const Token& first, Token token) {
         }
         return false;
     };
-    Token attribute = first;
-    bool parens = take(first);
+    // The first word, read before `token`, is one that starts a definition:
+    // an attribute, a qualifier or a type word.
+    std::string attribute = first.text;
+    bool parens = IsAttribute(first.text);
+    if (!parens && !IsQualifier(first.text))
+        type = first.text;
     for (;; token = lexer_.Next(Expect::C)) {
         if (parens) {
             parens = !SkipParens(attribute, token);
@@ -194,8 +198,9 @@ bool DbLineReader::CDefinition(const Token& first, Token token) {
         }
         if (token.kind != tok::kWord)
             break;
-        attribute = token;
         parens = take(token);
+        if (parens)
+            attribute = token.text;
     }
     switch (token.kind) {
         case '[':
@@ -244,7 +249,7 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
             if (macro != macros_.end() && token.kind == tok::kWord)
                 dim = macro->second;
             if (!known || dim == 0)
-                lexer_.Fail(token.at, text,
+                lexer_.Fail(token.at, token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at),
                             "the array's size " + QuotedToken(text) +
                                 (known ? " is 0" : " is not a number, nor a macro of one defined before it"));
             if (token.kind == tok::kOther)
@@ -260,9 +265,10 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
     }
     // Attributes after the declarator: PROGMEM, __attribute__((...)).
     while (token.kind == tok::kWord && (token.text == "PROGMEM" || IsAttribute(token.text))) {
-        const Token word = token;
+        const bool attribute = IsAttribute(token.text);
+        const std::string word(token.text);
         token = lexer_.Next(Expect::C);
-        if (IsAttribute(word.text)) {
+        if (attribute) {
             SkipParens(word, token);
             token = lexer_.Next(Expect::C);
         }

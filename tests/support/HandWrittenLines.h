@@ -200,6 +200,33 @@ inline constexpr std::array kHandWrittenLines{
                      "1:2: the input does not look like text: it holds the byte 0xED, which is not UTF-8"},
     HandWrittenLines{"utf8_past_u10ffff", "a\xF4\x90\x80\x80:", "",
                      "1:2: the input does not look like text: it holds the byte 0xF4, which is not UTF-8"},
+    // Words read again after a refill moved the text: the attribute before a
+    // comment of two lines, an array's size that is no text, with CR alone
+    // between lines (a space, as CR is to every assembler here).
+    HandWrittenLines{"not_text_after_an_attribute_and_a_comment",
+                     "_Alignas/* a\n/ */ \xEF\xBB"
+                     "Alignas/* a\n/",
+                     "", "2:6: the input does not look like text: it holds the byte 0xEF, which is not UTF-8"},
+    HandWrittenLines{"not_text_in_an_array_size",
+                     "PROGMEM\rbyte\r[\x04\xC7\x7F\xFF'\x1F"
+                     "byte\rAco\rbco*\rco\r\t.t;nbj",
+                     "", "1:15: the input does not look like text: it holds the control character 0x04"},
+    HandWrittenLines{"not_text_in_a_long_array_size",
+                     std::string_view("PROGMEM\rbyte\rROGMEM\rbyt[e\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+                                      "\xFF\xFF\xFF\xFF\rAc\rob\x9Bo*\rco.\r?\xFF\x00\x00\x00.j",
+                                      63),
+                     "", "1:26: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
+    // A comment of two lines after a directive: the text moves before its
+    // operands are read, and the messages still name the directive.
+    HandWrittenLines{"align_across_a_comment", "\t.align /* a\n */ 3", "",
+                     "1:2: \".align 3\" pads to an address that the text does not settle; only an alignment that "
+                     "adds nothing is read"},
+    HandWrittenLines{"space_across_a_comment", "\tds /* a\n */ 2", "",
+                     "1:2: \"ds\" without a fill byte, which assemblers choose in different ways: write one (ds 2, "
+                     "0), or read it with --syntax db or dasm"},
+    HandWrittenLines{"hex_across_a_comment", "\tHEX /* a\n */ 4D /* b\n */ 5A", "4D 5A", ""},
+    HandWrittenLines{"hex_without_pairs_across_a_comment", "\thex /* a\n */ ", "",
+                     "2:5: expected a byte after \"hex\""},
     HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
     HandWrittenLines{"def_string", "DEF s EQUS \"x\"\n\tdb 1", "01", ""},
     HandWrittenLines{"low_byte", "\t.byte <font", "",
@@ -698,6 +725,26 @@ inline constexpr std::array kHandWrittenValues{
     // Type words are labels where no definition follows.
     HandWrittenValues{"labels_named_as_types", "", Endian::Unsaid, "char\n\t!byte 1\nint db 2\nstatic: db 3",
                       "01 02 03", ""},
+    // Words read again after a refill moved the text, told the syntax.
+    HandWrittenValues{"not_text_after_an_attribute_told_db", "db", Endian::Unsaid,
+                      "_Alignas/* a\n/ */ \xEF\xBB"
+                      "Alignas/* a\n/",
+                      "", "2:6: the input does not look like text: it holds the byte 0xEF, which is not UTF-8"},
+    HandWrittenValues{"not_text_in_an_array_size_told_c", "c", Endian::Unsaid,
+                      "PROGMEM\rbyte\r[\x04\xC7\x7F\xFF'\x1F"
+                      "byte\rAco\rbco*\rco\r\t.t;nbj",
+                      "", "1:15: the input does not look like text: it holds the control character 0x04"},
+    HandWrittenValues{"not_text_in_a_long_array_size_told_c", "c", Endian::Unsaid,
+                      std::string_view("PROGMEM\rbyte\rROGMEM\rbyt[e\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+                                       "\xFF\xFF\xFF\xFF\xFF\rAc\rob\x9Bo*\rco.\r?\xFF\x00\x00\x00.j",
+                                       63),
+                      "", "1:26: the input does not look like text: it holds the byte 0xFF, which is not UTF-8"},
+    // A refill inside each place the lexer looks ahead: a word kept
+    // across a comment, an attribute's name across its parentheses.
+    HandWrittenValues{"attribute_across_a_comment_told_c", "c", Endian::Unsaid,
+                      "static /* a\n */ const __attribute__ /* b\n */ ((used)) uint8_t t[] /* c\n */ "
+                      "__attribute__((aligned(2))) = {1, 2};",
+                      "01 02", ""},
 };
 
 }  // namespace orvant::test
