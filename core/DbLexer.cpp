@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -597,13 +597,9 @@ std::size_t StringSource::Read(char* to, std::size_t room) {
 
 namespace {
 
-// What the buffer holds after a token's start, at the least, where no line
-// end comes first: the longest token, then its spaces and what a message
-// or a check looks at after it.
-constexpr std::size_t kLookahead = 1u << 10;
-// How much text is pulled at a time, and the bytes handed on at a time.
-constexpr std::size_t kChunk = 64u << 10;
-constexpr std::size_t kBlock = 64u << 10;
+constexpr std::size_t kLookahead = DbLexer::kLookahead;
+constexpr std::size_t kChunk = DbLexer::kChunk;
+constexpr std::size_t kBlock = DbLexer::kBlock;
 // Room after the text: a NUL, and the characters the quick paths read
 // ahead without looking where the text ends.
 constexpr std::size_t kPad = 16;
@@ -716,9 +712,12 @@ std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
     // Only a place in the current line has a column here: one before its
     // start in the buffer, or past the text, is a token kept too long.
     const std::less_equal<const char*> before;
-    assert(before(lineStart_, at) && before(at, end_));
-    if (!before(lineStart_, at) || !before(at, end_))
+    if (!before(lineStart_, at) || !before(at, end_)) {
+#ifdef ORVANT_CHECK_REFILLS
+        std::abort();  // checked builds: a place kept past its line, or past a refill
+#endif
         at = lineStart_;
+    }
     return column_ + Characters(lineStart_, at) + 1;
 }
 
@@ -1023,10 +1022,12 @@ bool DbLexer::StartsComment(const char* p) const {
     // A comment line: "*" or the rules' own characters in column 1; but
     // "*=" and "* =" set the address.
     if (*p == '*') {
+        // Looked at as far as the buffer holds past any token's start: a
+        // "*" that more spaces follow starts no comment, and is refused.
         const char* q = p + 1;
-        while (*q == ' ' || *q == '\t')
+        while ((*q == ' ' || *q == '\t') && static_cast<std::size_t>(q - p) <= kSpaceLookahead)
             ++q;
-        return *q != '=';
+        return *q != '=' && static_cast<std::size_t>(q - p) <= kSpaceLookahead;
     }
     return *p != '\0' && rules_.startComments.find(*p) != std::string_view::npos;
 }
@@ -1251,13 +1252,14 @@ bool DbLexer::Delimited(Token& end) {
         return false;
     const char* const open = p_;
     const char* q = open + 1;
-    while (q != end_ && *q != *open && *q != '\n')
+    // No further than the longest token: the buffer may end there.
+    while (q != end_ && *q != *open && *q != '\n' && static_cast<std::size_t>(q - open) <= kMaxToken)
         ++q;
+    if (static_cast<std::size_t>(q - open) > kMaxToken)
+        Fail(open, TooLong(open));
     const std::string_view text(open, static_cast<std::size_t>(q - open) + (q != end_ && *q == *open));
     if (q == end_ || *q != *open)
         Fail(open, text, "the string " + QuotedToken(text) + " is not closed on its line");
-    if (static_cast<std::size_t>(q - open) > kMaxToken)
-        Fail(open, TooLong(open));
     for (const char* c = open + 1; c != q; ++c) {
         if (out_ >= block_.get() + kBlock)
             out_ = Drain(out_);

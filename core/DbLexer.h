@@ -147,11 +147,27 @@ struct LexRules {
 
 class DbLexer {
 public:
+#ifdef ORVANT_SMALL_READER
+    // Fuzz builds: limits that texts of a few KiB reach, so that the fuzzer
+    // meets tokens and lines longer than the buffer holds.
+    static constexpr std::size_t kMaxToken = 512;
+    static constexpr std::size_t kLookahead = 512;
+    static constexpr std::size_t kChunk = 256;
+    static constexpr std::size_t kBlock = 64;
+#else
     // The longest word, literal or string taken; a longer one is refused,
     // so that the buffer stays bounded.
     static constexpr std::size_t kMaxToken = std::size_t{1} << 20;
+    // What the buffer holds after a token's start, at the least, where no
+    // line end comes first: the longest token, then its spaces and what a
+    // message or a check looks at after it.
+    static constexpr std::size_t kLookahead = 1u << 10;
+    // How much text is pulled at a time, and the bytes handed on at a time.
+    static constexpr std::size_t kChunk = 64u << 10;
+    static constexpr std::size_t kBlock = 64u << 10;
+#endif
     // The most characters the buffer holds, whatever the text.
-    static constexpr std::size_t kMaxBuffer = kMaxToken + (1u << 10) + (64u << 10);
+    static constexpr std::size_t kMaxBuffer = kMaxToken + kLookahead + kChunk;
 
     DbLexer(TextSource& source, ByteSink& sink, const LexRules& rules = {});
     DbLexer(const DbLexer&) = delete;

@@ -87,6 +87,7 @@ bool DbLineReader::StartsDefinition(const Token& word) {
 // include guard's condition is the only one taken.
 bool DbLineReader::Preprocessor(const Token& hash) {
     const Mark mark = MarkOf(hash);
+    const std::string run(lexer_.RunAt(hash.at));  // for a message, past the next token
     const Token name = lexer_.Next(Expect::C);
     const std::string_view word = name.kind == tok::kWord ? name.text : std::string_view();
     const auto quoted = [&] {
@@ -139,7 +140,7 @@ bool DbLineReader::Preprocessor(const Token& hash) {
         FailAt(mark, quoted() +
                          ": a condition of the preprocessor keeps lines or not by what is defined "
                          "elsewhere; only an include guard is read");
-    FailAt(mark, "unknown directive " + (word.empty() ? QuotedToken(lexer_.RunAt(hash.at)) : quoted()));
+    FailAt(mark, "unknown directive " + (word.empty() ? QuotedToken(run) : quoted()));
 }
 
 bool DbLineReader::SkipParens(std::string_view word, Token token) {

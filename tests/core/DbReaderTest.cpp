@@ -261,6 +261,17 @@ TEST(DbLineReader, HoldsBoundedTextOfLongLinesCommentsAndTokens) {
     EXPECT_NE(outcome.error.find("1:5: \"$000"), std::string::npos) << outcome.error;
     EXPECT_LE(kept, DbLineReader::kMaxBuffer);
 
+    // What is looked at past a token's start is bounded, so that a line
+    // longer than the buffer reads as it would whole: a string after FCC
+    // longer than a token, and a "*" that sets the address, past more
+    // spaces than are looked at.
+    outcome = ReadLong("\tfcc /", "A", 2 * DbLineReader::kMaxToken, "/\n", kept);
+    EXPECT_EQ(outcome.error, "1:6: \"/" + std::string(63, 'A') + "...\" is longer than 1048576 characters");
+    outcome = ReadLong("*", " ", 2 * DbLineReader::kMaxToken, "= $100\n\tdb 2", kept);
+    EXPECT_EQ(outcome.error, "1:1: unknown directive \"*\"");
+    outcome = ReadLong("*", " ", 300, "= $100\n\tdb 2", kept);
+    EXPECT_EQ(outcome.error, "1:1: unknown directive \"*\"");
+
     // A label as long as a token may be.
     outcome = ReadLong("", "a", DbLineReader::kMaxToken, ":\n\tdb 1", kept);
     EXPECT_EQ(outcome.bytes, (Bytes{1}));

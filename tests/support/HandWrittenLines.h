@@ -227,6 +227,8 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"hex_across_a_comment", "\tHEX /* a\n */ 4D /* b\n */ 5A", "4D 5A", ""},
     HandWrittenLines{"hex_without_pairs_across_a_comment", "\thex /* a\n */ ", "",
                      "2:5: expected a byte after \"hex\""},
+    HandWrittenLines{"preprocessor_name_after_a_comment", "#/* a\n */ db", "", "1:1: unknown directive \"#db\""},
+    HandWrittenLines{"preprocessor_without_a_name_after_a_comment", "#/* a\n */ 1", "", "1:1: unknown directive \"#\""},
     HandWrittenLines{"def_without_equ", "DEF x\n\tdb 1", "", "1:1: expected NAME EQU VALUE after \"DEF\""},
     HandWrittenLines{"def_string", "DEF s EQUS \"x\"\n\tdb 1", "01", ""},
     HandWrittenLines{"low_byte", "\t.byte <font", "",
