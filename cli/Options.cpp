@@ -6,22 +6,26 @@
 
 #include "Version.h"
 #include "core/Choices.h"
+#include "sys/Path.h"
 
 namespace bin2db {
 namespace {
 
 // The help's first lines, then its options from the table, then its end.
 constexpr std::string_view kHelpHead =
-    "Usage: bin2db [OPTIONS] [FILE]\n"
+    "Usage: bin2db [OPTIONS] [FILE...]\n"
     "  or:  bin2db -r [--syntax NAME] [-o OUTPUT] [-s OFFSET] [-l LEN] [FILE]\n"
     "Write the bytes of FILE as assembler \"db\" lines, N bytes to a line:\n"
     "\t\tdb\t $4D, $5A, $90\n"
     "or, with -r, read such lines in any syntax and write their bytes.\n"
+    "Several files give one output, each file's data under a label of its\n"
+    "name: font-8x8.bin becomes font_8x8_bin, with NAME_end and NAME_size.\n"
     "With no FILE, or when FILE is -, read standard input.\n"
     "\n";
 constexpr std::string_view kHelpTail =
     "\n"
-    "OFFSET and LEN are decimal, or hexadecimal after 0x.\n"
+    "OFFSET, LEN, N and SIZE are decimal, or hexadecimal after 0x; with\n"
+    "several files, -s and -l apply to each.\n"
     "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
 // Where the help's descriptions start.
 constexpr std::size_t kHelpColumn = 23;
@@ -58,13 +62,40 @@ constexpr std::array kOptions{
     OptionInfo{OptionId::Lower, 0, "lower", "", ValueKind::None, true, false,
                "lower-case hexadecimal digits", "lower-case hexadecimal digits"},
     OptionInfo{OptionId::Label, 0, "label", "NAME", ValueKind::Name, true, false,
-               "a label NAME before the data, and a symbol NAME_size\nafter it that holds the number of bytes",
-               "a label before the data, and NAME_size after it"},
+               "a label NAME before the data, NAME_end after it (where\nthe syntax has labels) and a symbol NAME_size that\n"
+               "holds the number of bytes",
+               "a label before the data, NAME_end and NAME_size after it"},
+    OptionInfo{OptionId::Names, 0, "names", "", ValueKind::None, true, false,
+               "label one file's data after its name, as several\nfiles are", "label the data after the name of its file"},
+    OptionInfo{OptionId::Prefix, 0, "prefix", "TEXT", ValueKind::Name, true, false,
+               "start each label made of a file's name with TEXT", "start each label with TEXT"},
     OptionInfo{OptionId::Offsets, 0, "offsets", "", ValueKind::None, true, false,
                "end each line with a comment holding the offset of\nits first byte",
                "end each line with its offset in a comment"},
+    OptionInfo{OptionId::Export, 0, "export", "", ValueKind::None, true, false,
+               "make every label, NAME_end and NAME_size visible to\nother objects, in the syntax's section of read-only\n"
+               "data unless --section names one",
+               "make the labels visible to other objects"},
+    OptionInfo{OptionId::Section, 0, "section", "NAME", ValueKind::Name, true, false,
+               "place the data in section NAME (RGBDS: its type, such\nas ROMX)", "place the data in a section"},
+    OptionInfo{OptionId::Align, 0, "align", "N", ValueKind::Number, true, false,
+               "start each label at a multiple of N bytes, a power\nof two", "align each label to N bytes"},
+    OptionInfo{OptionId::Nul, 0, "nul", "", ValueKind::None, true, false,
+               "add a zero byte after each file's data, not counted\nin its size",
+               "add a zero byte after the data of each file"},
+    OptionInfo{OptionId::Split, 0, "split", "SIZE", ValueKind::Number, true, false,
+               "a new label every SIZE bytes: NAME_0, NAME_1, ...;\nwith --section, a section each, its name numbered",
+               "a new label every SIZE bytes"},
+    OptionInfo{OptionId::Header, 0, "header", "FILE", ValueKind::File, true, false,
+               "with --syntax c --export, write the declarations of\nthe data to FILE, a header of C and C++",
+               "write a header that declares the exported data"},
     OptionInfo{OptionId::Output, 'o', "output", "FILE", ValueKind::File, false, false,
-               "write to FILE, replacing it only when all went well;\n- is standard output", "write to FILE"},
+               "write to FILE, replacing it only when all went well\nand leaving it as it is when it holds the same;\n"
+               "- is standard output",
+               "write to FILE"},
+    OptionInfo{OptionId::Depfile, 0, "depfile", "FILE", ValueKind::File, false, false,
+               "write to FILE a rule of Make that the output depends\non its input files, as compilers' -MD do",
+               "write a rule of Make for the output"},
     OptionInfo{OptionId::Skip, 's', "skip", "OFFSET", ValueKind::Number, false, false,
                "start at byte OFFSET of the input", "start at byte OFFSET"},
     OptionInfo{OptionId::Length, 'l', "length", "LEN", ValueKind::Number, false, false,
@@ -111,6 +142,14 @@ const OptionInfo* FindOption(std::string_view name) {
     return nullptr;
 }
 
+// "'a.bin', 'b.bin' and 'c.bin'"
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ").append("'" + names[i] + "'");
+    return text;
+}
+
 // "hex, dec or bin"
 std::string BaseNamesText() {
     std::string text;
@@ -121,7 +160,6 @@ std::string BaseNamesText() {
     }
     return text;
 }
-
 
 }  // namespace
 
@@ -169,13 +207,15 @@ Command ParseArguments(std::span<const std::string_view> args) {
     options.crlf = kCrlfByDefault;
     bool haveFile = false;
     bool optionsEnded = false;
+    bool fileNames = false;  // --names
+    std::optional<std::string> prefix;
     std::string_view lineOption;  // the first option that shapes written lines
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || arg == "-" || arg.size() < 2 || arg[0] != '-') {
-            if (haveFile)
-                throw UsageError{"extra operand '" + std::string(arg) + "'"};
-            options.input = std::string(arg);
+            if (!haveFile)
+                options.inputs.clear();
+            options.inputs.emplace_back(arg);
             haveFile = true;
             continue;
         }
@@ -231,9 +271,9 @@ Command ParseArguments(std::span<const std::string_view> args) {
             case OptionId::Skip:
             case OptionId::Length: {
                 const bool isSkip = option->id == OptionId::Skip;
-                if (std::string error = orvant::ParseRangeNumber(
-                        isSkip ? orvant::RangeField::Offset : orvant::RangeField::Length, text,
-                        isSkip ? options.skip : options.length);
+                if (std::string error =
+                        orvant::ParseRangeNumber(isSkip ? orvant::RangeField::Offset : orvant::RangeField::Length, text,
+                                                 isSkip ? options.skip : options.length);
                     !error.empty())
                     throw UsageError{std::move(error)};
                 break;
@@ -273,6 +313,50 @@ Command ParseArguments(std::span<const std::string_view> args) {
             case OptionId::Label:
                 options.label = std::string(text);
                 break;
+            case OptionId::Names:
+                fileNames = true;
+                break;
+            case OptionId::Prefix:
+                prefix = std::string(text);
+                break;
+            case OptionId::Export:
+                options.placement.exported = true;
+                break;
+            case OptionId::Section:
+                if (text.empty())
+                    throw UsageError{"the section's name is empty"};
+                options.placement.section = std::string(text);
+                break;
+            case OptionId::Align: {
+                std::uint64_t n = 0;
+                if (orvant::ParseCount(text, true, n) != orvant::NumberError::None || n < 1 || n > orvant::kMaxAlign ||
+                    (n & (n - 1)) != 0)
+                    throw UsageError{"the alignment must be a power of two from 1 to " +
+                                     std::to_string(orvant::kMaxAlign) + ", not '" + std::string(text) + "'"};
+                options.placement.align = static_cast<std::uint32_t>(n);
+                break;
+            }
+            case OptionId::Nul:
+                options.placement.nul = true;
+                break;
+            case OptionId::Split: {
+                std::uint64_t n = 0;
+                if (orvant::ParseCount(text, true, n) != orvant::NumberError::None || n < 1)
+                    throw UsageError{"the split must be a number of bytes from 1 to " + std::to_string(UINT64_MAX) +
+                                     ", not '" + std::string(text) + "'"};
+                options.placement.split = n;
+                break;
+            }
+            case OptionId::Header:
+                if (text.empty())
+                    throw UsageError{"the header file name is empty"};
+                options.header = std::string(text);
+                break;
+            case OptionId::Depfile:
+                if (text.empty())
+                    throw UsageError{"the depfile name is empty"};
+                options.depfile = std::string(text);
+                break;
             case OptionId::Reverse:
                 options.reverse = true;
                 break;
@@ -304,6 +388,10 @@ Command ParseArguments(std::span<const std::string_view> args) {
         throw UsageError{"option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"};
     if (options.reverse && !lineOption.empty())
         throw UsageError{"option '" + std::string(lineOption) + "' only applies to writing lines, not to --reverse"};
+    if (options.depfile && !options.output)
+        throw UsageError{"option '--depfile' writes a rule for the output file: give -o FILE"};
+    if (options.reverse && options.inputs.size() > 1)
+        throw UsageError{"--reverse reads one file, not " + std::to_string(options.inputs.size())};
     // What the syntax's assemblers take, known once every option is read.
     const orvant::Syntax& syntax = options.format.syntax ? *options.format.syntax : orvant::Syntaxes().front();
     if (options.reverse) {
@@ -314,8 +402,34 @@ Command ParseArguments(std::span<const std::string_view> args) {
             throw UsageError{std::move(error)};
         return command;
     }
-    if (std::string error = orvant::WritingError(options.format, options.perLine, options.label); !error.empty())
+    // The labels: --label's for one file, or each file's name.
+    const bool named = fileNames || prefix || options.inputs.size() > 1 ||
+                       (!options.label && (options.placement.exported || options.placement.split > 0));
+    if (options.label && options.inputs.size() > 1)
+        throw UsageError{"option '--label' names one file's data; several files are each named after their file (" +
+                         Listed(options.inputs) + ")"};
+    if (options.label && (fileNames || prefix))
+        throw UsageError{std::string("option '--label' names the data itself; '") +
+                         (fileNames ? "--names" : "--prefix") + "' names it after its file"};
+    if (options.label) {
+        options.labels = {*options.label};
+    } else if (named) {
+        std::vector<std::string> baseNames;
+        for (const std::string& input : options.inputs) {
+            if (input == "-")
+                throw UsageError{"standard input has no name to label its data with: give --label, or a file"};
+            baseNames.emplace_back(orvant::FileNameOf(input));
+        }
+        if (std::string error = orvant::FileLabels(syntax, baseNames, prefix.value_or(""), options.labels);
+            !error.empty())
+            throw UsageError{std::move(error)};
+    }
+    if (std::string error = orvant::WritingError(options.format, options.perLine, options.label, options.placement,
+                                                 !options.labels.empty());
+        !error.empty())
         throw UsageError{std::move(error)};
+    if (options.header && !(options.placement.exported && syntax.declarations))
+        throw UsageError{"option '--header' declares exported data of C: give --syntax c --export"};
     return command;
 }
 

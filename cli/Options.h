@@ -6,17 +6,26 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 
 namespace bin2db {
 
 struct Options {
-    std::int32_t perLine = 16;          // values per line
-    orvant::LineFormat format;          // the syntax and its options; --reverse reads its syntax and order
-    std::optional<std::string> label;   // a label before the data and NAME_size after it
-    std::string input = "-";            // "-" is standard input
-    std::optional<std::string> output;  // none is standard output
+    std::int32_t perLine = 16;             // values per line
+    orvant::LineFormat format;             // the syntax and its options; --reverse reads its syntax and order
+    std::optional<std::string> label;      // --label: a label before the one file's data
+    std::vector<std::string> inputs{"-"};  // the files, in order; "-" is standard input
+    // The label of each file's data: --label's, or each named after its
+    // file (with several files, --names, --prefix, --export or --split);
+    // empty for one file's unlabelled lines.
+    std::vector<std::string> labels;
+    orvant::Placement placement;         // --export, --section, --align, --nul, --split
+    std::optional<std::string> header;   // --header: a header of C that declares the exported data
+    std::optional<std::string> depfile;  // --depfile: a rule of Make, OUTPUT: INPUT...
+    std::optional<std::string> output;   // none is standard output
     std::uint64_t skip = 0;
     std::uint64_t length = UINT64_MAX;  // at most this many bytes
     bool crlf = false;                  // CR LF line ends instead of LF
@@ -33,8 +42,34 @@ enum class Action { Run, ShowHelp, ShowVersion, ListSyntaxes };
 // options that --reverse refuses, the shells' completions and the tests
 // all read that table.
 enum class OptionId {
-    PerLine, Syntax, Width, BigEndian, LittleEndian, Base, Lower, Label, Offsets, Output, Skip, Length,
-    Reverse, Target, Crlf, Lf, ListSyntaxes, Help, Version,
+    PerLine,
+    Syntax,
+    Width,
+    BigEndian,
+    LittleEndian,
+    Base,
+    Lower,
+    Label,
+    Names,
+    Prefix,
+    Offsets,
+    Export,
+    Section,
+    Align,
+    Nul,
+    Split,
+    Header,
+    Output,
+    Depfile,
+    Skip,
+    Length,
+    Reverse,
+    Target,
+    Crlf,
+    Lf,
+    ListSyntaxes,
+    Help,
+    Version,
 };
 
 // What an option's value is, for the shells' completions.
@@ -42,14 +77,14 @@ enum class ValueKind { None, Number, File, Syntax, Base, Width, Name, Target };
 
 struct OptionInfo {
     OptionId id;
-    char shortName;              // '\0' when it has none
-    std::string_view longName;   // without its "--"
-    std::string_view value;      // the value's name in --help; empty when it takes none
+    char shortName;             // '\0' when it has none
+    std::string_view longName;  // without its "--"
+    std::string_view value;     // the value's name in --help; empty when it takes none
     ValueKind kind;
-    bool shapesLines;            // shapes the lines written: --reverse refuses it
-    bool exits;                  // prints something and ends the run, whatever else is given
-    std::string_view help;       // --help's text; a line break starts an indented line
-    std::string_view summary;    // one short line, for the shells
+    bool shapesLines;          // shapes the lines written: --reverse refuses it
+    bool exits;                // prints something and ends the run, whatever else is given
+    std::string_view help;     // --help's text; a line break starts an indented line
+    std::string_view summary;  // one short line, for the shells
 };
 
 // Every option, in the order --help lists them.

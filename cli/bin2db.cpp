@@ -22,6 +22,7 @@
 #include "sys/InputFile.h"
 #include "cli/Options.h"
 #include "sys/OutputFile.h"
+#include "sys/Path.h"
 #include "text/Utf16.h"
 
 namespace {
@@ -34,33 +35,59 @@ constexpr std::size_t kInputBlock = 256 * 1024;
 // as commands in a pipeline do.
 struct BrokenPipe {};
 
-// How messages quote the input: "FILE", or standard input.
-std::string QuotedInputName(const Options& options) {
-    return options.input == "-" ? std::string(orvant::kStandardInputName) : '"' + options.input + '"';
+// How messages quote an input: "FILE", or standard input.
+std::string QuotedInputName(const std::string& input) {
+    return input == "-" ? std::string(orvant::kStandardInputName) : '"' + input + '"';
 }
 
-// Formats the input onto `out`. Throws ReadError, WriteError, and Exception
-// for a start past the end of the input.
-void Convert(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+// A read error, named after the input it concerns.
+[[noreturn]] void FailReading(const std::string& input, const orvant::ReadError& e) {
+    if (input == "-")
+        throw orvant::StandardInputError(e.Error());
+    throw orvant::FileError(orvant::FileAction::Read, input, e.Error());
+}
+
+// Formats the inputs onto `out`, one after another, each from its start
+// past options.skip and at most options.length of its bytes; one at a
+// time, each in constant memory. Returns the document's labels. Throws
+// ReadError from `out`'s side as WriteError, the inputs' errors named after
+// them, and Exception for a start past the end of an input.
+std::vector<std::string> Convert(orvant::NativeHandle out, const Options& options) {
     orvant::EnlargePipe(out, 1 << 20);
-    orvant::DbDocumentWriter document(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.label);
+    orvant::DbDocumentWriter document(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.labels,
+                                      options.placement);
     std::vector<std::uint8_t> input(kInputBlock);
     std::vector<char> text(std::max(document.MaxTextSize(kInputBlock), document.MaxEndSize()));
 
-    if (const std::uint64_t skipped = orvant::SkipInput(in, options.skip, input); skipped < options.skip)
-        throw orvant::Exception(orvant::OffsetPastEndError(QuotedInputName(options), options.skip, skipped));
-    std::uint64_t left = options.length;
-    while (left > 0) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
-        const std::size_t got = orvant::ReadSome(in, input.data(), want);
-        if (got == 0)
-            break;
-        left -= got;
-        char* const end = document.Write({input.data(), got}, text.data());
+    for (const std::string& name : options.inputs) {
+        orvant::FileHandle opened;
+        orvant::NativeHandle in = orvant::StandardInput();
+        if (name != "-") {
+            opened = orvant::OpenStream(name);
+            in = opened.Get();
+        }
+        try {
+            if (const std::uint64_t skipped = orvant::SkipInput(in, options.skip, input); skipped < options.skip)
+                throw orvant::Exception(orvant::OffsetPastEndError(QuotedInputName(name), options.skip, skipped));
+            std::uint64_t left = options.length;
+            while (left > 0) {
+                const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, input.size()));
+                const std::size_t got = orvant::ReadSome(in, input.data(), want);
+                if (got == 0)
+                    break;
+                left -= got;
+                char* const end = document.Write({input.data(), got}, text.data());
+                orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
+            }
+        } catch (const orvant::ReadError& e) {
+            FailReading(name, e);
+        }
+        char* const end = document.EndFile(text.data());
         orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
     }
     char* const end = document.End(text.data());
     orvant::WriteAll(out, text.data(), static_cast<std::size_t>(end - text.data()));
+    return document.Written();
 }
 
 // Reads data lines from `in` and writes their bytes onto `out`, past the
@@ -115,13 +142,13 @@ bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
 }
 
 // How messages name the input: the file's name, or "standard input".
-std::string InputName(const Options& options) {
-    return options.input == "-" ? std::string(orvant::kStandardInputName) : options.input;
+std::string InputName(const std::string& input) {
+    return input == "-" ? std::string(orvant::kStandardInputName) : input;
 }
 
 // Where a data line error is.
-std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
-    std::string place = InputName(options);
+std::string PlaceOf(const std::string& input, const orvant::DataLineError& e) {
+    std::string place = InputName(input);
     place += ':';
     place += std::to_string(e.Line());
     place += ':';
@@ -129,20 +156,31 @@ std::string PlaceOf(const Options& options, const orvant::DataLineError& e) {
     return place;
 }
 
+// The result of a run: whether lines held data, and the labels written.
+struct Converted {
+    bool found = true;
+    std::vector<std::string> labels;
+};
+
 // Converts either way, with each failure named after the file it concerns.
-// Returns false when lines were read and held no data.
-bool ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Options& options) {
+Converted ConvertNamed(orvant::NativeHandle out, const Options& options) {
+    const std::string& input = options.inputs.front();
     try {
-        if (options.reverse)
-            return Reverse(in, out, options);
-        Convert(in, out, options);
-        return true;
+        if (!options.reverse)
+            return {true, Convert(out, options)};
+        orvant::FileHandle opened;
+        orvant::NativeHandle in = orvant::StandardInput();
+        if (input != "-") {
+            opened = orvant::OpenStream(input);
+            in = opened.Get();
+        }
+        try {
+            return {Reverse(in, out, options), {}};
+        } catch (const orvant::ReadError& e) {
+            FailReading(input, e);
+        }
     } catch (const orvant::DataLineError& e) {
-        throw orvant::Exception(PlaceOf(options, e) + ": " + e.what());
-    } catch (const orvant::ReadError& e) {
-        if (options.input == "-")
-            throw orvant::StandardInputError(e.Error());
-        throw orvant::FileError(orvant::FileAction::Read, options.input, e.Error());
+        throw orvant::Exception(PlaceOf(input, e) + ": " + e.what());
     } catch (const orvant::WriteError& e) {
         if (orvant::IsBrokenPipe(e.Error()))
             throw BrokenPipe{};
@@ -152,25 +190,65 @@ bool ConvertNamed(orvant::NativeHandle in, orvant::NativeHandle out, const Optio
     }
 }
 
-void Run(const Options& options) {
-    orvant::FileHandle opened;
-    orvant::NativeHandle in = orvant::StandardInput();
-    if (options.input != "-") {
-        opened = orvant::OpenStream(options.input);
-        in = opened.Get();
+// `name` as a rule of Make writes a file's name: a space, "#" and "\"
+// before them escaped with "\", "$" doubled.
+std::string MakeName(std::string_view name) {
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == ' ' || c == '\t' || c == '#') {
+            // The backslashes before it stand for themselves only doubled.
+            for (std::size_t j = i; j > 0 && name[j - 1] == '\\'; --j)
+                text += '\\';
+            text += '\\';
+        }
+        if (c == '$')
+            text += '$';
+        text += c;
     }
-    bool found = true;
+    return text;
+}
+
+// Writes `text` to the file `name`, as -o writes the output: whole or not
+// at all, and not at all when the file holds it already.
+void WriteFileText(const std::string& name, std::string_view text) {
+    orvant::OutputFile file(name);
+    try {
+        orvant::WriteAll(file.Handle(), text.data(), text.size());
+    } catch (const orvant::WriteError& e) {
+        throw orvant::FileError(orvant::FileAction::Write, name, e.Error());
+    }
+    file.Commit(true);
+}
+
+void Run(const Options& options) {
+    Converted converted;
     if (!options.output) {
-        found = ConvertNamed(in, orvant::StandardOutput(), options);
+        converted = ConvertNamed(orvant::StandardOutput(), options);
     } else {
         orvant::OutputFile output(*options.output);
-        found = ConvertNamed(in, output.Handle(), options);
-        output.Commit();
+        converted = ConvertNamed(output.Handle(), options);
+        // A build that checks times then rebuilds nothing after it.
+        output.Commit(true);
     }
     // Words without data, such as code or only equates: not an error, but
     // an empty result the user should know about.
-    if (!found)
-        std::fprintf(stderr, "bin2db: %s: no data found\n", InputName(options).c_str());
+    if (!converted.found)
+        std::fprintf(stderr, "bin2db: %s: no data found\n", InputName(options.inputs.front()).c_str());
+    const std::string lineEnd = options.crlf ? "\r\n" : "\n";
+    if (options.header)
+        WriteFileText(*options.header, orvant::HeaderText(options.format, lineEnd, converted.labels,
+                                                          orvant::FileNameOf(*options.header)));
+    if (options.depfile) {
+        std::string rule = MakeName(*options.output) + ":";
+        for (const std::string& input : options.inputs)
+            if (input != "-") {
+                rule += ' ';
+                rule += MakeName(input);
+            }
+        rule += '\n';
+        WriteFileText(*options.depfile, rule);
+    }
 }
 
 void PrintToStandardOutput(std::string_view text) {

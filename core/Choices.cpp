@@ -37,12 +37,26 @@ std::string ParseRangeNumber(RangeField field, std::string_view text, std::uint6
     return what + " '" + std::string(text) + "' is too large; the largest is " + std::to_string(UINT64_MAX);
 }
 
-std::string WritingError(const LineFormat& format, std::int32_t perLine, const std::optional<std::string>& label) {
+std::string FileLabels(const Syntax& syntax, std::span<const std::string> fileNames, std::string_view prefix,
+                       std::vector<std::string>& labels) {
+    labels.clear();
+    for (const std::string& name : fileNames) {
+        labels.push_back(LabelOfFileName(name, prefix));
+        if (std::string error = LabelError(syntax, labels.back()); !error.empty())
+            return "'" + name + "': " + error + "; rename the file, or give --prefix";
+    }
+    return LabelsError(syntax, labels, fileNames);
+}
+
+std::string WritingError(const LineFormat& format, std::int32_t perLine, const std::optional<std::string>& label,
+                         const Placement& placement, bool named) {
     const Syntax& syntax = format.syntax ? *format.syntax : Syntaxes().front();
     if (label)
         if (std::string error = LabelError(syntax, *label); !error.empty())
             return error;
-    return FormatError(format, perLine);
+    if (std::string error = FormatError(format, perLine); !error.empty())
+        return error;
+    return PlacementError(format, placement, named || label.has_value());
 }
 
 std::string OffsetPastEndError(std::string_view name, std::uint64_t offset, std::uint64_t size) {

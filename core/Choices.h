@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 
 namespace orvant {
@@ -27,9 +30,21 @@ enum class RangeField { Offset, Length };
 std::string ParseRangeNumber(RangeField field, std::string_view text, std::uint64_t& value);
 
 // Why lines of `format` with `perLine` values a line, under `label` when
-// there is one, cannot be written: the label's error first (LabelError),
-// then the format's (FormatError). Empty when they can.
-std::string WritingError(const LineFormat& format, std::int32_t perLine, const std::optional<std::string>& label);
+// there is one, placed as `placement` says, cannot be written: the label's
+// error first (LabelError), then the format's (FormatError), then the
+// placement's (PlacementError). Empty when they can.
+// `named` tells that the data is labelled after its files, whose labels
+// FileLabels has checked.
+std::string WritingError(const LineFormat& format, std::int32_t perLine, const std::optional<std::string>& label,
+                         const Placement& placement = {}, bool named = false);
+
+// The labels of the data of the files called `fileNames` (no folders), in
+// that order, as bin2db labels several files: LabelOfFileName with
+// `prefix`. Sets `labels`, and returns why they cannot be, naming the file:
+// a label that the syntax's assemblers reserve (LabelError), or two that
+// clash (LabelsError). Empty when they can.
+std::string FileLabels(const Syntax& syntax, std::span<const std::string> fileNames, std::string_view prefix,
+                       std::vector<std::string>& labels);
 
 // The error of a start beyond the end of an input of `size` bytes; `name`
 // is the input as messages name it, quotes included where it has them.

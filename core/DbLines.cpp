@@ -831,38 +831,4 @@ void DbLineWriter::Finish(std::string& text) {
     text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
-bool DbLineWriter::EmptyForm(std::uint64_t size) const noexcept { return size == 0 && !syntax_->emptySuffix.empty(); }
-
-std::string DbLineWriter::LabelLine(std::string_view name, std::uint64_t size) const {
-    const std::string_view end(lineEnd_, lineEndSize_);
-    std::string line;
-    if (!syntax_->preamble.empty()) {
-        line = syntax_->preamble;
-        line += end;
-    }
-    const bool empty = EmptyForm(size);
-    line += empty ? syntax_->emptyOpen : syntax_->labelOpen;
-    line += name;
-    line += empty ? syntax_->emptySuffix : syntax_->labelSuffix;
-    line += end;
-    return line;
-}
-
-std::string DbLineWriter::SizeLine(std::string_view name, std::uint64_t size) const {
-    const std::string_view end(lineEnd_, lineEndSize_);
-    std::string line;
-    if (!syntax_->dataClose.empty() && !EmptyForm(size)) {
-        line = syntax_->dataClose;
-        line += end;
-    }
-    line += syntax_->sizeOpen;
-    line += name;
-    line += "_size";
-    line += syntax_->sizeEquals;
-    line += std::to_string(size);
-    line += syntax_->sizeClose;
-    line += end;
-    return line;
-}
-
 }  // namespace orvant

@@ -103,13 +103,6 @@ public:
     void Append(std::span<const std::uint8_t> bytes, std::string& text);
     void Finish(std::string& text);
 
-    // The lines before the data that label it (NAME must be an identifier),
-    // and the lines after it that close it and set NAME_size to `size`, each
-    // followed by the line end. Both take the number of bytes: the label
-    // line of an empty input may differ.
-    [[nodiscard]] std::string LabelLine(std::string_view name, std::uint64_t size) const;
-    [[nodiscard]] std::string SizeLine(std::string_view name, std::uint64_t size) const;
-
     [[nodiscard]] std::int32_t BytesPerLine() const noexcept { return perLine_; }
 
     // The most characters that a line, without its end, can hold: a full
@@ -156,7 +149,6 @@ private:
     char* WriteValueLines(const std::uint8_t* p, const std::uint8_t* end, char* out, PutValue put) noexcept;
     // Write and Finish for values of several bytes.
     void SetUpValues(const LineFormat& format);
-    [[nodiscard]] bool EmptyForm(std::uint64_t size) const noexcept;
     char* WriteValuesExactly(const std::uint8_t* p, const std::uint8_t* end, char* out) noexcept;
     char* FinishValues(char* out) noexcept;
     [[nodiscard]] std::uint32_t ValueOf(const std::uint8_t* p) const noexcept;

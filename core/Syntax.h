@@ -315,6 +315,51 @@ struct Syntax {
     bool backquotes = false;
     TrailingComma trailingComma = TrailingComma::Refused;
     Ampersand ampersand = Ampersand::Unsure;
+    // After the label's name, where something stands between it and the
+    // data (C's " = {").
+    std::string_view labelAssign = "";
+    // NAME_end follows the data: the syntax has labels.
+    bool endLabels = true;
+    // Data that goes into a build (--export, --section, --align), in the
+    // assemblers' own words. In these lines {name} stands for a label,
+    // {section} for a section, {align} for a number of bytes and {log2} for
+    // its power of two; a line break separates lines.
+    // Why names cannot be made visible to other objects: the assemblers make
+    // no object files to link. Empty where they can.
+    std::string_view noObjects = "";
+    // The line that opens a section and, where one must be closed, the line
+    // that closes it; the section exported data goes in unless one is
+    // named. Empty where the assemblers have no sections. With
+    // sectionEach, every label's data is a section of its own, named after
+    // the label, and {section} is its type.
+    std::string_view sectionOpen = "";
+    std::string_view sectionClose = "";
+    std::string_view readOnlySection = "";
+    bool sectionEach = false;
+    // The line that aligns the data after it; empty where the lines cannot
+    // align it, and then why.
+    std::string_view alignLine = "";
+    std::string_view noAlign = "";
+    // The lines that make a label and a size symbol visible to other
+    // objects, and what stands before and after them.
+    std::string_view exportOpen = "";
+    std::string_view exportLabel = "";
+    std::string_view exportSize = "";  // where it differs from exportLabel
+    std::string_view exportClose = "";
+    std::string_view exportedLabelSuffix = "";  // where an exported label is written otherwise (RGBDS's "::")
+    // C: the definitions' start, exported, in place of labelOpen and
+    // sizeOpen; the alignment before a definition and the section after
+    // its name; what the alignment needs included.
+    std::string_view exportedLabelOpen = "";
+    std::string_view exportedSizeOpen = "";
+    std::string_view alignPrefix = "";
+    std::string_view sectionAttribute = "";
+    std::string_view alignPreamble = "";
+    // The export lines declare the data in C, as a header can (--header).
+    bool declarations = false;
+    // The last line of a source that is assembled on its own (MASM's END),
+    // where a section makes it one.
+    std::string_view sourceEnd = "";
 };
 
 // GNU as reads comments and statement separators by its target: the

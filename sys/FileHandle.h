@@ -86,6 +86,9 @@ std::uint64_t SkipInput(NativeHandle handle, std::uint64_t count, std::vector<st
 // input cannot seek or its size says nothing (files under /proc report 0).
 std::optional<std::uint64_t> SeekForward(NativeHandle handle, std::uint64_t count) noexcept;
 
+// Moves a file's position back to its start; false where it cannot.
+bool Rewind(NativeHandle handle) noexcept;
+
 // Asks for a pipe large enough that its reader can drain one block while
 // the next is made. Does nothing where that cannot be asked.
 void EnlargePipe(NativeHandle handle, std::size_t size) noexcept;

@@ -106,6 +106,8 @@ std::optional<std::uint64_t> SeekForward(NativeHandle fd, std::uint64_t count) n
     return step;
 }
 
+bool Rewind(NativeHandle fd) noexcept { return ::lseek(fd, 0, SEEK_SET) == 0; }
+
 void EnlargePipe([[maybe_unused]] NativeHandle fd, [[maybe_unused]] std::size_t size) noexcept {
 #ifdef F_SETPIPE_SZ
     (void)::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(size));

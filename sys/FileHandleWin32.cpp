@@ -81,6 +81,11 @@ std::optional<std::uint64_t> SeekForward(NativeHandle handle, std::uint64_t coun
     return static_cast<std::uint64_t>(step.QuadPart);
 }
 
+bool Rewind(NativeHandle handle) noexcept {
+    LARGE_INTEGER zero{};
+    return ::SetFilePointerEx(handle, zero, nullptr, FILE_BEGIN) != 0;
+}
+
 void EnlargePipe(NativeHandle, std::size_t) noexcept {}
 
 }  // namespace orvant

@@ -40,11 +40,15 @@ public:
     // The name as the user gave it, for messages.
     [[nodiscard]] const std::string& Name() const noexcept { return name_; }
 
-    // Ends the output and, for a replaced file, puts it in place.
-    void Commit();
+    // Ends the output and, for a replaced file, puts it in place; with
+    // `keepSame`, a target that already holds exactly the new content is
+    // left as it is, its time unchanged, and the new file dropped.
+    void Commit(bool keepSame = false);
 
 private:
     int Replace() noexcept;
+    // Whether the target is a file that holds what the temporary file does.
+    [[nodiscard]] bool TargetHoldsTheSame() noexcept;
     void Discard() noexcept;
 
     std::string name_;

@@ -54,8 +54,9 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
         const std::u16string wideTemp = ToUtf16(temp_);
         if (wideTemp.size() >= sizeof gTempPath / sizeof gTempPath[0])
             throw FileError(FileAction::Create, name_, ERROR_FILENAME_EXCED_RANGE);
-        file_ = FileHandle(::CreateFileW(Wide(wideTemp), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        // Read too: a target that holds the same is left as it is.
+        file_ = FileHandle(::CreateFileW(Wide(wideTemp), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         error = file_.IsOpen() ? ERROR_SUCCESS : ::GetLastError();
         if (error == ERROR_SUCCESS) {
             wideTemp.copy(reinterpret_cast<char16_t*>(gTempPath), wideTemp.size());

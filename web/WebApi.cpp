@@ -66,7 +66,7 @@ bin2db::Options OptionsOf(std::span<const std::string_view> args) {
     const bin2db::Command command = bin2db::ParseArguments(args);
     if (command.action != bin2db::Action::Run)
         throw bin2db::UsageError{"the page runs no --help, --version or --list-syntaxes"};
-    if (command.options.input != "-" || command.options.output)
+    if (command.options.inputs != std::vector<std::string>{"-"} || command.options.output)
         throw bin2db::UsageError{"the page gives the input and takes the output itself"};
     return command.options;
 }

@@ -151,6 +151,8 @@ TEST_F(Bin2db, WritesEverySyntaxWithLabelSizeAndOffsets) {
         std::string labelLine(hex.substr(0, at));
         labelLine.replace(labelLine.find("font"), 4, "chunk");
         std::string sizeLine(hex.substr(at + data.size()));
+        if (const std::size_t end = sizeLine.find("font_end"); end != std::string::npos)
+            sizeLine.replace(end, 4, "chunk");
         sizeLine.replace(sizeLine.find("font_size"), 4, "chunk");
         sizeLine.replace(sizeLine.rfind('3'), 1, "200000");
         for (const orvant::BaseName& base : orvant::kBaseNames) {

@@ -49,7 +49,7 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     const bin2db::Command none = Parse("");
     EXPECT_EQ(none.action, bin2db::Action::Run);
     EXPECT_EQ(none.options.perLine, 16);
-    EXPECT_EQ(none.options.input, "-");
+    EXPECT_EQ(none.options.inputs, std::vector<std::string>{"-"});
     EXPECT_FALSE(none.options.output.has_value());
     EXPECT_EQ(none.options.crlf, bin2db::kCrlfByDefault);
 
@@ -59,11 +59,11 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     EXPECT_EQ(all.skip, 16u);
     EXPECT_EQ(all.length, 5u);
     EXPECT_TRUE(all.crlf);
-    EXPECT_EQ(all.input, "in.bin");
+    EXPECT_EQ(all.inputs, std::vector<std::string>{"in.bin"});
 
     EXPECT_FALSE(Parse("--crlf --lf").options.crlf);
     EXPECT_FALSE(Parse("-o out -o -").options.output.has_value());
-    EXPECT_EQ(Parse("-- -n").options.input, "-n");
+    EXPECT_EQ(Parse("-- -n").options.inputs, std::vector<std::string>{"-n"});
     EXPECT_EQ(Parse("-s 18446744073709551615").options.skip, UINT64_MAX);
     EXPECT_EQ(Parse("-s 0X10 -l 0xfF").options.skip, 16u);
     EXPECT_EQ(Parse("-s 0X10 -l 0xfF").options.length, 255u);
@@ -78,7 +78,7 @@ TEST(Options, DefaultsAndEveryFormOfEachOption) {
     EXPECT_EQ(reverse.skip, 2u);
     EXPECT_EQ(reverse.length, 3u);
     EXPECT_EQ(reverse.output, "out.bin");
-    EXPECT_EQ(reverse.input, "in.inc");
+    EXPECT_EQ(reverse.inputs, std::vector<std::string>{"in.inc"});
     EXPECT_TRUE(Parse("--reverse").options.reverse);
 }
 
@@ -123,7 +123,7 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-n -3", "values per line must be a number from 1 to 2147483647, not '-3'"},
         {"-n", "option '-n' requires an argument"},
         {"--bogus", "unknown option '--bogus'"},
-        {"a b", "extra operand 'b'"},
+        {"tiles.bin map.bin", "accepted"},
         {"--crlf=yes", "option '--crlf' takes no argument"},
         {"-o ''", "the output file name is empty"},
         {"-s -1", "offset must be a decimal or 0x hexadecimal number, not '-1'"},
@@ -136,7 +136,8 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"--label 9x", "the label must be ASCII letters, digits and _, not starting with a digit, not '9x'"},
         {"--label 1up", "the label must be ASCII letters, digits and _, not starting with a digit, not '1up'"},
         {"--label a-b", "the label must be ASCII letters, digits and _, not starting with a digit, not 'a-b'"},
-        {"--label \xC3\xA9", "the label must be ASCII letters, digits and _, not starting with a digit, not '\xC3\xA9'"},
+        {"--label \xC3\xA9",
+         "the label must be ASCII letters, digits and _, not starting with a digit, not '\xC3\xA9'"},
         {"--label ''", "the label must be ASCII letters, digits and _, not starting with a digit, not ''"},
         // What the syntax's assemblers take, whatever the options' order.
         {"--label hl", "the label cannot be 'hl': the assemblers of the db syntax reserve that name"},
@@ -175,6 +176,49 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
         {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},
         {"--reverse=yes", "option '--reverse' takes no argument"},
+        // Several files, and the options that place data in a build.
+        {"-r a.s b.s", "--reverse reads one file, not 2"},
+        {"--label font a.bin b.bin",
+         "option '--label' names one file's data; several files are each named after their file ('a.bin' and "
+         "'b.bin')"},
+        {"--label font --names a.bin", "option '--label' names the data itself; '--names' names it after its file"},
+        {"--prefix gfx_ --label font a.bin",
+         "option '--label' names the data itself; '--prefix' names it after its file"},
+        {"a.bin -", "standard input has no name to label its data with: give --label, or a file"},
+        {"--names", "standard input has no name to label its data with: give --label, or a file"},
+        {"--export --syntax gas", "standard input has no name to label its data with: give --label, or a file"},
+        {"--syntax gas --export --label font", "accepted"},
+        {"--syntax gas --section .data", "accepted"},  // unlabelled lines in a section
+        {"--depfile font.d font.bin", "option '--depfile' writes a rule for the output file: give -o FILE"},
+        {"--align 3", "the alignment must be a power of two from 1 to 65536, not '3'"},
+        {"--align 0", "the alignment must be a power of two from 1 to 65536, not '0'"},
+        {"--align 131072", "the alignment must be a power of two from 1 to 65536, not '131072'"},
+        {"--syntax gas --align 0x100", "accepted"},
+        {"--split 0", "the split must be a number of bytes from 1 to 18446744073709551615, not '0'"},
+        {"--split 16", "standard input has no name to label its data with: give --label, or a file"},
+        {"--syntax gas -w 2 --split 3 --label font", "a split of 3 bytes would cut a value of 2 bytes"},
+        {"--syntax avr --split 3 font.bin",
+         "the avr syntax takes an even split, not 3: its assemblers pad a line of an odd number of bytes with a zero "
+         "byte"},
+        {"--syntax acme --export font.bin",
+         "the acme syntax cannot export its labels: ACME writes no object files to link"},
+        {"--syntax dasm --section code",
+         "the dasm syntax has no sections to place data in: DASM writes no object "
+         "files to link"},
+        {"--syntax sdcc --align 2",
+         "the sdcc syntax cannot align data: sdas aligns data only within its area, whose place in memory the linker "
+         "chooses"},
+        {"--align 2",
+         "the db syntax cannot align data: Pasmo and z80asm place data at the addresses that the source "
+         "gives"},
+        {"--syntax c --align 4096 --section .rodata.font --nul --split 256 --export font.bin", "accepted"},
+        {"--section ''", "the section's name is empty"},
+        {"--syntax gas --section 'a\"b'", "a section's name cannot hold a double quote or a line break"},
+        {"--header font.h --syntax c --label font",
+         "option '--header' declares exported data of C: give --syntax c --export"},
+        {"--header font.h --syntax gas --export --label font",
+         "option '--header' declares exported data of C: give --syntax c --export"},
+        {"--header font.h --syntax c --export --label font", "accepted"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UsageMessage(c.args), c.message) << c.args;
@@ -211,7 +255,8 @@ std::string SampleValue(bin2db::ValueKind kind) {
 
 TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
     // Written out, so that a row of the table that loses its mark fails.
-    const std::set<std::string> shaping{"per-line", "width", "base", "lower", "label", "offsets", "crlf", "lf"};
+    const std::set<std::string> shaping{"per-line", "width",   "base",  "lower", "label", "names",  "prefix", "offsets",
+                                        "export",   "section", "align", "nul",   "split", "header", "crlf",   "lf"};
     std::set<std::string> marked;
     for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
         const std::string value = SampleValue(option.kind);
@@ -220,18 +265,27 @@ TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
             spellings.push_back(std::string{'-', option.shortName} + value);
         for (const std::string& spelling : spellings) {
             const std::string name = spelling.substr(0, spelling.find(' '));
-            // (gas: a syntax that takes every option; --target only when reading.)
-            EXPECT_EQ(UsageMessage("--syntax gas " + spelling),
-                      option.id == bin2db::OptionId::Target
-                          ? "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"
-                          : "accepted")
-                << spelling;
+            // (gas: a syntax that takes every option, of a named file; --target
+            // only when reading, --depfile for an output file, --header with C.)
+            const std::string_view expected =
+                option.id == bin2db::OptionId::Target
+                    ? "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"
+                : option.id == bin2db::OptionId::Depfile
+                    ? "option '--depfile' writes a rule for the output file: give -o FILE"
+                : option.id == bin2db::OptionId::Header
+                    ? "option '--header' declares exported data of C: give --syntax c --export"
+                    : "accepted";
+            EXPECT_EQ(UsageMessage("--syntax gas font.bin " + spelling), expected) << spelling;
+            if (option.id == bin2db::OptionId::Depfile)
+                EXPECT_EQ(UsageMessage("-o font.h font.bin " + spelling), "accepted") << spelling;
+            if (option.id == bin2db::OptionId::Header)
+                EXPECT_EQ(UsageMessage("--syntax c --export font.bin " + spelling), "accepted") << spelling;
             if (option.shapesLines) {
                 const std::string refused = "option '" + name + "' only applies to writing lines, not to --reverse";
                 EXPECT_EQ(UsageMessage("-r " + spelling), refused) << spelling;
                 EXPECT_EQ(UsageMessage(spelling + " --reverse"), refused) << spelling;
             } else if (!option.exits) {
-                EXPECT_EQ(UsageMessage("--syntax gas -r " + spelling), "accepted") << spelling;
+                EXPECT_EQ(UsageMessage("--syntax gas -r -o out.bin " + spelling), "accepted") << spelling;
             }
         }
         if (option.shapesLines)
@@ -244,9 +298,10 @@ TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
     // Written out: an option lost from the table, or added without a
     // thought for --help and the man page, fails here.
     const std::vector<std::string> expected{
-        "per-line", "syntax", "width",  "big-endian", "little-endian", "base", "lower",         "label",   "offsets",
-        "output",   "skip",   "length", "reverse",    "target",        "crlf", "lf",            "list-syntaxes",
-        "help",     "version"};
+        "per-line", "syntax", "width",  "big-endian", "little-endian", "base",    "lower",
+        "label",    "names",  "prefix", "offsets",    "export",        "section", "align",
+        "nul",      "split",  "header", "output",     "depfile",       "skip",    "length",
+        "reverse",  "target", "crlf",   "lf",         "list-syntaxes", "help",    "version"};
     std::vector<std::string> names;
     std::set<char> shortNames;
     for (const bin2db::OptionInfo& option : bin2db::OptionTable()) {
@@ -269,7 +324,8 @@ TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
         EXPECT_NE(ManPage().find(manName), std::string::npos) << manName;
     }
     // The layout of a row with a short name, a value and a second line.
-    EXPECT_NE(help.find("\n  -o, --output FILE    write to FILE, replacing it only when all went well;\n"
+    EXPECT_NE(help.find("\n  -o, --output FILE    write to FILE, replacing it only when all went well\n"
+                        "                       and leaving it as it is when it holds the same;\n"
                         "                       - is standard output\n"),
               std::string::npos)
         << help;

@@ -41,8 +41,8 @@ TEST(DbDocumentWriter, PutsTheLabelAroundTheDataInAnyChunks) {
     const Case cases[] = {
         {"db", {1, 2, 3}, nullptr, "\t\tdb\t $01, $02\n\t\tdb\t $03\n"},
         {"db", {}, nullptr, ""},
-        {"db", {1, 2, 3}, "data", "data:\n\t\tdb\t $01, $02\n\t\tdb\t $03\ndata_size:\tequ\t3\n"},
-        {"db", {}, "data", "data:\ndata_size:\tequ\t0\n"},
+        {"db", {1, 2, 3}, "data", "data:\n\t\tdb\t $01, $02\n\t\tdb\t $03\ndata_end:\ndata_size:\tequ\t3\n"},
+        {"db", {}, "data", "data:\ndata_end:\ndata_size:\tequ\t0\n"},
         {"c", {1, 2, 3}, "data",
          "#include <stddef.h>\nstatic const unsigned char data[] = {\n    0x01, 0x02,\n    0x03,\n};\n"
          "static const size_t data_size = 3;\n"},

@@ -19,8 +19,8 @@ namespace {
 
 using orvant::Base;
 using orvant::DbLineWriter;
-using orvant::LineFormat;
 using orvant::Endian;
+using orvant::LineFormat;
 using Bytes = std::vector<std::uint8_t>;
 
 std::string Lines(const Bytes& bytes, std::int32_t n, const LineFormat& format) {
@@ -103,14 +103,14 @@ TEST(Syntaxes, WriteTheirExamplesInEveryBase) {
                 EXPECT_NE(orvant::FormatError(format, 2), "") << example.syntax;
                 continue;
             }
-            const DbLineWriter writer(orvant::test::kExamplePerLine, "\n", format);
             EXPECT_EQ(orvant::test::WriterText(bytes, orvant::test::kExamplePerLine, "\n", format,
                                                orvant::test::kExampleLabel),
                       text);
-            EXPECT_EQ(writer.LabelLine(orvant::test::kExampleLabel, bytes.size()) +
-                          orvant::test::ReferenceText(bytes, orvant::test::kExamplePerLine, "\n", format) +
-                          writer.SizeLine(orvant::test::kExampleLabel, bytes.size()),
-                      text);
+            // Between the label's lines, the reference's data lines.
+            EXPECT_NE(
+                std::string(text).find(orvant::test::ReferenceText(bytes, orvant::test::kExamplePerLine, "\n", format)),
+                std::string::npos)
+                << example.syntax;
         }
     }
 }
@@ -129,34 +129,32 @@ TEST(Syntaxes, HaveUniqueNamesDbFirstAndLabelAndSizeLinesOfTheirOwn) {
     EXPECT_EQ(orvant::FindSyntax("ca6"), nullptr);
     EXPECT_EQ(orvant::FindSyntax("ca655"), nullptr);
 
+    // The label's lines of an empty document, as each syntax writes them.
     struct Case {
         const char* syntax;
-        const char* label;
-        const char* size;
+        const char* lines;
     };
     const Case cases[] = {
-        {"db", "data:\r\n", "data_size:\tequ\t300\r\n"}, {"ca65", "data:\r\n", "data_size = 300\r\n"},
-        {"acme", "data\r\n", "data_size = 300\r\n"},     {"dasm", "data\r\n", "data_size = 300\r\n"},
-        {"nasm", "data:\r\n", "data_size equ 300\r\n"},  {"masm", "data:\r\n", "data_size EQU 300\r\n"},
-        {"gas", "data:\r\n", "\t.set data_size, 300\r\n"}, {"sdcc", "data:\r\n", "data_size = 300\r\n"},
-        {"avr", "data:\r\n", "\t.equ data_size = 300\r\n"}, {"rgbds", "data:\r\n", "DEF data_size EQU 300\r\n"},
-        {"c", "#include <stddef.h>\r\nstatic const unsigned char data[] = {\r\n",
-         "};\r\nstatic const size_t data_size = 300;\r\n"},
+        {"db", "data:\r\ndata_end:\r\ndata_size:\tequ\t0\r\n"},
+        {"ca65", "data:\r\ndata_end:\r\ndata_size = 0\r\n"},
+        {"acme", "data\r\ndata_end\r\ndata_size = 0\r\n"},
+        {"dasm", "data\r\ndata_end\r\ndata_size = 0\r\n"},
+        {"nasm", "data:\r\ndata_end:\r\ndata_size equ 0\r\n"},
+        {"masm", "data:\r\ndata_end:\r\ndata_size EQU 0\r\n"},
+        {"gas", "data:\r\ndata_end:\r\n\t.set data_size, 0\r\n"},
+        {"sdcc", "data:\r\ndata_end:\r\ndata_size = 0\r\n"},
+        {"avr", "data:\r\ndata_end:\r\n\t.equ data_size = 0\r\n"},
+        {"rgbds", "data:\r\ndata_end:\r\nDEF data_size EQU 0\r\n"},
+        // An array of C cannot be empty.
+        {"c",
+         "#include <stddef.h>\r\nstatic const unsigned char *const data = (const unsigned char *)\"\";\r\n"
+         "static const size_t data_size = 0;\r\n"},
     };
     ASSERT_EQ(std::size(cases), syntaxes.size());
     for (const Case& c : cases) {
-        const DbLineWriter writer(16, "\r\n", {.syntax = Named(c.syntax)});
-        EXPECT_EQ(writer.LabelLine("data", 300), c.label) << c.syntax;
-        EXPECT_EQ(writer.SizeLine("data", 300), c.size) << c.syntax;
-        // Only an array of C cannot be empty.
-        if (std::string_view(c.syntax) != "c") {
-            EXPECT_EQ(writer.LabelLine("data", 0), c.label) << c.syntax;
-        }
+        const LineFormat format{.syntax = Named(c.syntax)};
+        EXPECT_EQ(orvant::test::WriterText({}, 16, "\r\n", format, "data"), c.lines) << c.syntax;
     }
-    const DbLineWriter c(16, "\n", {.syntax = Named("c")});
-    EXPECT_EQ(c.LabelLine("data", 0) + c.SizeLine("data", 0),
-              "#include <stddef.h>\nstatic const unsigned char *const data = (const unsigned char *)\"\";\n"
-              "static const size_t data_size = 0;\n");
 }
 
 TEST(DbLineWriter, WritesValuesAsTheExamplesShow) {
@@ -168,9 +166,11 @@ TEST(DbLineWriter, WritesValuesAsTheExamplesShow) {
                                 .width = example.width,
                                 .endian = example.big ? Endian::Big : Endian::Unsaid};
         EXPECT_EQ(orvant::test::WriterText(bytes, 2, "\n", format, "font"), example.text) << example.syntax;
-        EXPECT_EQ(orvant::test::ReferenceText(bytes, 2, "\n", format),
-                  example.text.substr(example.text.find('\n') + 1,
-                                      example.text.rfind('\n', example.text.size() - 2) - example.text.find('\n')))
+        // The data lines stand between the label's line and its two closing
+        // lines, NAME_end and NAME_size.
+        const std::size_t first = example.text.find('\n') + 1;
+        const std::size_t last = example.text.rfind('\n', example.text.rfind('\n', example.text.size() - 2) - 1) + 1;
+        EXPECT_EQ(orvant::test::ReferenceText(bytes, 2, "\n", format), example.text.substr(first, last - first))
             << example.syntax;
     }
 }
@@ -259,8 +259,8 @@ TEST(FormatError, RefusesWhatTheAssemblersCannotTake) {
         // Widths and orders.
         {"db", Base::Hex, false, 16, "a value holds 1, 2 or 4 bytes, not 3", 3},
         {"db", Base::Hex, false, 16, "", 2},
-        {"db", Base::Hex, false, 16, "the db syntax has no values of 4 bytes: its assemblers have no directive for them",
-         4},
+        {"db", Base::Hex, false, 16,
+         "the db syntax has no values of 4 bytes: its assemblers have no directive for them", 4},
         {"sdcc", Base::Hex, false, 16,
          "the sdcc syntax has no values of 4 bytes: its assemblers have no directive for them", 4},
         {"ca65", Base::Hex, false, 16, "the ca65 syntax's assemblers store values little-endian, not big-endian", 2,
@@ -387,7 +387,9 @@ TEST(DbLineWriter, EverySyntaxAndOptionMatchesTheReferenceWithinItsPromisedSizes
                                         .base = base,
                                         .lowerCase = (options & 1) != 0,
                                         .offsets = (options & 2) != 0,
-                                        .width = value == 0 ? 1 : value <= 2 ? 2 : 4,
+                                        .width = value == 0   ? 1
+                                                 : value <= 2 ? 2
+                                                              : 4,
                                         .endian = value % 2 == 0 && value > 0 ? Endian::Big : Endian::Little};
                 if (!orvant::FormatError(format, 2).empty())
                     continue;
@@ -398,10 +400,9 @@ TEST(DbLineWriter, EverySyntaxAndOptionMatchesTheReferenceWithinItsPromisedSizes
                     for (auto& b : bytes)
                         b = static_cast<std::uint8_t>(rng());
                     const std::string expected = orvant::test::ReferenceText(bytes, n, lineEnd, format);
-                    const std::string where = std::string(syntax.name) + " base " +
-                                              std::to_string(static_cast<int>(base)) + " options " +
-                                              std::to_string(options) + " n=" + std::to_string(n) +
-                                              " size=" + std::to_string(bytes.size());
+                    const std::string where =
+                        std::string(syntax.name) + " base " + std::to_string(static_cast<int>(base)) + " options " +
+                        std::to_string(options) + " n=" + std::to_string(n) + " size=" + std::to_string(bytes.size());
 
                     DbLineWriter streamed(n, lineEnd, format);
                     std::string text;

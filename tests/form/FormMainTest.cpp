@@ -547,13 +547,13 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
         {"--offsets -n 2", [](LoadCommand& t) { t.Menu(Command::Offsets); }, "2",
          "\t\tdb\t $4D, $5A\t; $0000\r\n\t\tdb\t $FF\t; $0002\r\n"},
         {"--label x", [](LoadCommand& t) { t.Range(u"x", u"", u""); }, "16",
-         "x:\r\n\t\tdb\t $4D, $5A, $FF\r\nx_size:\tequ\t3\r\n"},
+         "x:\r\n\t\tdb\t $4D, $5A, $FF\r\nx_end:\r\nx_size:\tequ\t3\r\n"},
         {"-s 1", [](LoadCommand& t) { t.Range(u"", u"1", u""); }, "16", "\t\tdb\t $5A, $FF\r\n"},
         {"-s 0x2", [](LoadCommand& t) { t.Range(u"", u"0x2", u""); }, "16", "\t\tdb\t $FF\r\n"},
         {"-l 2", [](LoadCommand& t) { t.Range(u"", u"", u"2"); }, "16", "\t\tdb\t $4D, $5A\r\n"},
         {"-s 1 -l 1", [](LoadCommand& t) { t.Range(u"", u"1", u"1"); }, "16", "\t\tdb\t $5A\r\n"},
         {"-l 0", [](LoadCommand& t) { t.Range(u"", u"", u"0"); }, "16", ""},
-        {"-s 3 --label x", [](LoadCommand& t) { t.Range(u"x", u"3", u""); }, "16", "x:\r\nx_size:\tequ\t0\r\n"},
+        {"-s 3 --label x", [](LoadCommand& t) { t.Range(u"x", u"3", u""); }, "16", "x:\r\nx_end:\r\nx_size:\tequ\t0\r\n"},
         {"--syntax c --label x -l 1",
          [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");

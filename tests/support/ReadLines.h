@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 #include "core/DbReader.h"
 
@@ -95,16 +97,16 @@ inline std::vector<std::size_t> RandomPieces(unsigned seed, std::size_t size, st
     return pieces;
 }
 
-// What bin2db writes for `bytes`; with a label, the label line before the
-// data and the size line after it.
+// What bin2db writes for `bytes`; with a label, the label's lines around
+// the data.
 inline std::string WriterText(std::span<const std::uint8_t> bytes, std::int32_t perLine, std::string_view lineEnd,
                               const LineFormat& format, std::string_view label = {}) {
-    DbLineWriter writer(perLine, lineEnd, format);
-    std::string text = label.empty() ? "" : writer.LabelLine(label, bytes.size());
-    writer.Append(bytes, text);
-    writer.Finish(text);
-    if (!label.empty())
-        text += writer.SizeLine(label, bytes.size());
+    DbDocumentWriter document(perLine, lineEnd, format,
+                              label.empty() ? std::nullopt : std::optional<std::string>(label));
+    std::string text(static_cast<std::size_t>(document.ExactTextSize(bytes)), '\0');
+    char* end = document.Write(bytes, text.data());
+    end = document.End(end);
+    text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }
 

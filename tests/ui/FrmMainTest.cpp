@@ -388,7 +388,7 @@ private slots:
 
         watcher.answer = Make("four.bin", QByteArray("\x01\x02\x03\x04", 4));
         Load(watcher, "16", watcher.answer);
-        QCOMPARE(Text(), QStringLiteral("part:\n\t\tdb\t $03, $04\npart_size:\tequ\t2\n"));
+        QCOMPARE(Text(), QStringLiteral("part:\n\t\tdb\t $03, $04\npart_end:\npart_size:\tequ\t2\n"));
     }
 
     // Copy all puts the whole text on the clipboard and leaves Memo1 as it
@@ -506,7 +506,7 @@ private slots:
             Keys({"Alt+B", "C"});
             QTRY_COMPARE_WITH_TIMEOUT(watcher.rangeDialogs, 1, kPatience);
             Load(watcher, "3", Make("kept/two.bin", QByteArray("\x01\x02\x03", 3)));
-            QCOMPARE(Text(), QStringLiteral("data\n\tdc.w %0000001000000011\t; $0000\ndata_size = 2\n"));
+            QCOMPARE(Text(), QStringLiteral("data\n\tdc.w %0000001000000011\t; $0000\ndata_end\ndata_size = 2\n"));
         }
 
         QSettings written(file, QSettings::IniFormat);

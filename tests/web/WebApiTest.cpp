@@ -60,7 +60,7 @@ TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
     const Case cases[] = {
         {{"--lf", "-n", "2", "--syntax", "nasm", "--label", "font"},
          {0x4D, 0x5A, 0x01},
-         "font:\n\tdb 0x4D, 0x5A\n\tdb 0x01\nfont_size equ 3\n"},
+         "font:\n\tdb 0x4D, 0x5A\n\tdb 0x01\nfont_end:\nfont_size equ 3\n"},
         {{"--lf", "--skip", "1", "--length", "1"}, {0x4D, 0x5A, 0x01}, "\t\tdb\t $5A\n"},
         {{"--crlf", "-n", "1"}, {0x00, 0xFF}, "\t\tdb\t $00\r\n\t\tdb\t $FF\r\n"},
         {{}, {}, ""},

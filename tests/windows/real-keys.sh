@@ -128,7 +128,7 @@ key ctrl+o
 wait_for "Open" || fail "Ctrl+O opened no file dialog"
 choose_three
 key Tab
-lines=$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_size:\tequ\t2\n')
+lines=$(printf 'sprite:\n\t\tdb\t $5a, $90\nsprite_end:\nsprite_size:\tequ\t2\n')
 [ "$(memo_text)" = "$lines" ] || fail "the options chosen in the menu did not shape the lines"
 echo "ok: options chosen in the menu and typed in its dialog shape the lines; Ctrl+O loads"
 
