@@ -276,10 +276,12 @@ TEST(Options, ReverseRefusesEveryOptionThatShapesLinesAndTakesTheRest) {
                     ? "option '--header' declares exported data of C: give --syntax c --export"
                     : "accepted";
             EXPECT_EQ(UsageMessage("--syntax gas font.bin " + spelling), expected) << spelling;
-            if (option.id == bin2db::OptionId::Depfile)
+            if (option.id == bin2db::OptionId::Depfile) {
                 EXPECT_EQ(UsageMessage("-o font.h font.bin " + spelling), "accepted") << spelling;
-            if (option.id == bin2db::OptionId::Header)
+            }
+            if (option.id == bin2db::OptionId::Header) {
                 EXPECT_EQ(UsageMessage("--syntax c --export font.bin " + spelling), "accepted") << spelling;
+            }
             if (option.shapesLines) {
                 const std::string refused = "option '" + name + "' only applies to writing lines, not to --reverse";
                 EXPECT_EQ(UsageMessage("-r " + spelling), refused) << spelling;
