@@ -247,6 +247,8 @@ std::string DbDocumentWriter::DocumentHead() const {
     }
     if (placement_.exported && placement_.split == 0)
         head += Exports(labels_);
+    if (!section_.empty())
+        head += Lines(syntax_->sourceStart, {}, lineEnd_);
     if (!section_.empty() && !blockSections_)
         head += Lines(syntax_->sectionOpen, {.section = section_, .align = placement_.align}, lineEnd_);
     return head;

@@ -94,7 +94,8 @@ constexpr std::array kSyntaxes{
            .sectionOpen = "\tsection {section}",
            .readOnlySection = ".rodata",
            .alignLine = "\talign {align}, db 0",
-           .exportLabel = "\tglobal {name}"},
+           .exportLabel = "\tglobal {name}",
+           .sourceStart = "\tsection .note.GNU-stack noalloc noexec nowrite progbits"},
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
@@ -139,7 +140,9 @@ constexpr std::array kSyntaxes{
            .sectionOpen = "\t.section {section},\"a\"",
            .readOnlySection = ".rodata",
            .alignLine = "\t.balign {align}",
-           .exportLabel = "\t.global {name}"},
+           .exportLabel = "\t.global {name}",
+           // Quoted, and without a type, so that COFF's GNU as takes it too.
+           .sourceStart = "\t.section \".note.GNU-stack\",\"\""},
     // sdas stores .dw in its processor's order (big-endian on the 6808,
     // STM8 and 8051) and has no directive for 4-byte values.
     Syntax{.name = "sdcc",

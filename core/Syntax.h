@@ -357,8 +357,11 @@ struct Syntax {
     std::string_view alignPreamble = "";
     // The export lines declare the data in C, as a header can (--header).
     bool declarations = false;
-    // The last line of a source that is assembled on its own (MASM's END),
-    // where a section makes it one.
+    // The first and last lines of a source that is assembled on its own,
+    // where a section makes it one: the ELF note that keeps the stack of a
+    // program it links into from being executable (GNU as, NASM), and
+    // MASM's END.
+    std::string_view sourceStart = "";
     std::string_view sourceEnd = "";
 };
 
