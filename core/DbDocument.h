@@ -25,7 +25,7 @@ struct Placement {
     bool exported = false;
     // The section that holds the data; empty: none, or the syntax's section
     // of read-only data when exported.
-    std::string section;
+    std::string section = {};
     // Each label at a multiple of this many bytes (a power of two); 0 or 1:
     // where it falls.
     std::uint32_t align = 0;
