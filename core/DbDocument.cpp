@@ -159,28 +159,46 @@ std::string LabelOfFileName(std::string_view fileName, std::string_view prefix) 
     return label;
 }
 
-std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels, std::span<const std::string> files) {
-    // Every name the labels make, with the file it comes from.
+std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels,
+                        std::span<const std::string> files) {
+    // Every name the labels make, in lower case, with the file it comes
+    // from: sorted, two of different files side by side clash.
     struct Made {
+        std::string key;
         std::string name;
         std::size_t file;
     };
     std::vector<Made> made;
+    const auto add = [&](std::string name, std::size_t file) {
+        std::string key = name;
+        for (char& c : key)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        made.push_back({std::move(key), std::move(name), file});
+    };
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        made.push_back({labels[i], i});
+        add(labels[i], i);
         if (syntax.endLabels)
-            made.push_back({labels[i] + "_end", i});
-        made.push_back({labels[i] + "_size", i});
+            add(labels[i] + "_end", i);
+        add(labels[i] + "_size", i);
     }
+    std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
+        return a.key != b.key ? a.key < b.key : a.file < b.file;
+    });
     const auto file = [&](std::size_t i) {
         return "'" + (i < files.size() ? files[i] : labels[i]) + "'";
     };
-    for (std::size_t a = 0; a < made.size(); ++a)
-        for (std::size_t b = a + 1; b < made.size(); ++b)
-            if (made[a].file != made[b].file && SameInAnyCase(made[a].name, made[b].name))
-                return file(made[a].file) + " and " + file(made[b].file) + " would both define '" + made[b].name +
-                       "': rename one, or give --prefix";
-    return {};
+    // The clash of the earliest file, with the first file that clashes with it.
+    const Made* first = nullptr;
+    const Made* second = nullptr;
+    for (std::size_t i = 0; i + 1 < made.size(); ++i)
+        if (made[i].key == made[i + 1].key && made[i].file != made[i + 1].file &&
+            (!first || made[i].file < first->file ||
+             (made[i].file == first->file && made[i + 1].file < second->file)))
+            first = &made[i], second = &made[i + 1];
+    if (!first)
+        return {};
+    return file(first->file) + " and " + file(second->file) + " would both define '" + second->name +
+           "': rename one, or give --prefix";
 }
 
 DbDocumentWriter::DbDocumentWriter(std::int32_t bytesPerLine, std::string_view lineEnd, const LineFormat& format,
@@ -419,6 +437,7 @@ char* DbDocumentWriter::EndFile(char* out) {
     part_ = 0;
     fileBytes_ = 0;
     open_ = false;
+    lines_.Restart();  // each file's offsets count from its start
     if (file_ >= std::max<std::size_t>(labels_.size(), 1))
         ended_ = true;
     return out;

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -708,11 +707,17 @@ bool DbLexer::More() {
     return false;
 }
 
+bool DbLexer::InLine(const char* p) const noexcept {
+    // One comparison of addresses as numbers: a place in another object is
+    // far from the line either way, and which way makes no other branch.
+    const auto offset = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(lineStart_);
+    return offset <= static_cast<std::uintptr_t>(end_ - lineStart_);
+}
+
 std::uint64_t DbLexer::ColumnAt(const char* at) const noexcept {
     // Only a place in the current line has a column here: one before its
     // start in the buffer, or past the text, is a token kept too long.
-    const std::less_equal<const char*> before;
-    if (!before(lineStart_, at) || !before(at, end_)) {
+    if (!InLine(at)) {
 #ifdef ORVANT_CHECK_REFILLS
         std::abort();  // checked builds: a place kept past its line, or past a refill
 #endif
@@ -731,8 +736,7 @@ void DbLexer::Fail(const char* at, std::string_view token, const std::string& me
     // judged, so that what follows it changes nothing.
     const char* const end = token.data() + token.size();
     // A token copied out of the buffer stands at `at`.
-    const std::less_equal<const char*> before;  // a total order, for pointers into other arrays too
-    const bool inBuffer = before(lineStart_, token.data()) && before(end, end_);
+    const bool inBuffer = InLine(token.data()) && InLine(end);
     const auto column = [&](const char* p) {
         return inBuffer ? ColumnAt(p) : ColumnAt(at) + Characters(token.data(), p);
     };

@@ -240,6 +240,9 @@ public:
     // refused as not text, at the first of them, instead.
     [[nodiscard]] std::uint64_t Line() const noexcept { return line_; }
     [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
+    // Whether `p` is in the current line's part of the buffer, its end
+    // included.
+    [[nodiscard]] bool InLine(const char* p) const noexcept;
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
     [[noreturn]] void Fail(const char* at, std::string_view token, const std::string& message) const;
 

@@ -99,6 +99,10 @@ public:
     // Ends the open line, if any; returns the end of what it wrote.
     char* Finish(char* out) noexcept;
 
+    // After Finish: the next bytes are another input's, whose offset
+    // comments count from 0 again.
+    void Restart() noexcept { offset_ = lineStart_ = 0; }
+
     // Appends the text of `bytes` to `text`.
     void Append(std::span<const std::uint8_t> bytes, std::string& text);
     void Finish(std::string& text);

@@ -472,6 +472,97 @@ TEST_F(Bin2db, OutputFileIsReplacedOnlyWhenAllWentWell) {
         << r.err;
 }
 
+// Several files: one output, each file's data under the label of its name,
+// the same as each file's alone under that label; a file that cannot be
+// read stops the run, named, and -o's file stays as it was.
+TEST_F(Bin2db, WritesSeveralFilesEachUnderTheLabelOfItsName) {
+    const Bytes font = Random(40, 8);
+    const Bytes music = Random(3, 9);
+    Make("font-8x8.bin", font);
+    Make("music.bin", music);
+    Make("empty.bin", {});
+    const auto alone = [&](const std::string& label, const std::string& file) {
+        return Shell("BIN2DB --syntax gas -n 6 --offsets --label " + label + " " + file).out;
+    };
+    Result r = Shell("BIN2DB --syntax gas -n 6 --offsets font-8x8.bin music.bin empty.bin");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, alone("font_8x8_bin", "font-8x8.bin") + alone("music_bin", "music.bin") +
+                         alone("empty_bin", "empty.bin"));
+    // -s and -l apply to each file.
+    r = Shell("BIN2DB -s 1 -l 2 font-8x8.bin music.bin");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, Shell("BIN2DB -s 1 -l 2 --label font_8x8_bin font-8x8.bin").out +
+                         Shell("BIN2DB -s 1 -l 2 --label music_bin music.bin").out);
+    r = Shell("BIN2DB -s 4 font-8x8.bin music.bin");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: offset 4 is past the end of \"music.bin\", which has 3 bytes\n");
+    // One label a file named after it, with one file too.
+    EXPECT_EQ(Shell("BIN2DB --names music.bin").out, Shell("BIN2DB --label music_bin music.bin").out);
+    EXPECT_EQ(Shell("BIN2DB --prefix gfx_ music.bin").out, Shell("BIN2DB --label gfx_music_bin music.bin").out);
+
+    const fs::path target = dir_ / "out.s";
+    orvant::test::WriteFile(target, std::string("old\n"));
+    r = Shell("BIN2DB -o out.s font-8x8.bin missing.bin music.bin");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "bin2db: Cannot open file \"missing.bin\". No such file or directory\n");
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+
+    // Labels that clash are a usage error that names the files.
+    r = Shell("BIN2DB a-b.bin a_b.bin");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "bin2db: 'a-b.bin' and 'a_b.bin' would both define 'a_b_bin': rename one, or give --prefix\n"
+              "Try 'bin2db --help' for more information.\n");
+}
+
+// For a build: the output left as it is when it holds the same text, so
+// that what depends on it is not rebuilt; the rule of Make, its names
+// escaped as Make reads them; and the header that declares C's data.
+TEST_F(Bin2db, FitsABuildThatComparesTimes) {
+    Make("a b.bin", Random(20, 1));
+    Make("c$d#e.bin", Random(3, 2));
+    const fs::path target = dir_ / "data.c";
+    const std::string command =
+        "BIN2DB --syntax c --export -o data.c --depfile data.d --header data.h 'a b.bin' 'c$d#e.bin'";
+    Result r = Shell(command);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = ReadFile(target);
+    EXPECT_NE(text.find("const unsigned char a_b_bin[] = {"), std::string::npos) << text;
+    EXPECT_EQ(ReadFile(dir_ / "data.d"), "data.c: a\\ b.bin c$$d\\#e.bin\n");
+    EXPECT_EQ(ReadFile(dir_ / "data.h"),
+              "#ifndef DATA_H_INCLUDED\n#define DATA_H_INCLUDED\n#include <stddef.h>\n#ifdef __cplusplus\n"
+              "extern \"C\" {\n#endif\nextern const unsigned char a_b_bin[];\nextern const size_t a_b_bin_size;\n"
+              "extern const unsigned char c_d_e_bin[];\nextern const size_t c_d_e_bin_size;\n#ifdef __cplusplus\n}\n"
+              "#endif\n#endif\n");
+
+    // Made old, the outputs stay old when the run writes the same again.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const char* name : {"data.c", "data.d", "data.h"})
+        fs::last_write_time(dir_ / name, old);
+    r = Shell(command);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* name : {"data.c", "data.d", "data.h"})
+        EXPECT_EQ(fs::last_write_time(dir_ / name), old) << name;
+    EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+    // A changed input changes the output, and only the output: the rule and
+    // the header say the same.
+    Make("a b.bin", Random(21, 1));
+    r = Shell(command);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(fs::last_write_time(target), old);
+    EXPECT_NE(ReadFile(target), text);
+    EXPECT_EQ(fs::last_write_time(dir_ / "data.d"), old);
+    EXPECT_EQ(fs::last_write_time(dir_ / "data.h"), old);
+    // Text of the same size but not the same is written.
+    Make("a b.bin", Random(21, 3));
+    const std::string before = ReadFile(target);
+    r = Shell(command);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadFile(target).size(), before.size());
+    EXPECT_NE(ReadFile(target), before);
+}
+
 TEST_F(Bin2db, OutputThroughASymbolicLinkReplacesTheFileItNames) {
     const Bytes bytes{1, 2};
     Make("in.bin", bytes);

@@ -198,6 +198,16 @@ TEST(DbDocumentWriter, WritesEachFileUnderItsLabelAndPlacesItForABuild) {
         }
 }
 
+// Each file's offsets count from its own start, and its values of several
+// bytes end with it.
+TEST(DbDocumentWriter, StartsEachFileAfresh) {
+    const orvant::LineFormat format{.syntax = orvant::FindSyntax("ca65"), .offsets = true, .width = 2};
+    orvant::DbDocumentWriter document(2, "\n", format, std::vector<std::string>{"a", "b"}, Placed());
+    EXPECT_EQ(WrittenFiles(document, {{1, 2, 3}, {4, 5}}, 1),
+              "a:\n\t.word $0201\t; $0000\n\t.byte $03\t; $0002\na_end:\na_size = 3\n"
+              "b:\n\t.word $0504\t; $0000\nb_end:\nb_size = 2\n");
+}
+
 // Labels made of file names, and the names that cannot stand together.
 TEST(FileLabels, TakeEachFilesNameInTheSyntaxsWords) {
     struct Case {
