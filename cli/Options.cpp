@@ -327,15 +327,10 @@ Command ParseArguments(std::span<const std::string_view> args) {
                     throw UsageError{"the section's name is empty"};
                 options.placement.section = std::string(text);
                 break;
-            case OptionId::Align: {
-                std::uint64_t n = 0;
-                if (orvant::ParseCount(text, true, n) != orvant::NumberError::None || n < 1 || n > orvant::kMaxAlign ||
-                    (n & (n - 1)) != 0)
-                    throw UsageError{"the alignment must be a power of two from 1 to " +
-                                     std::to_string(orvant::kMaxAlign) + ", not '" + std::string(text) + "'"};
-                options.placement.align = static_cast<std::uint32_t>(n);
+            case OptionId::Align:
+                if (std::string error = orvant::ParseAlignment(text, options.placement.align); !error.empty())
+                    throw UsageError{std::move(error)};
                 break;
-            }
             case OptionId::Nul:
                 options.placement.nul = true;
                 break;

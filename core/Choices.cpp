@@ -37,15 +37,27 @@ std::string ParseRangeNumber(RangeField field, std::string_view text, std::uint6
     return what + " '" + std::string(text) + "' is too large; the largest is " + std::to_string(UINT64_MAX);
 }
 
+std::string ParseAlignment(std::string_view text, std::uint32_t& value) {
+    std::uint64_t n = 0;
+    if (ParseCount(text, true, n) != NumberError::None || n < 1 || n > kMaxAlign || (n & (n - 1)) != 0)
+        return "the alignment must be a power of two from 1 to " + std::to_string(kMaxAlign) + ", not '" +
+               std::string(text) + "'";
+    value = static_cast<std::uint32_t>(n);
+    return {};
+}
+
 std::string FileLabels(const Syntax& syntax, std::span<const std::string> fileNames, std::string_view prefix,
-                       std::vector<std::string>& labels) {
+                       std::vector<std::string>& labels, std::string_view remedy) {
     labels.clear();
+    const std::string orElse = remedy.empty() ? "" : ", or " + std::string(remedy);
     for (const std::string& name : fileNames) {
         labels.push_back(LabelOfFileName(name, prefix));
         if (std::string error = LabelError(syntax, labels.back()); !error.empty())
-            return "'" + name + "': " + error + "; rename the file, or give --prefix";
+            return "'" + name + "': " + error + "; rename the file" + orElse;
     }
-    return LabelsError(syntax, labels, fileNames);
+    if (std::string error = LabelsError(syntax, labels, fileNames); !error.empty())
+        return error + ": rename one" + orElse;
+    return {};
 }
 
 std::string WritingError(const LineFormat& format, std::int32_t perLine, const std::optional<std::string>& label,

@@ -29,6 +29,11 @@ NumberError ParseCount(std::string_view text, bool allowHex, std::uint64_t& valu
 enum class RangeField { Offset, Length };
 std::string ParseRangeNumber(RangeField field, std::string_view text, std::uint64_t& value);
 
+// An alignment in bytes, as --align takes it: a power of two from 1 to
+// kMaxAlign, decimal or 0x hexadecimal. Sets `value` and returns an empty
+// text, or returns why `text` is not one.
+std::string ParseAlignment(std::string_view text, std::uint32_t& value);
+
 // Why lines of `format` with `perLine` values a line, under `label` when
 // there is one, placed as `placement` says, cannot be written: the label's
 // error first (LabelError), then the format's (FormatError), then the
@@ -42,9 +47,10 @@ std::string WritingError(const LineFormat& format, std::int32_t perLine, const s
 // that order, as bin2db labels several files: LabelOfFileName with
 // `prefix`. Sets `labels`, and returns why they cannot be, naming the file:
 // a label that the syntax's assemblers reserve (LabelError), or two that
-// clash (LabelsError). Empty when they can.
+// clash (LabelsError), with `remedy` after it (what the user can do: "give
+// --prefix"). Empty when they can.
 std::string FileLabels(const Syntax& syntax, std::span<const std::string> fileNames, std::string_view prefix,
-                       std::vector<std::string>& labels);
+                       std::vector<std::string>& labels, std::string_view remedy = "give --prefix");
 
 // The error of a start beyond the end of an input of `size` bytes; `name`
 // is the input as messages name it, quotes included where it has them.

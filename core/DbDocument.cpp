@@ -159,8 +159,7 @@ std::string LabelOfFileName(std::string_view fileName, std::string_view prefix) 
     return label;
 }
 
-std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels,
-                        std::span<const std::string> files) {
+std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels, std::span<const std::string> files) {
     // Every name the labels make, in lower case, with the file it comes
     // from: sorted, two of different files side by side clash.
     struct Made {
@@ -181,9 +180,8 @@ std::string LabelsError(const Syntax& syntax, std::span<const std::string> label
             add(labels[i] + "_end", i);
         add(labels[i] + "_size", i);
     }
-    std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
-        return a.key != b.key ? a.key < b.key : a.file < b.file;
-    });
+    std::stable_sort(made.begin(), made.end(),
+                     [](const Made& a, const Made& b) { return a.key != b.key ? a.key < b.key : a.file < b.file; });
     const auto file = [&](std::size_t i) {
         return "'" + (i < files.size() ? files[i] : labels[i]) + "'";
     };
@@ -192,13 +190,11 @@ std::string LabelsError(const Syntax& syntax, std::span<const std::string> label
     const Made* second = nullptr;
     for (std::size_t i = 0; i + 1 < made.size(); ++i)
         if (made[i].key == made[i + 1].key && made[i].file != made[i + 1].file &&
-            (!first || made[i].file < first->file ||
-             (made[i].file == first->file && made[i + 1].file < second->file)))
+            (!first || made[i].file < first->file || (made[i].file == first->file && made[i + 1].file < second->file)))
             first = &made[i], second = &made[i + 1];
     if (!first)
         return {};
-    return file(first->file) + " and " + file(second->file) + " would both define '" + second->name +
-           "': rename one, or give --prefix";
+    return file(first->file) + " and " + file(second->file) + " would both define '" + second->name + "'";
 }
 
 DbDocumentWriter::DbDocumentWriter(std::int32_t bytesPerLine, std::string_view lineEnd, const LineFormat& format,

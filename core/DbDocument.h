@@ -57,7 +57,8 @@ std::string LabelOfFileName(std::string_view fileName, std::string_view prefix =
 // Why the labels cannot stand together in `syntax`: two that are the same,
 // or one's NAME_end or NAME_size another's, in any case (some assemblers
 // take names in any case). `files` names the file of each label for the
-// message. Empty when they can.
+// message: "'a-b.bin' and 'a_b.bin' would both define 'a_b_bin'". Empty
+// when they can.
 std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels, std::span<const std::string> files);
 
 class DbDocumentWriter {

@@ -105,14 +105,16 @@ public:
     [[nodiscard]] virtual std::string FileName() const = 0;
 };
 
-// The texts of the range dialog's fields: a label, a start and a length.
+// The texts of the range dialog's fields: a label, a start and a length,
+// a section and an alignment.
 struct RangeTexts {
-    std::u16string label, start, length;
+    std::u16string label, start, length, section = {}, align = {};
 
     friend bool operator==(const RangeTexts&, const RangeTexts&) = default;
 };
 
-// The small dialog that asks for the label, start and length.
+// The small dialog that asks for the label, start and length, section and
+// alignment.
 class RangeDialog {
 public:
     virtual ~RangeDialog() = default;

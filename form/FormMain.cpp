@@ -87,6 +87,8 @@ constexpr const char* kLowerCaseKey = "lowerCase";
 constexpr const char* kWidthKey = "width";
 constexpr const char* kOrderKey = "order";
 constexpr const char* kOffsetsKey = "offsets";
+constexpr const char* kExportKey = "export";
+constexpr const char* kNulKey = "nul";
 constexpr const char* kFolderKey = "folder";
 
 std::string_view YesNo(bool value) { return value ? "true" : "false"; }
@@ -102,8 +104,8 @@ std::optional<bool> ReadYesNo(std::string_view text) {
 void FormMainLogic::RestoreChoices() {
     if (!parts_.choiceStore)
         return;
-    const ChoiceStore::Values kept =
-        parts_.choiceStore->Read({kSyntaxKey, kBaseKey, kLowerCaseKey, kWidthKey, kOrderKey, kOffsetsKey, kFolderKey});
+    const ChoiceStore::Values kept = parts_.choiceStore->Read(
+        {kSyntaxKey, kBaseKey, kLowerCaseKey, kWidthKey, kOrderKey, kOffsetsKey, kExportKey, kNulKey, kFolderKey});
     for (const auto& [key, value] : kept) {
         if (key == kSyntaxKey) {
             const auto syntaxes = Syntaxes();
@@ -123,6 +125,10 @@ void FormMainLogic::RestoreChoices() {
                 options_.order = value == "big" ? Endian::Big : Endian::Unsaid;
         } else if (key == kOffsetsKey) {
             options_.offsets = ReadYesNo(value).value_or(options_.offsets);
+        } else if (key == kExportKey) {
+            options_.exported = ReadYesNo(value).value_or(options_.exported);
+        } else if (key == kNulKey) {
+            options_.nul = ReadYesNo(value).value_or(options_.nul);
         } else if (key == kFolderKey) {
             lastFolder_ = value;
         }
@@ -142,6 +148,8 @@ void FormMainLogic::KeepChoices() const {
                                {kWidthKey, std::to_string(options_.width)},
                                {kOrderKey, options_.order == Endian::Big ? "big" : "little"},
                                {kOffsetsKey, std::string(YesNo(options_.offsets))},
+                               {kExportKey, std::string(YesNo(options_.exported))},
+                               {kNulKey, std::string(YesNo(options_.nul))},
                                {kFolderKey, lastFolder_}});
 }
 
@@ -164,8 +172,9 @@ std::vector<ListItem> SyntaxChoices() {
 const Syntax& FormMainLogic::ChosenSyntax() const {
     const auto syntaxes = Syntaxes();
     const int chosen = parts_.comboBox1.Selected();
-    return chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size() ? syntaxes[static_cast<std::size_t>(chosen)]
-                                                                             : syntaxes.front();
+    return chosen >= 0 && static_cast<std::size_t>(chosen) < syntaxes.size()
+               ? syntaxes[static_cast<std::size_t>(chosen)]
+               : syntaxes.front();
 }
 
 std::string RangeError(const RangeTexts& range) {
@@ -175,10 +184,13 @@ std::string RangeError(const RangeTexts& range) {
     } catch (const Exception& e) {
         return e.what();
     }
+    std::uint32_t align = 0;
+    if (const std::string text = ToUtf8(range.align); !text.empty())
+        return ParseAlignment(text, align);
     return {};
 }
 
-std::optional<LoadChoices> FormMainLogic::Choices() {
+std::optional<LoadChoices> FormMainLogic::Choices(const std::vector<std::string>& paths) {
     // Emptied first, so that every way out of the command leaves it empty.
     parts_.memo1.Clear();
     const std::int32_t bytesPerLine = StrToInt(ToUtf8(parts_.edit1.Text()));
@@ -195,20 +207,60 @@ std::optional<LoadChoices> FormMainLogic::Choices() {
                       .endian = options_.order};
     // In bin2db's order: the numbers as they are read, then the label, then
     // what the syntax's assemblers take.
+    if (const std::string error = RangeError(options_.range); !error.empty())
+        throw Exception(error);
     choices.start = RangeNumber(options_.range.start, RangeField::Offset, 0);
     choices.length = RangeNumber(options_.range.length, RangeField::Length, UINT64_MAX);
+    choices.placement.exported = options_.exported;
+    choices.placement.nul = options_.nul;
+    choices.placement.section = ToUtf8(options_.range.section);
+    if (const std::string align = ToUtf8(options_.range.align); !align.empty())
+        ParseAlignment(align, choices.placement.align);
     if (std::string label = ToUtf8(options_.range.label); !label.empty())
         choices.label = std::move(label);
-    if (std::string error = WritingError(choices.format, choices.perLine, choices.label); !error.empty())
+    // As bin2db: several files, or exported data without a label, are each
+    // named after their file.
+    const bool named = paths.size() > 1 || (!choices.label && options_.exported);
+    if (choices.label && paths.size() > 1)
+        throw Exception("A label names one file's data: several files are each named after their file");
+    if (std::string error = WritingError(choices.format, choices.perLine, choices.label, choices.placement, named);
+        !error.empty())
         throw Exception(error);
+    if (named && !paths.empty())
+        NameAfterFiles(paths, choices);
     return choices;
 }
 
-void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
+void FormMainLogic::NameAfterFiles(const std::vector<std::string>& paths, LoadChoices& choices) const {
+    std::vector<std::string> names;
+    for (const std::string& path : paths)
+        names.emplace_back(FileNameOf(path));
+    if (std::string error = FileLabels(ChosenSyntax(), names, {}, choices.labels, {}); !error.empty())
+        throw Exception(error);
+}
+
+std::string FormMainLogic::RangeCheck(const RangeTexts& range) const {
+    // What Load would refuse of these texts, with the choices as they are.
+    if (std::string error = RangeError(range); !error.empty())
+        return error;
+    const std::string label = ToUtf8(range.label);
+    const LineFormat format{.syntax = &ChosenSyntax()};
+    Placement placement;
+    placement.exported = options_.exported;
+    placement.section = ToUtf8(range.section);
+    if (const std::string align = ToUtf8(range.align); !align.empty())
+        ParseAlignment(align, placement.align);
+    if (!label.empty())
+        if (std::string error = LabelError(*format.syntax, label); !error.empty())
+            return error;
+    return PlacementError(format, placement, !label.empty() || options_.exported);
+}
+
+void FormMainLogic::Show(const std::vector<std::string>& paths, const LoadChoices& choices) {
     const BusyScope busy(parts_.busy);
     // The name and folder count once the file is chosen, shown or not.
-    loadedName_ = FileNameOf(path);
-    lastFolder_ = FolderOf(path);
+    loadedName_ = FileNameOf(paths.front());
+    lastFolder_ = FolderOf(paths.front());
     KeepChoices();
 
     // Whatever Step showed goes on every way out.
@@ -222,7 +274,7 @@ void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
     const std::string name = loadedName_;
     bool whole = false;
     try {
-        whole = LoadDbPieces(path, choices, parts_.memo1.LineEnd(), parts_.cost, parts_.memo1.PieceSize(),
+        whole = LoadDbPieces(paths, choices, parts_.memo1.LineEnd(), parts_.cost, parts_.memo1.PieceSize(),
                              [&](std::string_view piece, std::uint64_t done, std::uint64_t total) {
                                  parts_.memo1.AppendLines(piece);
                                  return !parts_.progress || parts_.progress->Step(name, done, total);
@@ -238,22 +290,22 @@ void FormMainLogic::Show(const std::string& path, const LoadChoices& choices) {
 }
 
 void FormMainLogic::Button1Click() {
-    const auto choices = Choices();
+    auto choices = Choices();
     if (!choices || !parts_.openDialog1.Execute(lastFolder_))
         return;
-    Show(parts_.openDialog1.FileName(), *choices);
+    const std::vector<std::string> paths{parts_.openDialog1.FileName()};
+    if (!choices->label && options_.exported)
+        NameAfterFiles(paths, *choices);
+    Show(paths, *choices);
 }
 
-void FormMainLogic::OpenFile(const std::string& path) {
-    if (const auto choices = Choices())
-        Show(path, *choices);
-}
+void FormMainLogic::OpenFile(const std::string& path) { DropFiles({path}); }
 
 void FormMainLogic::DropFiles(const std::vector<std::string>& paths) {
-    if (paths.size() != 1)
-        throw Exception("Only one file can be loaded at a time, and " + std::to_string(paths.size()) +
-                        " were dropped");
-    OpenFile(paths.front());
+    if (paths.empty())
+        return;
+    if (const auto choices = Choices(paths))
+        Show(paths, *choices);
 }
 
 void FormMainLogic::Edit1Change() { FilterNumericEdit(parts_.edit1); }
@@ -276,7 +328,9 @@ void FormMainLogic::MenuClick(menu::Command command) {
         case Command::BaseHex:
         case Command::BaseDec:
         case Command::BaseBin:
-            options_.base = command == Command::BaseHex ? Base::Hex : command == Command::BaseDec ? Base::Dec : Base::Bin;
+            options_.base = command == Command::BaseHex   ? Base::Hex
+                            : command == Command::BaseDec ? Base::Dec
+                                                          : Base::Bin;
             break;
         case Command::LowerCase:
             options_.lowerCase = !options_.lowerCase;
@@ -293,8 +347,14 @@ void FormMainLogic::MenuClick(menu::Command command) {
         case Command::Offsets:
             options_.offsets = !options_.offsets;
             break;
+        case Command::Export:
+            options_.exported = !options_.exported;
+            break;
+        case Command::Nul:
+            options_.nul = !options_.nul;
+            break;
         case Command::Range:
-            parts_.rangeDialog.Execute(options_.range, RangeError);
+            parts_.rangeDialog.Execute(options_.range, [this](const RangeTexts& texts) { return RangeCheck(texts); });
             break;
         case Command::None:
         case Command::Exit:
@@ -329,6 +389,10 @@ bool FormMainLogic::Checked(menu::Command command) const {
             return options_.order == Endian::Big;
         case Command::Offsets:
             return options_.offsets;
+        case Command::Export:
+            return options_.exported;
+        case Command::Nul:
+            return options_.nul;
         default:
             return false;
     }

@@ -31,7 +31,9 @@ struct WritingOptions {
     std::int32_t width = 1;
     Endian order = Endian::Unsaid;  // little-endian, as bin2db writes untold
     bool offsets = false;
-    RangeTexts range;
+    bool exported = false;  // --export
+    bool nul = false;       // --nul
+    RangeTexts range;       // and --section, --align
 };
 
 class FormMainLogic {
@@ -77,9 +79,10 @@ public:
     // the command line. Throws Exception with the message to show.
     void OpenFile(const std::string& path);
 
-    // Files dropped on the window: one is loaded as OpenFile loads it. More
-    // than one is refused, with Memo1 left as it is, for taking one of them
-    // would be a silent choice. Throws Exception with the message to show.
+    // Files dropped on the window: one is loaded as OpenFile loads it;
+    // several give one text, each file's lines under the label of its name,
+    // in the order given, exactly as bin2db writes them for those files.
+    // Throws Exception with the message to show.
     void DropFiles(const std::vector<std::string>& paths);
 
     // The change handler of Edit1: runs the filter on it.
@@ -114,10 +117,17 @@ public:
     [[nodiscard]] const std::string& LastFolder() const noexcept { return lastFolder_; }
 
 private:
-    // Empties Memo1 and reads the choices; none when the bytes per line are
-    // 0. Throws Exception for choices the lines cannot take.
-    std::optional<LoadChoices> Choices();
-    void Show(const std::string& path, const LoadChoices& choices);
+    // Empties Memo1 and reads the choices for the files `paths` (none yet:
+    // one file to come, as Load's); none when the bytes per line are 0.
+    // Throws Exception for choices the lines cannot take.
+    std::optional<LoadChoices> Choices(const std::vector<std::string>& paths = {});
+    void Show(const std::vector<std::string>& paths, const LoadChoices& choices);
+    // The labels of the files' data, after their names, as bin2db makes
+    // them. Throws Exception for names that cannot be labels.
+    void NameAfterFiles(const std::vector<std::string>& paths, LoadChoices& choices) const;
+    // What Load would refuse of the range dialog's texts, with the other
+    // choices as they are; empty when it would take them.
+    [[nodiscard]] std::string RangeCheck(const RangeTexts& range) const;
     [[nodiscard]] const Syntax& ChosenSyntax() const;
     void RestoreChoices();
     // Writes the choices to the store, all together.
@@ -129,8 +139,8 @@ private:
     std::string lastFolder_;
 };
 
-// Why a start or length that the range dialog holds cannot be read, with
-// bin2db's message; empty when both can.
+// Why a start, length or alignment that the range dialog holds cannot be
+// read, with bin2db's message; empty when they can.
 std::string RangeError(const RangeTexts& range);
 
 // The items of the syntax list: each syntax's name and its assemblers;

@@ -19,8 +19,8 @@ struct FormViews {
     // The parts the form logic works through: these views and the window's
     // dialogs.
     FormMainLogic::Parts Parts(OpenFileDialog& openDialog1, RangeDialog& rangeDialog, SaveFileDialog& saveDialog1,
-                               TextMemoryCost cost, std::function<void(bool)> busy,
-                               ChoiceStore* choiceStore = nullptr, ProgressView* progress = nullptr) {
+                               TextMemoryCost cost, std::function<void(bool)> busy, ChoiceStore* choiceStore = nullptr,
+                               ProgressView* progress = nullptr) {
         return {.edit1 = edit1,
                 .memo1 = memo1,
                 .openDialog1 = openDialog1,

@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+#include "form/Controls.h"
+
 namespace orvant::layout {
 
 struct Rect {
@@ -30,7 +32,9 @@ inline constexpr int kFontPoints = 8;  // a height of -11 pixels at 96 dpi
 // main window's, then the range dialog's: label, start and length, OK and
 // Cancel.
 #define ORVANT_MAIN_CONTROLS(X) X(Label1) X(Button1) X(Memo1) X(Edit1) X(Label2) X(ComboBox1)
-#define ORVANT_RANGE_CONTROLS(X) X(Label6) X(Edit2) X(Label7) X(Edit3) X(Label8) X(Edit4) X(Button2) X(Button3)
+#define ORVANT_RANGE_CONTROLS(X) \
+    X(Label6)                    \
+    X(Edit2) X(Label7) X(Edit3) X(Label8) X(Edit4) X(Label9) X(Edit5) X(Label10) X(Edit6) X(Button2) X(Button3)
 
 #define ORVANT_ENUMERATOR(name) name,
 enum class Control { ORVANT_MAIN_CONTROLS(ORVANT_ENUMERATOR) ORVANT_RANGE_CONTROLS(ORVANT_ENUMERATOR) };
@@ -81,11 +85,13 @@ inline constexpr std::array kControls{
     ControlRow{Control::ComboBox1, Kind::ChoiceList, {355, 8, 270, 21}, "", 3},
 };
 
-// The range dialog: which part of the file Load reads, and the label that
-// names it. A field left empty means none, the file's start, its end.
-inline constexpr char kRangeCaption[] = "C\xC3\xADmke, kezdet, hossz";  // Címke, kezdet, hossz
+// The range dialog: which part of the file Load reads, the label that
+// names it, and where a build places it: the section and the alignment. A
+// field left empty means none, the file's start, its end, no section (or,
+// exported, the syntax's own), no alignment.
+inline constexpr char kRangeCaption[] = "C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s";  // Címke, rész, elhelyezés
 inline constexpr int kRangeWidth = 258;
-inline constexpr int kRangeHeight = 126;
+inline constexpr int kRangeHeight = 180;
 inline constexpr std::array kRangeControls{
     ControlRow{Control::Label6, Kind::Label, {8, 11, 60, 13}, "&C\xC3\xADmke:", kNoTab,  // Címke:
                Anchor::TopLeft, Control::Edit2},
@@ -96,9 +102,21 @@ inline constexpr std::array kRangeControls{
     ControlRow{Control::Label8, Kind::Label, {8, 65, 60, 13}, "&Hossz:", kNoTab, Anchor::TopLeft, Control::Edit4},
     ControlRow{Control::Edit4, Kind::Field, {72, 62, 178, 21}, "", 2, Anchor::TopLeft, std::nullopt,
                "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"},  // a fájl végéig
+    ControlRow{Control::Label9, Kind::Label, {8, 92, 60, 13}, "&Szakasz:", kNoTab, Anchor::TopLeft, Control::Edit5},  // Szakasz:
+    ControlRow{Control::Edit5, Kind::Field, {72, 89, 178, 21}, "", 3, Anchor::TopLeft, std::nullopt, "nincs"},
+    ControlRow{Control::Label10, Kind::Label, {8, 119, 60, 13}, "&Igaz\xC3\xADt\xC3\xA1s:", kNoTab,  // Igazítás:
+               Anchor::TopLeft, Control::Edit6},
+    ControlRow{Control::Edit6, Kind::Field, {72, 116, 178, 21}, "", 4, Anchor::TopLeft, std::nullopt, "nincs"},
     // OK takes Enter, Cancel (Mégse) takes Esc.
-    ControlRow{Control::Button2, Kind::Button, {94, 93, 75, 25}, "OK", 3},
-    ControlRow{Control::Button3, Kind::Button, {175, 93, 75, 25}, "M\xC3\xA9gse", 4},
+    ControlRow{Control::Button2, Kind::Button, {94, 147, 75, 25}, "OK", 5},
+    ControlRow{Control::Button3, Kind::Button, {175, 147, 75, 25}, "M\xC3\xA9gse", 6},
+};
+
+// The range dialog's fields, each with the text of RangeTexts it shows.
+inline constexpr std::array kRangeFields{
+    std::pair{Control::Edit2, &RangeTexts::label},  std::pair{Control::Edit3, &RangeTexts::start},
+    std::pair{Control::Edit4, &RangeTexts::length}, std::pair{Control::Edit5, &RangeTexts::section},
+    std::pair{Control::Edit6, &RangeTexts::align},
 };
 // clang-format on
 

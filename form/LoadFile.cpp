@@ -29,15 +29,18 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
 namespace {
 
 // The chosen part of the file, read whole after the checks that LoadDbText
-// lists.
+// lists; `before` bytes of other files are held beside it, whose text
+// `sizes` holds, and the file's size is added there.
 std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& choices,
-                                   const DbDocumentWriter& document, const TextMemoryCost& cost) {
+                                   const DbDocumentWriter& document, const TextMemoryCost& cost, std::uint64_t before,
+                                   std::vector<std::uint64_t>& sizes) {
     InputFile file(path);
     const auto pastEnd = [&](std::uint64_t size) {
         return Exception(OffsetPastEndError('"' + path + '"', choices.start, size));
     };
     const auto requireMemory = [&](std::uint64_t size) {
-        RequireMemoryFor(size, document.TextSizeBound(size), cost, AvailableMemory());
+        sizes.push_back(size);
+        RequireMemoryFor(SaturatingAdd(before, size), document.TextSizeBound(sizes), cost, AvailableMemory());
     };
 
     std::vector<std::uint8_t> bytes;
@@ -47,7 +50,7 @@ std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& c
         if (choices.start > size)
             throw pastEnd(size);
         const std::uint64_t count = std::min(choices.length, size - choices.start);
-        RequireInMemorySize(count);
+        RequireInMemorySize(SaturatingAdd(before, count));
         requireMemory(count);
         bytes = file.ReadAt(choices.start, count);
     } else {
@@ -58,9 +61,17 @@ std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& c
         const std::uint64_t count = std::min<std::uint64_t>(choices.length, bytes.size() - choices.start);
         bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(choices.start));
         bytes.resize(static_cast<std::size_t>(count));
+        RequireInMemorySize(SaturatingAdd(before, count));
         requireMemory(count);
     }
     return bytes;
+}
+
+// The document that `choices` asks for.
+DbDocumentWriter DocumentOf(const LoadChoices& choices, std::string_view lineEnd) {
+    if (!choices.labels.empty())
+        return {choices.perLine, lineEnd, choices.format, choices.labels, choices.placement};
+    return {choices.perLine, lineEnd, choices.format, choices.label, choices.placement};
 }
 
 // A string of `size` characters, or "Out of memory".
@@ -80,8 +91,9 @@ std::string TextOfSize(std::uint64_t size) {
 
 std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                        const TextMemoryCost& cost) {
-    DbDocumentWriter document(choices.perLine, lineEnd, choices.format, choices.label);
-    const std::vector<std::uint8_t> bytes = ReadPart(path, choices, document, cost);
+    DbDocumentWriter document = DocumentOf(choices, lineEnd);
+    std::vector<std::uint64_t> sizes;
+    const std::vector<std::uint8_t> bytes = ReadPart(path, choices, document, cost, 0, sizes);
     std::string text = TextOfSize(document.ExactTextSize(bytes));
     document.End(document.Write(bytes, text.data()));
     return text;
@@ -89,32 +101,49 @@ std::string LoadDbText(const std::string& path, const LoadChoices& choices, std:
 
 bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                   const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take) {
-    DbDocumentWriter document(choices.perLine, lineEnd, choices.format, choices.label);
-    const std::vector<std::uint8_t> part = ReadPart(path, choices, document, cost);
+    return LoadDbPieces(std::vector<std::string>{path}, choices, lineEnd, cost, pieceSize, take);
+}
+
+bool LoadDbPieces(const std::vector<std::string>& paths, const LoadChoices& choices, std::string_view lineEnd,
+                  const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take) {
+    DbDocumentWriter document = DocumentOf(choices, lineEnd);
+    // Every file is read, and checked, before the first piece.
+    std::vector<std::vector<std::uint8_t>> parts;
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t total = 0;
+    for (const std::string& path : paths) {
+        parts.push_back(ReadPart(path, choices, document, cost, total, sizes));
+        total += parts.back().size();
+    }
     // Whole lines of values to a piece, as many as fit its size.
-    const std::size_t lineBytes = static_cast<std::size_t>(choices.perLine) * static_cast<std::size_t>(choices.format.width);
+    const std::size_t lineBytes =
+        static_cast<std::size_t>(choices.perLine) * static_cast<std::size_t>(choices.format.width);
     const std::uint64_t lineSize = document.LongestLineSize() + lineEnd.size();
     const std::size_t chunk = lineBytes * static_cast<std::size_t>(std::max<std::uint64_t>(pieceSize / lineSize, 1));
 
-    const std::span<const std::uint8_t> bytes(part);
     std::string piece;
-    std::size_t done = 0;
-    do {
-        const std::size_t count = std::min(chunk, bytes.size() - done);
-        const bool last = done + count == bytes.size();
-        // The most this chunk can write from the writer's state; the buffer
-        // only grows.
-        const std::size_t most =
-            SaturatingAdd(document.MaxTextSize(count), last ? document.MaxEndSize() : std::size_t{0});
-        if (most > piece.size())
-            piece = TextOfSize(most);
-        char* out = document.Write(bytes.subspan(done, count), piece.data());
-        done += count;
-        if (last)
-            out = document.End(out);
-        if (!take(std::string_view(piece.data(), static_cast<std::size_t>(out - piece.data())), done, bytes.size()))
-            return false;
-    } while (done < bytes.size());
+    std::uint64_t done = 0;
+    for (std::size_t f = 0; f < parts.size(); ++f) {
+        const std::span<const std::uint8_t> bytes(parts[f]);
+        std::size_t at = 0;
+        do {
+            const std::size_t count = std::min(chunk, bytes.size() - at);
+            const bool last = at + count == bytes.size();
+            // The most this chunk can write from the writer's state; the
+            // buffer only grows.
+            const std::size_t most =
+                SaturatingAdd(document.MaxTextSize(count), last ? document.MaxEndSize() : std::size_t{0});
+            if (most > piece.size())
+                piece = TextOfSize(most);
+            char* out = document.Write(bytes.subspan(at, count), piece.data());
+            at += count;
+            done += count;
+            if (last)
+                out = f + 1 == parts.size() ? document.End(out) : document.EndFile(out);
+            if (!take(std::string_view(piece.data(), static_cast<std::size_t>(out - piece.data())), done, total))
+                return false;
+        } while (at < bytes.size());
+    }
     return true;
 }
 

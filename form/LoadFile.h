@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/DbDocument.h"
 #include "core/DbLines.h"
 
 namespace orvant {
@@ -29,7 +31,11 @@ struct LoadChoices {
     LineFormat format;
     std::optional<std::string> label;
     std::uint64_t start = 0;
-    std::uint64_t length = UINT64_MAX;  // at most this many bytes from start
+    std::uint64_t length = UINT64_MAX;  // at most this many bytes from start, of each file
+    // Several files: the label of each, in order (FileLabels), in place of
+    // `label`; and how the data goes into a build.
+    std::vector<std::string> labels;
+    Placement placement;
 };
 
 // The lines of the chosen part of the file at `path` in `choices`, each
@@ -63,6 +69,12 @@ using TakePiece = std::function<bool(std::string_view piece, std::uint64_t done,
 // piece, perhaps empty. Returns false when `take` stopped the work, true
 // when it took every piece. Throws as LoadDbText, before the first piece.
 bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
+                  const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
+// The same for several files, dropped at once: one text that holds each
+// file's lines in order, under the labels of `choices.labels`, as bin2db
+// writes it for the files. The in-memory copy holds them all: its limit is
+// their sum's. Throws as LoadDbText, naming the file.
+bool LoadDbPieces(const std::vector<std::string>& paths, const LoadChoices& choices, std::string_view lineEnd,
                   const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
 
 // Throws "Out of memory" unless a file of `fileSize` bytes whose text has

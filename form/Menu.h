@@ -28,6 +28,8 @@ enum class Command : std::uint16_t {
     OrderLittle,
     OrderBig,
     Offsets,
+    Export,
+    Nul,
     Range,
     About,
 };
@@ -79,7 +81,9 @@ inline constexpr std::array kMenuBar{
     Row{2, Kind::Radio, Command::OrderBig, "&magas b\xC3\xA1jt el\xC3\xB6l"},  // magas bájt elöl
     Row{1, Kind::Check, Command::Offsets, "&Eltol\xC3\xA1sok megjegyz\xC3\xA9sben"},  // Eltolások megjegyzésben
     Row{1, Kind::Separator, Command::None, ""},
-    Row{1, Kind::Command, Command::Range, "&C\xC3\xADmke, kezdet, hossz..."},  // Címke, kezdet, hossz...
+    Row{1, Kind::Check, Command::Export, "C\xC3\xADmk\xC3\xA9k e&xport\xC3\xA1l\xC3\xA1sa"},  // Címkék exportálása
+    Row{1, Kind::Check, Command::Nul, "&Nulla b\xC3\xA1jt az adatok ut\xC3\xA1n"},  // Nulla bájt az adatok után
+    Row{1, Kind::Command, Command::Range, "&C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s..."},  // Címke, rész, elhelyezés...
 
     Row{0, Kind::Menu, Command::None, "&S\xC3\xBAg\xC3\xB3"},  // Súgó
     Row{1, Kind::Command, Command::About, "&N\xC3\xA9vjegy"},  // Névjegy

@@ -71,7 +71,10 @@ QWidget* TFormRange::Component(layout::Control control) const {
 }
 
 orvant::RangeTexts TFormRange::Texts() const {
-    return {Edit2->text().toStdU16String(), Edit3->text().toStdU16String(), Edit4->text().toStdU16String()};
+    orvant::RangeTexts texts;
+    for (const auto& [control, text] : layout::kRangeFields)
+        texts.*text = qobject_cast<QLineEdit*>(Component(control))->text().toStdU16String();
+    return texts;
 }
 
 void TFormRange::Button2Click() {
@@ -82,9 +85,8 @@ void TFormRange::Button2Click() {
 }
 
 bool TFormRange::Execute(orvant::RangeTexts& texts, const Check& check) {
-    Edit2->setText(QString::fromStdU16String(texts.label));
-    Edit3->setText(QString::fromStdU16String(texts.start));
-    Edit4->setText(QString::fromStdU16String(texts.length));
+    for (const auto& [control, text] : layout::kRangeFields)
+        qobject_cast<QLineEdit*>(Component(control))->setText(QString::fromStdU16String(texts.*text));
     Edit2->setFocus();
     Edit2->selectAll();
     check_ = &check;

@@ -1,4 +1,5 @@
-// The range dialog on Qt: the label, start and length of the next Load.
+// The range dialog on Qt: the label, start and length of the next Load,
+// and the section and alignment of its data.
 #pragma once
 
 #include <QDialog>
@@ -29,6 +30,10 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLabel* Label8 = nullptr;
     QLineEdit* Edit4 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* Edit6 = nullptr;
     QPushButton* Button2 = nullptr;  // OK
     QPushButton* Button3 = nullptr;  // Mégse (Cancel)
 

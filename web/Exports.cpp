@@ -9,6 +9,7 @@
 // when the page asks for it. A larger one is handed over piece by piece.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,9 +73,10 @@ EMSCRIPTEN_KEEPALIVE const char* orvant_error() { return error.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* orvant_text() { return text.data(); }
 EMSCRIPTEN_KEEPALIVE double orvant_text_size() { return static_cast<double>(text.size()); }
 
-// Starts a conversion of an input of `inputSize` bytes: 0 with the message
-// in orvant_error(); 2 when it keeps its document, 1 when it hands it over.
-EMSCRIPTEN_KEEPALIVE int orvant_start(const char* args, int size, const char* name, double inputSize) {
+// Starts a conversion of `files` inputs of `inputSize` bytes in all: 0 with
+// the message in orvant_error(); 2 when it keeps its document, 1 when it
+// hands it over.
+EMSCRIPTEN_KEEPALIVE int orvant_start(const char* args, int size, const char* name, double inputSize, int files) {
     error.clear();
     text = {};
     keepEnd = nullptr;
@@ -83,7 +85,9 @@ EMSCRIPTEN_KEEPALIVE int orvant_start(const char* args, int size, const char* na
     conversion = orvant::web::Conversion::Start(list, name, error);
     if (!conversion)
         return 0;
-    const std::uint64_t bound = conversion->TextSizeBound(static_cast<std::uint64_t>(inputSize));
+    // Each file past the first adds at most an end's text.
+    const std::uint64_t bound = conversion->TextSizeBound(static_cast<std::uint64_t>(inputSize)) +
+                                static_cast<std::uint64_t>(std::max(files, 1) - 1) * conversion->MaxEndSize();
     if (bound > kKeep)
         return 1;
     if (bound > keptRoom) {
@@ -124,6 +128,21 @@ EMSCRIPTEN_KEEPALIVE double orvant_end() {
     }
     // The text lives in the conversion: kept until the next one starts.
     text = conversion->End(error);
+    return error.empty() ? static_cast<double>(text.size()) : -1;
+}
+
+// Ends the current file of several, whose bytes were written, before the
+// file `name`: the text's size at orvant_text() (0 while the document is
+// kept), or -1 with the message in orvant_error().
+EMSCRIPTEN_KEEPALIVE double orvant_next(const char* name) {
+    if (keepEnd) {
+        char* const end = conversion->EndFileAt(keepEnd, name, error);
+        if (!end)
+            return -1;
+        keepEnd = end;
+        return 0;
+    }
+    text = conversion->EndFile(name, error);
     return error.empty() ? static_cast<double>(text.size()) : -1;
 }
 

@@ -66,8 +66,8 @@ bin2db::Options OptionsOf(std::span<const std::string_view> args) {
     const bin2db::Command command = bin2db::ParseArguments(args);
     if (command.action != bin2db::Action::Run)
         throw bin2db::UsageError{"the page runs no --help, --version or --list-syntaxes"};
-    if (command.options.inputs != std::vector<std::string>{"-"} || command.options.output)
-        throw bin2db::UsageError{"the page gives the input and takes the output itself"};
+    if (command.options.output || command.options.depfile || command.options.header)
+        throw bin2db::UsageError{"the page takes the output itself"};
     return command.options;
 }
 
@@ -134,6 +134,12 @@ std::vector<PageText> PageTexts() {
         {"startHint", HintOf(Control::Edit3), "the file's start"},
         {"length", ControlWords(Control::Label8), "Length:"},
         {"lengthHint", HintOf(Control::Edit4), "to the file's end"},
+        {"export", MenuWords(Command::Export), "Export labels"},
+        {"nul", MenuWords(Command::Nul), "Zero byte after the data"},
+        {"section", ControlWords(Control::Label9), "Section:"},
+        {"sectionHint", HintOf(Control::Edit5), "none"},
+        {"align", ControlWords(Control::Label10), "Alignment:"},
+        {"alignHint", HintOf(Control::Edit6), "none"},
         {"copy", MenuWords(Command::CopyAll), "Copy all lines"},
         {"save", MenuWords(Command::Save), "Save"},
         {"cancel", ControlWords(Control::Button3), "Cancel"},
@@ -141,8 +147,10 @@ std::vector<PageText> PageTexts() {
         {"target", "C\xC3\xA9l (GNU as)", "Target (GNU as)"},
         {"download", "Let\xC3\xB6lt\xC3\xA9s", "Download"},
         {"language", "Nyelv", "Language"},
-        {"drop", "Vagy h\xC3\xBAzzon egy f\xC3\xA1jlt b\xC3\xA1rhov\xC3\xA1 az oldalon.",
-         "Or drop a file anywhere on the page."},
+        {"drop",
+         "Vagy h\xC3\xBAzzon egy vagy t\xC3\xB6"
+         "bb f\xC3\xA1jlt b\xC3\xA1rhov\xC3\xA1 az oldalon.",
+         "Or drop one or more files anywhere on the page."},
         {"lines", "Sorok", "Lines"},
         {"reverse", "Sorokb\xC3\xB3l b\xC3\xA1jtok", "Lines back to bytes"},
         {"reverseHint", "Illesszen be vagy h\xC3\xBAzzon ide sorokat.", "Paste or drop lines here."},
@@ -227,7 +235,7 @@ std::unique_ptr<Conversion> Conversion::Start(std::span<const std::string_view> 
 Conversion::Conversion(const bin2db::Options& options, std::string_view inputName)
     : options_(options),
       inputName_(inputName),
-      document_(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.label),
+      document_(options.perLine, options.crlf ? "\r\n" : "\n", options.format, options.labels, options.placement),
       toSkip_(options.skip),
       left_(options.length) {}
 
@@ -244,7 +252,14 @@ std::size_t Conversion::MaxTextSize(std::size_t inputSize) const noexcept {
 }
 
 std::uint64_t Conversion::TextSizeBound(std::uint64_t inputSize) const noexcept {
-    const std::uint64_t taken = std::min(inputSize - std::min(inputSize, options_.skip), options_.length);
+    const std::uint64_t sizes[] = {inputSize};
+    return TextSizeBound(sizes);
+}
+
+std::uint64_t Conversion::TextSizeBound(std::span<const std::uint64_t> sizes) const noexcept {
+    std::vector<std::uint64_t> taken;
+    for (const std::uint64_t size : sizes)
+        taken.push_back(std::min(size - std::min(size, options_.skip), options_.length));
     const std::uint64_t text = document_.TextSizeBound(taken);
     return text > UINT64_MAX - MaxEndSize() ? UINT64_MAX : text + MaxEndSize();
 }
@@ -264,6 +279,24 @@ char* Conversion::EndAt(char* out, std::string& error) {
         return nullptr;
     }
     return document_.End(out);
+}
+
+char* Conversion::EndFileAt(char* out, std::string_view nextName, std::string& error) {
+    if (toSkip_ > 0) {
+        error = OffsetPastEndError('"' + inputName_ + '"', options_.skip, options_.skip - toSkip_);
+        return nullptr;
+    }
+    // Each file from its own start, past its own skip, at most its length.
+    toSkip_ = options_.skip;
+    left_ = options_.length;
+    inputName_ = nextName;
+    return document_.EndFile(out);
+}
+
+std::string_view Conversion::EndFile(std::string_view nextName, std::string& error) {
+    char* const text = Room(MaxEndSize());
+    char* const end = EndFileAt(text, nextName, error);
+    return end ? std::string_view(text, static_cast<std::size_t>(end - text)) : std::string_view();
 }
 
 std::string_view Conversion::Write(std::span<const std::uint8_t> bytes) {

@@ -24,15 +24,23 @@ std::string CatalogueJson();
 // Bytes into lines, as `bin2db ARGS` writes them, fed in pieces.
 class Conversion {
 public:
-    // The conversion that `args` (bin2db's arguments, without a file)
-    // asks for; none, with bin2db's message in `error`, when they cannot be
-    // followed or ask for the reverse.
-    // `inputName` names the input in messages, as bin2db names its file.
+    // The conversion that `args` (bin2db's arguments; the files' names, which
+    // label their data as bin2db labels it, but no output) asks for; none,
+    // with bin2db's message in `error`, when they cannot be followed or ask
+    // for the reverse. `inputName` names the first input in messages, as
+    // bin2db names its file. The files' bytes come in turn, each file
+    // ended with EndFile before the next.
     static std::unique_ptr<Conversion> Start(std::span<const std::string_view> args, std::string_view inputName,
                                              std::string& error);
 
     // The text of the next bytes of the input; valid until the next call.
     std::string_view Write(std::span<const std::uint8_t> bytes);
+    // The text that ends the current file, of several, whose bytes were
+    // written; the next bytes are those of the file `nextName`. Empty,
+    // with the message in `error`, when the file ended before the start it
+    // was told to skip to.
+    std::string_view EndFile(std::string_view nextName, std::string& error);
+    char* EndFileAt(char* out, std::string_view nextName, std::string& error);
     // The text that ends the document; empty, with the message in `error`,
     // when the input ended before the start it was told to skip to.
     std::string_view End(std::string& error);
@@ -45,9 +53,10 @@ public:
     [[nodiscard]] std::size_t MaxTextSize(std::size_t inputSize) const noexcept;
     [[nodiscard]] std::size_t MaxEndSize() const noexcept { return document_.MaxEndSize(); }
     // The most characters of the whole document of an input of `inputSize`
-    // bytes, its start and length taken into account; UINT64_MAX when that
-    // does not fit.
+    // bytes, or of files of `sizes` bytes, each one's start and length taken
+    // into account; UINT64_MAX when that does not fit.
     [[nodiscard]] std::uint64_t TextSizeBound(std::uint64_t inputSize) const noexcept;
+    [[nodiscard]] std::uint64_t TextSizeBound(std::span<const std::uint64_t> sizes) const noexcept;
 
 private:
     Conversion(const bin2db::Options& options, std::string_view inputName);

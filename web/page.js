@@ -9,7 +9,7 @@ const kProgressFrom = 4 << 20;   // files larger than this show a progress bar
 const $ = (id) => document.getElementById(id);
 let catalogue = null;
 let language = 'hu';
-let file = null;         // the file whose lines are shown
+let files = [];         // the files whose lines are shown, in order
 let result = null;       // the last lines: {blob(), name, text when shown}
 let running = 0;         // the number of the conversion under way
 let statusText = () => '';
@@ -70,6 +70,12 @@ function writingArguments() {
   if ($('label').value.trim() !== '') args.push('--label', $('label').value.trim());
   if ($('start').value.trim() !== '') args.push('--skip', $('start').value.trim());
   if ($('length').value.trim() !== '') args.push('--length', $('length').value.trim());
+  if ($('export').checked) args.push('--export');
+  if ($('nul').checked) args.push('--nul');
+  if ($('section').value.trim() !== '') args.push('--section', $('section').value.trim());
+  if ($('align').value.trim() !== '') args.push('--align', $('align').value.trim());
+  // The files' names: bin2db labels each file's data after its name.
+  args.push('--', ...files.map((f) => f.name));
   return args;
 }
 
@@ -178,12 +184,14 @@ async function finish(current, answer) {
 }
 
 function convert() {
-  if (!file) return;
+  if (!files.length) return;
   clearLines();
-  run({type: 'convert', args: writingArguments(), input: file, name: file.name}, file.size, async (output, current) => {
+  const total = files.reduce((sum, f) => sum + f.size, 0);
+  const shown = files.map((f) => f.name).join(', ');
+  run({type: 'convert', args: writingArguments(), inputs: files}, total, async (output, current) => {
     const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
-    const name = file.name.replace(/\.[^.]*$/, '') + extension;
+    const name = files[0].name.replace(/\.[^.]*$/, '') + extension;
     const lines = size <= kShowLimit ? await output.text() : null;
     if (!current()) return;
     // The Blob is made when it is asked for: Download comes later, if at all.
@@ -195,9 +203,9 @@ function convert() {
       result.text = lines;
       $('lines').value = lines;
       $('copy').disabled = false;
-      statusText = () => text('done') + file.name + ', ' + size + text('characters');
+      statusText = () => text('done') + shown + ', ' + size + text('characters');
     } else {
-      statusText = () => text('done') + file.name + ', ' + size + text('characters') + '. ' + text('tooLarge');
+      statusText = () => text('done') + shown + ', ' + size + text('characters') + '. ' + text('tooLarge');
     }
     $('status').textContent = statusText();
     setState('done');
@@ -260,13 +268,13 @@ $('language').addEventListener('change', () => {
 $('load').addEventListener('click', () => $('file').click());
 $('file').addEventListener('change', () => {
   if ($('file').files.length) {
-    file = $('file').files[0];
-    $('fileName').textContent = file.name;
+    files = [$('file').files[0]];
+    $('fileName').textContent = files[0].name;
     convert();
   }
 });
 for (const id of ['perLine', 'syntax', 'base', 'lower', 'width', 'order', 'offsets', 'label', 'start', 'length',
-                  'lineEnds'])
+                  'export', 'nul', 'section', 'align', 'lineEnds'])
   $(id).addEventListener('change', convert);
 $('copy').addEventListener('click', async () => {
   await navigator.clipboard.writeText(result.text);
@@ -278,8 +286,8 @@ $('reverseRun').addEventListener('click', () => {
   reverse(new Blob([$('reverseText').value]), 'lines.txt');
 });
 
-// A file dropped anywhere: lines onto the reverse's area, any other file
-// to be written as lines.
+// Files dropped anywhere: lines onto the reverse's area, any others to be
+// written as lines.
 document.addEventListener('dragover', (event) => {
   event.preventDefault();
   document.body.classList.add('dragging');
@@ -288,13 +296,14 @@ document.addEventListener('dragleave', () => document.body.classList.remove('dra
 document.addEventListener('drop', (event) => {
   event.preventDefault();
   document.body.classList.remove('dragging');
-  const dropped = event.dataTransfer.files[0];
-  if (!dropped) return;
+  const dropped = [...event.dataTransfer.files];
+  if (!dropped.length) return;
   if (event.target === $('reverseText')) {
-    reverse(dropped, dropped.name);
+    reverse(dropped[0], dropped[0].name);
   } else {
-    file = dropped;
-    $('fileName').textContent = file.name;
+    // Several files: one text, each file's lines under the label of its name.
+    files = dropped;
+    $('fileName').textContent = files.map((f) => f.name).join(', ');
     convert();
   }
 });

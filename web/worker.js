@@ -1,5 +1,6 @@
 // The page's worker: runs the module on a file, a piece at a time, off the
-// page's thread. In: {type: 'convert' | 'reverse', id, args, input, name},
+// page's thread. In: {type: 'convert', id, args, inputs} (Files, their
+// names among the arguments), {type: 'reverse', id, args, input, name},
 // and {type: 'fetch', id} for a kept document. Out: {type: 'catalogue',
 // json}; then for each job, by its id: {type: 'progress', done, total},
 // {type: 'output', bytes} (in order, handed over, not copied), and at last
@@ -40,42 +41,51 @@ function reporter(id) {
   };
 }
 
-// The lines of the file `input`: its stream gathered into pieces of kPiece
-// bytes in the module's memory, while the browser reads ahead.
+// The lines of the files `inputs`, one after another: each one's stream
+// gathered into pieces of kPiece bytes in the module's memory, while the
+// browser reads ahead.
 let keptId = 0;  // the job whose document the module keeps
 
-async function convert({id, args, input, name}) {
+async function convert({id, args, inputs}) {
   const report = reporter(id);
   keptId = 0;
+  const total = inputs.reduce((sum, input) => sum + input.size, 0);
   const started = withText(args.join('\0'), (at, size) =>
-    withText(name, (nameAt) => module._orvant_start(at, size, nameAt, input.size)));
+    withText(inputs[0].name, (nameAt) => module._orvant_start(at, size, nameAt, total, inputs.length)));
   if (!started) return report.moduleError();
   const keeps = started === 2;
-  const stream = input.stream().getReader();
   let done = 0;
-  let rest = null;  // what of a chunk did not fit the last piece
-  for (let ended = false; !ended;) {
-    const room = module._orvant_input(kPiece);
-    let filled = 0;
-    while (filled < kPiece) {
-      if (!rest) {
-        const next = await stream.read();
-        if (next.done) {
-          ended = true;
-          break;
-        }
-        rest = next.value;
-      }
-      const take = Math.min(rest.length, kPiece - filled);
-      module.HEAPU8.set(rest.subarray(0, take), room + filled);
-      filled += take;
-      rest = take < rest.length ? rest.subarray(take) : null;
-    }
-    if (filled > 0) {
-      const size = module._orvant_write(filled);
+  for (let i = 0; i < inputs.length; ++i) {
+    if (i > 0) {
+      const size = withText(inputs[i].name, (nameAt) => module._orvant_next(nameAt));
+      if (size < 0) return report.moduleError();
       report.output(module._orvant_text(), size);
-      done += filled;
-      report.progress(done, input.size);
+    }
+    const stream = inputs[i].stream().getReader();
+    let rest = null;  // what of a chunk did not fit the last piece
+    for (let ended = false; !ended;) {
+      const room = module._orvant_input(kPiece);
+      let filled = 0;
+      while (filled < kPiece) {
+        if (!rest) {
+          const next = await stream.read();
+          if (next.done) {
+            ended = true;
+            break;
+          }
+          rest = next.value;
+        }
+        const take = Math.min(rest.length, kPiece - filled);
+        module.HEAPU8.set(rest.subarray(0, take), room + filled);
+        filled += take;
+        rest = take < rest.length ? rest.subarray(take) : null;
+      }
+      if (filled > 0) {
+        const size = module._orvant_write(filled);
+        report.output(module._orvant_text(), size);
+        done += filled;
+        report.progress(done, total);
+      }
     }
   }
   const end = module._orvant_end();

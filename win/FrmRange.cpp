@@ -27,8 +27,8 @@ int TFormRange::IdOf(layout::Control control) {
 
 HWND& TFormRange::Slot(layout::Control control) {
     switch (control) {
-#define ORVANT_SLOT(name)        \
-    case layout::Control::name:  \
+#define ORVANT_SLOT(name)       \
+    case layout::Control::name: \
         return name;
         ORVANT_RANGE_CONTROLS(ORVANT_SLOT)
 #undef ORVANT_SLOT
@@ -54,7 +54,9 @@ bool TFormRange::Execute(RangeTexts& texts, const Check& check) {
 void TFormRange::Build(HWND dialog) {
     Handle = dialog;
     const int dpi = static_cast<int>(*dpi_);
-    const auto scale = [dpi](int pixels) { return ::MulDiv(pixels, dpi, 96); };
+    const auto scale = [dpi](int pixels) {
+        return ::MulDiv(pixels, dpi, 96);
+    };
     ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption)));
     // Created in the layout's order, which is the tab order, each label
     // just before its field, where the dialog manager looks for the field
@@ -68,14 +70,18 @@ void TFormRange::Build(HWND dialog) {
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(*font_), FALSE);
         Slot(row.id) = child;
     }
-    ::SetWindowTextW(Edit2, Wide(texts_->label));
-    ::SetWindowTextW(Edit3, Wide(texts_->start));
-    ::SetWindowTextW(Edit4, Wide(texts_->length));
+    for (const auto& [control, text] : layout::kRangeFields)
+        ::SetWindowTextW(Slot(control), Wide((*texts_).*text));
     // The client area as designed, centred over the owner.
     CentreOver(owner_, dialog, kStyle, scale(layout::kRangeWidth), scale(layout::kRangeHeight), SWP_NOACTIVATE);
 }
 
-RangeTexts TFormRange::Texts() const { return {WindowText(Edit2), WindowText(Edit3), WindowText(Edit4)}; }
+RangeTexts TFormRange::Texts() const {
+    RangeTexts texts;
+    for (const auto& [control, text] : layout::kRangeFields)
+        texts.*text = WindowText(const_cast<TFormRange*>(this)->Slot(control));
+    return texts;
+}
 
 INT_PTR CALLBACK TFormRange::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<TFormRange*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
@@ -119,9 +125,11 @@ INT_PTR CALLBACK TFormRange::DialogProc(HWND hwnd, UINT message, WPARAM wParam, 
             ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
             return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
         case WM_DESTROY:
-            if (self)
-                self->Handle = self->Label6 = self->Edit2 = self->Label7 = self->Edit3 = self->Label8 = self->Edit4 =
-                    self->Button2 = self->Button3 = nullptr;
+            if (self) {
+                self->Handle = nullptr;
+                for (const layout::ControlRow& row : layout::kRangeControls)
+                    self->Slot(row.id) = nullptr;
+            }
             return FALSE;
         default:
             return FALSE;

@@ -1,5 +1,5 @@
 // The range dialog on the Win32 API: the label, start and length of the
-// next Load, in a modal dialog that the dialog manager runs (Tab, Enter
+// next Load, and the section and alignment of its data, in a modal dialog that the dialog manager runs (Tab, Enter
 // for OK, Esc for Cancel, the labels' access keys).
 #pragma once
 
@@ -27,7 +27,8 @@ public:
 
     // While the dialog is shown: its window and its components.
     HWND Handle = nullptr;
-    HWND Label6 = nullptr, Edit2 = nullptr, Label7 = nullptr, Edit3 = nullptr, Label8 = nullptr, Edit4 = nullptr;
+    HWND Label6 = nullptr, Edit2 = nullptr, Label7 = nullptr, Edit3 = nullptr, Label8 = nullptr, Edit4 = nullptr,
+         Label9 = nullptr, Edit5 = nullptr, Label10 = nullptr, Edit6 = nullptr;
     HWND Button2 = nullptr;  // OK
     HWND Button3 = nullptr;  // Mégse (Cancel)
 

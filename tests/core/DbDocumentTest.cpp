@@ -44,10 +44,14 @@ TEST(DbDocumentWriter, PutsTheLabelAroundTheDataInAnyChunks) {
         {"db", {}, nullptr, ""},
         {"db", {1, 2, 3}, "data", "data:\n\t\tdb\t $01, $02\n\t\tdb\t $03\ndata_end:\ndata_size:\tequ\t3\n"},
         {"db", {}, "data", "data:\ndata_end:\ndata_size:\tequ\t0\n"},
-        {"c", {1, 2, 3}, "data",
+        {"c",
+         {1, 2, 3},
+         "data",
          "#include <stddef.h>\nstatic const unsigned char data[] = {\n    0x01, 0x02,\n    0x03,\n};\n"
          "static const size_t data_size = 3;\n"},
-        {"c", {}, "data",
+        {"c",
+         {},
+         "data",
          "#include <stddef.h>\nstatic const unsigned char *const data = (const unsigned char *)\"\";\n"
          "static const size_t data_size = 0;\n"},
     };
@@ -119,30 +123,67 @@ TEST(DbDocumentWriter, WritesEachFileUnderItsLabelAndPlacesItForABuild) {
     };
     using orvant::Placement;
     const Case cases[] = {
-        {"two_files", "db", Placed(), {{1, 2, 3}, {}}, {"a", "b"},
+        {"two_files",
+         "db",
+         Placed(),
+         {{1, 2, 3}, {}},
+         {"a", "b"},
          "a:\n\t\tdb\t $01, $02\n\t\tdb\t $03\na_end:\na_size:\tequ\t3\nb:\nb_end:\nb_size:\tequ\t0\n"},
-        {"gas_export", "gas", Placed(true, "", 4, true, 0), {{0x41}, {}}, {"f", "g"},
+        {"gas_export",
+         "gas",
+         Placed(true, "", 4, true, 0),
+         {{0x41}, {}},
+         {"f", "g"},
          "\t.global f\n\t.global f_end\n\t.global f_size\n\t.global g\n\t.global g_end\n\t.global g_size\n"
-         "\t.section \".note.GNU-stack\",\"\"\n\t.section .rodata,\"a\"\n\t.balign 4\nf:\n\t.byte 0x41\nf_end:\n\t.byte 0x00\n\t.set f_size, 1\n"
+         "\t.section \".note.GNU-stack\",\"\"\n\t.section .rodata,\"a\"\n\t.balign 4\nf:\n\t.byte "
+         "0x41\nf_end:\n\t.byte 0x00\n\t.set f_size, 1\n"
          "\t.balign 4\ng:\ng_end:\n\t.byte 0x00\n\t.set g_size, 0\n"},
-        {"nasm_export_section", "nasm", Placed(true, ".data.x", 0, false, 0), {{0x41, 0x42, 0x43}}, {"f"},
+        {"nasm_export_section",
+         "nasm",
+         Placed(true, ".data.x", 0, false, 0),
+         {{0x41, 0x42, 0x43}},
+         {"f"},
          "\tglobal f\n\tglobal f_end\n\tglobal f_size\n\tsection .note.GNU-stack noalloc noexec nowrite progbits\n"
          "\tsection .data.x\nf:\n\tdb 0x41, 0x42\n\tdb 0x43\nf_end:\n"
          "f_size equ 3\n"},
-        {"ca65_export", "ca65", Placed(true, "", 2, false, 0), {{0x41}}, {"_f"},
+        {"ca65_export",
+         "ca65",
+         Placed(true, "", 2, false, 0),
+         {{0x41}},
+         {"_f"},
          "\t.export _f\n\t.export _f_end\n\t.export _f_size: absolute\n\t.segment \"RODATA\"\n\t.align 2\n_f:\n"
          "\t.byte $41\n_f_end:\n_f_size = 1\n"},
-        {"sdcc_export", "sdcc", Placed(true, "", 0, false, 0), {{0x41}}, {"_f"},
+        {"sdcc_export",
+         "sdcc",
+         Placed(true, "", 0, false, 0),
+         {{0x41}},
+         {"_f"},
          "\t.globl _f\n\t.globl _f_end\n\t.globl _f_size\n\t.area _CODE\n_f:\n\t.db 0x41\n_f_end:\n_f_size = 1\n"},
-        {"masm_export", "masm", Placed(true, "", 16, false, 0), {{0x41}}, {"f"},
+        {"masm_export",
+         "masm",
+         Placed(true, "", 16, false, 0),
+         {{0x41}},
+         {"f"},
          "\tPUBLIC f\n\tPUBLIC f_end\n\tPUBLIC f_size\nCONST\tSEGMENT READONLY ALIGN(16)\n\tALIGN 16\nf:\n\tDB 41h\n"
          "f_end:\nf_size EQU 1\nCONST\tENDS\n\tEND\n"},
-        {"rgbds_export", "rgbds", Placed(true, "", 4, false, 0), {{0x41}, {0x42}}, {"f", "g"},
+        {"rgbds_export",
+         "rgbds",
+         Placed(true, "", 4, false, 0),
+         {{0x41}, {0x42}},
+         {"f", "g"},
          "\tEXPORT f_size\n\tEXPORT g_size\n\tSECTION \"f\", ROM0\n\tDS ALIGN[2], 0\nf::\n\tdb $41\nf_end::\n"
          "DEF f_size EQU 1\n\tSECTION \"g\", ROM0\n\tDS ALIGN[2], 0\ng::\n\tdb $42\ng_end::\nDEF g_size EQU 1\n"},
-        {"rgbds_bank", "rgbds", Placed(false, "ROMX, BANK[2]", 0, false, 0), {{0x41}}, {"f"},
+        {"rgbds_bank",
+         "rgbds",
+         Placed(false, "ROMX, BANK[2]", 0, false, 0),
+         {{0x41}},
+         {"f"},
          "\tSECTION \"f\", ROMX, BANK[2]\nf:\n\tdb $41\nf_end:\nDEF f_size EQU 1\n"},
-        {"c_export", "c", Placed(true, ".x", 8, true, 0), {{0x41}, {}}, {"f", "g"},
+        {"c_export",
+         "c",
+         Placed(true, ".x", 8, true, 0),
+         {{0x41}, {}},
+         {"f", "g"},
          "#include <stddef.h>\n#include <stdalign.h>\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n"
          "extern const unsigned char f[];\nextern const size_t f_size;\nextern const unsigned char g[];\n"
          "extern const size_t g_size;\n#ifdef __cplusplus\n}\n#endif\n"
@@ -151,34 +192,64 @@ TEST(DbDocumentWriter, WritesEachFileUnderItsLabelAndPlacesItForABuild) {
          "alignas(8) const unsigned char g[] __attribute__((section(\".x\"))) = {\n    0x00,\n};\n"
          "const size_t g_size __attribute__((section(\".x\"))) = 0;\n"},
         // Exported, an empty file's array holds a zero, not counted.
-        {"c_export_empty", "c", Placed(true, "", 0, false, 0), {{}}, {"e"},
+        {"c_export_empty",
+         "c",
+         Placed(true, "", 0, false, 0),
+         {{}},
+         {"e"},
          "#include <stddef.h>\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nextern const unsigned char e[];\n"
          "extern const size_t e_size;\n#ifdef __cplusplus\n}\n#endif\nconst unsigned char e[] = {\n    0x00,\n};\n"
          "const size_t e_size = 0;\n"},
         // Unexported, the string of the empty form holds the zero already.
-        {"c_two_files", "c", Placed(false, "", 0, true, 0), {{0x41}, {}}, {"f", "g"},
+        {"c_two_files",
+         "c",
+         Placed(false, "", 0, true, 0),
+         {{0x41}, {}},
+         {"f", "g"},
          "#include <stddef.h>\nstatic const unsigned char f[] = {\n    0x41,\n    0x00,\n};\n"
          "static const size_t f_size = 1;\n"
          "static const unsigned char *const g = (const unsigned char *)\"\";\nstatic const size_t g_size = 0;\n"},
         // A label every two bytes; with a section, a section each, numbered;
         // a part ends only when more bytes come, so a full last part is the
         // last, and the zero follows it alone.
-        {"gas_split", "gas", Placed(true, ".rodata.bank", 0, true, 2),
-         {{1, 2, 3, 4}, {5}}, {"f", "g"},
-         "\t.section \".note.GNU-stack\",\"\"\n\t.section .rodata.bank0,\"a\"\n\t.global f_0\n\t.global f_0_end\n\t.global f_0_size\nf_0:\n"
+        {"gas_split",
+         "gas",
+         Placed(true, ".rodata.bank", 0, true, 2),
+         {{1, 2, 3, 4}, {5}},
+         {"f", "g"},
+         "\t.section \".note.GNU-stack\",\"\"\n\t.section .rodata.bank0,\"a\"\n\t.global f_0\n\t.global "
+         "f_0_end\n\t.global f_0_size\nf_0:\n"
          "\t.byte 0x01, 0x02\nf_0_end:\n\t.set f_0_size, 2\n"
          "\t.section .rodata.bank1,\"a\"\n\t.global f_1\n\t.global f_1_end\n\t.global f_1_size\nf_1:\n"
          "\t.byte 0x03, 0x04\nf_1_end:\n\t.byte 0x00\n\t.set f_1_size, 2\n"
          "\t.section .rodata.bank0,\"a\"\n\t.global g_0\n\t.global g_0_end\n\t.global g_0_size\ng_0:\n"
          "\t.byte 0x05\ng_0_end:\n\t.byte 0x00\n\t.set g_0_size, 1\n"},
-        {"c_split", "c", Placed(false, "", 0, false, 1), {{1, 2}}, {"f"},
+        {"c_split",
+         "c",
+         Placed(false, "", 0, false, 1),
+         {{1, 2}},
+         {"f"},
          "#include <stddef.h>\nstatic const unsigned char f_0[] = {\n    0x01,\n};\nstatic const size_t f_0_size = 1;\n"
          "static const unsigned char f_1[] = {\n    0x02,\n};\nstatic const size_t f_1_size = 1;\n"},
         // Unlabelled lines: a section and a zero, nothing else.
-        {"gas_unlabelled", "gas", Placed(false, ".data", 0, true, 0), {{1}}, {},
+        {"gas_unlabelled",
+         "gas",
+         Placed(false, ".data", 0, true, 0),
+         {{1}},
+         {},
          "\t.section \".note.GNU-stack\",\"\"\n\t.section .data,\"a\"\n\t.byte 0x01\n\t.byte 0x00\n"},
-        {"acme_align", "acme", Placed(false, "", 256, false, 0), {{1}}, {"f"}, "\t!align 255, 0, 0\nf\n\t!byte $01\nf_end\nf_size = 1\n"},
-        {"dasm_align", "dasm", Placed(false, "", 4, false, 0), {{1}}, {"f"}, "\talign 4, 0\nf\n\tdc.b $01\nf_end\nf_size = 1\n"},
+        {"acme_align",
+         "acme",
+         Placed(false, "", 256, false, 0),
+         {{1}},
+         {"f"},
+         "\t!align 255, 0, 0\nf\n\t!byte $01\nf_end\nf_size = 1\n"},
+        {"dasm_align",
+         "dasm",
+         Placed(false, "", 4, false, 0),
+         {{1}},
+         {"f"},
+         "\talign 4, 0\nf\n\tdc.b $01\nf_end\nf_size = 1\n"},
     };
     for (const Case& c : cases)
         for (const std::size_t chunk : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
@@ -223,7 +294,7 @@ TEST(FileLabels, TakeEachFilesNameInTheSyntaxsWords) {
         {"tiles.v2.chr", "", "tiles_v2_chr"},
         {"a b.bin", "", "a_b_bin"},
         {"Makefile", "", "Makefile"},
-        {"bet\xC5\xB1.bin", "", "bet__bin"},           // a character of UTF-8 is one "_"
+        {"bet\xC5\xB1.bin", "", "bet__bin"},             // a character of UTF-8 is one "_"
         {"\xE6\x97\xA5\xE6\x9C\xAC.bin", "", "___bin"},  // two characters and the dot
         {"\xFF\xFE.bin", "", "___bin"},                  // bytes that are no UTF-8: one each
     };
@@ -236,14 +307,26 @@ TEST(FileLabels, TakeEachFilesNameInTheSyntaxsWords) {
         const char* message;
     };
     const Refusal refusals[] = {
-        {"db", {"hl"}, "'hl': the label cannot be 'hl': the assemblers of the db syntax reserve that name; rename the "
-                       "file, or give --prefix"},
-        {"gas", {"db"}, "'db': the label cannot be 'db': reading the lines back takes it for a directive; rename the "
-                        "file, or give --prefix"},
-        {"gas", {"a-b.bin", "a_b.bin"}, "'a-b.bin' and 'a_b.bin' would both define 'a_b_bin': rename one, or give --prefix"},
-        {"gas", {"Font.bin", "font.bin"}, "'Font.bin' and 'font.bin' would both define 'font_bin': rename one, or give --prefix"},
-        {"gas", {"x.bin", "x.bin_end"}, "'x.bin' and 'x.bin_end' would both define 'x_bin_end': rename one, or give --prefix"},
-        {"gas", {"x.bin", "x.bin.size"}, "'x.bin' and 'x.bin.size' would both define 'x_bin_size': rename one, or give --prefix"},
+        {"db",
+         {"hl"},
+         "'hl': the label cannot be 'hl': the assemblers of the db syntax reserve that name; rename the "
+         "file, or give --prefix"},
+        {"gas",
+         {"db"},
+         "'db': the label cannot be 'db': reading the lines back takes it for a directive; rename the "
+         "file, or give --prefix"},
+        {"gas",
+         {"a-b.bin", "a_b.bin"},
+         "'a-b.bin' and 'a_b.bin' would both define 'a_b_bin': rename one, or give --prefix"},
+        {"gas",
+         {"Font.bin", "font.bin"},
+         "'Font.bin' and 'font.bin' would both define 'font_bin': rename one, or give --prefix"},
+        {"gas",
+         {"x.bin", "x.bin_end"},
+         "'x.bin' and 'x.bin_end' would both define 'x_bin_end': rename one, or give --prefix"},
+        {"gas",
+         {"x.bin", "x.bin.size"},
+         "'x.bin' and 'x.bin.size' would both define 'x_bin_size': rename one, or give --prefix"},
     };
     for (const Refusal& r : refusals) {
         std::vector<std::string> labels;
@@ -251,7 +334,8 @@ TEST(FileLabels, TakeEachFilesNameInTheSyntaxsWords) {
     }
     // C has no NAME_end: a file named so is another's neighbour, not its end.
     std::vector<std::string> labels;
-    EXPECT_EQ(orvant::FileLabels(*orvant::FindSyntax("c"), std::vector<std::string>{"x.bin", "x.bin_end"}, "", labels), "");
+    EXPECT_EQ(orvant::FileLabels(*orvant::FindSyntax("c"), std::vector<std::string>{"x.bin", "x.bin_end"}, "", labels),
+              "");
     EXPECT_EQ(labels, (std::vector<std::string>{"x_bin", "x_bin_end"}));
 }
 

@@ -131,7 +131,7 @@ public:
 class FakeSaveDialog : public orvant::SaveFileDialog {
 public:
     std::optional<std::string> answer;  // nullopt cancels
-    std::string folder, name;  // what it was opened with
+    std::string folder, name;           // what it was opened with
     int shown = 0;
 
     bool Execute(const std::string& inFolder, const std::string& suggested) override {
@@ -146,7 +146,7 @@ public:
 class FakeDialog : public orvant::OpenFileDialog {
 public:
     std::optional<std::string> answer;  // nullopt cancels
-    std::string folder;  // what it was opened in
+    std::string folder;                 // what it was opened in
     int shown = 0;
 
     bool Execute(const std::string& inFolder) override {
@@ -288,9 +288,10 @@ public:  // the cases' choosers set the controls
 
     // Range texts held as they are, with no dialog to check them, as a
     // kept choice could hold them.
-    void Hold(std::u16string label, std::u16string start, std::u16string length) {
+    void Hold(std::u16string label, std::u16string start, std::u16string length, std::u16string section = {},
+              std::u16string align = {}) {
         orvant::WritingOptions options = logic_.Options();
-        options.range = {std::move(label), std::move(start), std::move(length)};
+        options.range = {std::move(label), std::move(start), std::move(length), std::move(section), std::move(align)};
         logic_.SetOptions(options);
     }
 
@@ -299,8 +300,10 @@ public:  // the cases' choosers set the controls
 
     // Types the texts into the range dialog and presses OK; "" when the
     // dialog took them, else its refusal.
-    std::string Range(std::u16string label, std::u16string start, std::u16string length) {
-        range_.answer = orvant::RangeTexts{std::move(label), std::move(start), std::move(length)};
+    std::string Range(std::u16string label, std::u16string start, std::u16string length, std::u16string section = {},
+                      std::u16string align = {}) {
+        range_.answer = orvant::RangeTexts{std::move(label), std::move(start), std::move(length), std::move(section),
+                                           std::move(align)};
         Menu(orvant::menu::Command::Range);
         return range_.refusal;
     }
@@ -436,7 +439,8 @@ TEST_F(LoadCommand, EndsWithAnEmptyAreaWhenThereIsNothingToShow) {
 // A file named on the command line loads as one chosen in the dialog: the
 // controls' count and syntax, no dialog, and the same refusals.
 TEST_F(LoadCommand, OpensAFileGivenByNameWithTheControlsChoices) {
-    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const std::string three =
+        orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     const auto open = [&](const char* perLine, const std::string& path) {
         edit1_.SetText(orvant::ToUtf16(perLine));
         return orvant::test::ThrownMessage([&] { logic_.OpenFile(path); });
@@ -480,8 +484,8 @@ TEST_F(LoadCommand, MenuItemsHoldTheOptionsAsChosen) {
     Menu(Command::OrderBig);
     Menu(Command::LowerCase);
     Menu(Command::Offsets);
-    EXPECT_EQ(checked(), (Commands{Command::BaseBin, Command::LowerCase, Command::Width4, Command::OrderBig,
-                                   Command::Offsets}));
+    EXPECT_EQ(checked(),
+              (Commands{Command::BaseBin, Command::LowerCase, Command::Width4, Command::OrderBig, Command::Offsets}));
     EXPECT_EQ(logic_.Options().base, orvant::Base::Bin);
     EXPECT_EQ(logic_.Options().width, 4);
     EXPECT_EQ(logic_.Options().order, orvant::Endian::Big);
@@ -535,15 +539,19 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
              t.Menu(Command::OrderBig);
          },
          "16", "\t!be16 $4D5A\r\n\t!byte $FF\r\n"},
-        {"--syntax acme -w 2", [](LoadCommand& t) {
+        {"--syntax acme -w 2",
+         [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("acme");
              t.Menu(Command::Width2);
-         }, "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
-        {"--syntax dasm -w 2 --big-endian", [](LoadCommand& t) {
+         },
+         "16", "\t!word $5A4D\r\n\t!byte $FF\r\n"},
+        {"--syntax dasm -w 2 --big-endian",
+         [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("dasm");
              t.Menu(Command::Width2);
              t.Menu(Command::OrderBig);
-         }, "16", "\tdc.w $4D5A\r\n\tdc.b $FF\r\n"},
+         },
+         "16", "\tdc.w $4D5A\r\n\tdc.b $FF\r\n"},
         {"--offsets -n 2", [](LoadCommand& t) { t.Menu(Command::Offsets); }, "2",
          "\t\tdb\t $4D, $5A\t; $0000\r\n\t\tdb\t $FF\t; $0002\r\n"},
         {"--label x", [](LoadCommand& t) { t.Range(u"x", u"", u""); }, "16",
@@ -553,7 +561,8 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
         {"-l 2", [](LoadCommand& t) { t.Range(u"", u"", u"2"); }, "16", "\t\tdb\t $4D, $5A\r\n"},
         {"-s 1 -l 1", [](LoadCommand& t) { t.Range(u"", u"1", u"1"); }, "16", "\t\tdb\t $5A\r\n"},
         {"-l 0", [](LoadCommand& t) { t.Range(u"", u"", u"0"); }, "16", ""},
-        {"-s 3 --label x", [](LoadCommand& t) { t.Range(u"x", u"3", u""); }, "16", "x:\r\nx_end:\r\nx_size:\tequ\t0\r\n"},
+        {"-s 3 --label x", [](LoadCommand& t) { t.Range(u"x", u"3", u""); }, "16",
+         "x:\r\nx_end:\r\nx_size:\tequ\t0\r\n"},
         {"--syntax c --label x -l 1",
          [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");
@@ -585,12 +594,29 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
         std::string message;
     };
     const Case cases[] = {
-        {"not an identifier", [](LoadCommand& t) { t.Range(u"1x", u"", u""); }, "16",
+        // Labels kept from before (the range dialog refuses them at OK, below).
+        {"not an identifier", [](LoadCommand& t) { t.Hold(u"1x", u"", u""); }, "16",
          "the label must be ASCII letters, digits and _, not starting with a digit, not '1x'"},
-        {"reserved label", [](LoadCommand& t) { t.Range(u"DB", u"", u""); }, "16",
+        {"reserved label", [](LoadCommand& t) { t.Hold(u"DB", u"", u""); }, "16",
          "the label cannot be 'DB': the assemblers of the db syntax reserve that name"},
-        {"label of a space", [](LoadCommand& t) { t.Range(u" ", u"", u""); }, "16",
+        {"label of a space", [](LoadCommand& t) { t.Hold(u" ", u"", u""); }, "16",
          "the label must be ASCII letters, digits and _, not starting with a digit, not ' '"},
+        {"export from acme",
+         [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("acme");
+             t.Menu(Command::Export);
+         },
+         "16", "the acme syntax cannot export its labels: ACME writes no object files to link"},
+        {"section in dasm",
+         [](LoadCommand& t) {
+             t.comboBox1_.chosen = SyntaxIndex("dasm");
+             t.Hold(u"", u"", u"", u"code");
+         },
+         "16", "the dasm syntax has no sections to place data in: DASM writes no object files to link"},
+        {"alignment of 3", [](LoadCommand& t) { t.Hold(u"", u"", u"", u"", u"3"); }, "16",
+         "the alignment must be a power of two from 1 to 65536, not '3'"},
+        {"alignment in db", [](LoadCommand& t) { t.Hold(u"", u"", u"", u"", u"4"); }, "16",
+         "the db syntax cannot align data: Pasmo and z80asm place data at the addresses that the source gives"},
         {"odd count for avr", [](LoadCommand& t) { t.comboBox1_.chosen = SyntaxIndex("avr"); }, "3",
          "the avr syntax takes an even number of bytes per line, not 3: its assemblers pad a line of an odd number "
          "of bytes with a zero byte"},
@@ -605,15 +631,19 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
          "offset '99999999999999999999' is too large; the largest is 18446744073709551615"},
         {"no long values in db", [](LoadCommand& t) { t.Menu(Command::Width4); }, "16",
          "the db syntax has no values of 4 bytes: its assemblers have no directive for them"},
-        {"big-endian ca65", [](LoadCommand& t) {
+        {"big-endian ca65",
+         [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("ca65");
              t.Menu(Command::Width2);
              t.Menu(Command::OrderBig);
-         }, "16", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
-        {"binary C", [](LoadCommand& t) {
+         },
+         "16", "the ca65 syntax's assemblers store values little-endian, not big-endian"},
+        {"binary C",
+         [](LoadCommand& t) {
              t.comboBox1_.chosen = SyntaxIndex("c");
              t.Menu(Command::BaseBin);
-         }, "16", "the c syntax has no binary literals: C takes binary literals only from C23 on"},
+         },
+         "16", "the c syntax has no binary literals: C takes binary literals only from C23 on"},
     };
     for (const Case& c : cases) {
         ResetOptions();
@@ -626,9 +656,40 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
         EXPECT_TRUE(logic_.Options().range == range) << c.name;
     }
 
+    // The range dialog refuses at OK what Load would refuse of its texts,
+    // with the same words, and keeps the texts it had.
+    const struct {
+        orvant::RangeTexts typed;
+        const char* syntax;
+        std::string message;
+    } refused[] = {
+        {{u"1x", u"", u""}, "db", "the label must be ASCII letters, digits and _, not starting with a digit, not '1x'"},
+        {{u"DB", u"", u""}, "db", "the label cannot be 'DB': the assemblers of the db syntax reserve that name"},
+        {{u"", u"x", u""}, "db", "offset must be a decimal or 0x hexadecimal number, not 'x'"},
+        {{u"", u"", u"", u"", u"6"}, "gas", "the alignment must be a power of two from 1 to 65536, not '6'"},
+        {{u"", u"", u"", u"code"},
+         "acme",
+         "the acme syntax has no sections to place data in: ACME writes no object "
+         "files to link"},
+        {{u"", u"", u"", u"", u"2"},
+         "sdcc",
+         "the sdcc syntax cannot align data: sdas aligns data only within its "
+         "area, whose place in memory the linker chooses"},
+    };
+    for (const auto& r : refused) {
+        ResetOptions();
+        comboBox1_.chosen = SyntaxIndex(r.syntax);
+        EXPECT_EQ(Range(r.typed.label, r.typed.start, r.typed.length, r.typed.section, r.typed.align), r.message);
+        EXPECT_EQ(logic_.Options().range, orvant::RangeTexts{}) << r.message;
+    }
+    ResetOptions();
+    comboBox1_.chosen = SyntaxIndex("gas");
+    EXPECT_EQ(Range(u"font", u"", u"", u".rodata.font", u"0x10"), "");
+
     // The end of the file is known once it is chosen.
     ResetOptions();
-    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const std::string three =
+        orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     dialog_.answer = three;
     EXPECT_EQ(Range(u"", u"4", u""), "");
     memo1_.text = "earlier output";
@@ -639,9 +700,10 @@ TEST_F(LoadCommand, RefusesWhatTheLinesCannotTakeWithBin2dbsWords) {
 
 // One file dropped loads as a file opened by name; more than one is
 // refused and Memo1 keeps what it shows.
-TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
-    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
-    const std::string other = orvant::test::WriteFile(dir_ / "other.bin", orvant::test::Bytes{0x01}).string();
+TEST_F(LoadCommand, LoadsDroppedFilesEachUnderTheLabelOfItsName) {
+    const std::string three =
+        orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const std::string other = orvant::test::WriteFile(dir_ / "o-ther.bin", orvant::test::Bytes{0x01}).string();
     const auto drop = [&](const std::vector<std::string>& paths) {
         return orvant::test::ThrownMessage([&] { logic_.DropFiles(paths); });
     };
@@ -649,9 +711,33 @@ TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
     Menu(orvant::menu::Command::LowerCase);
     EXPECT_EQ(drop({three}), "");
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\n");
-    EXPECT_EQ(drop({three, other}), "Only one file can be loaded at a time, and 2 were dropped");
-    EXPECT_EQ(memo1_.text, "\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\n");
+    // Several: bin2db's text for those files in that order (written out).
+    EXPECT_EQ(drop({three, other}), "");
+    EXPECT_EQ(memo1_.text,
+              "three_bin:\r\n\t\tdb\t $4d, $5a\r\n\t\tdb\t $ff\r\nthree_bin_end:\r\nthree_bin_size:\tequ\t3\r\n"
+              "o_ther_bin:\r\n\t\tdb\t $01\r\no_ther_bin_end:\r\no_ther_bin_size:\tequ\t1\r\n");
+    // Exported, one file is named after itself too, in the syntax's words.
+    comboBox1_.chosen = SyntaxIndex("gas");
+    Menu(orvant::menu::Command::Export);
+    Menu(orvant::menu::Command::Nul);
+    EXPECT_EQ(drop({other}), "");
+    EXPECT_EQ(memo1_.text,
+              "\t.global o_ther_bin\r\n\t.global o_ther_bin_end\r\n\t.global o_ther_bin_size\r\n"
+              "\t.section \".note.GNU-stack\",\"\"\r\n\t.section .rodata,\"a\"\r\no_ther_bin:\r\n\t.byte 0x01\r\n"
+              "o_ther_bin_end:\r\n\t.byte 0x00\r\n\t.set o_ther_bin_size, 1\r\n");
+    Menu(orvant::menu::Command::Export);
+    Menu(orvant::menu::Command::Nul);
+    comboBox1_.chosen = 0;
+    // What bin2db refuses of the files, the window refuses, Memo1 emptied.
+    const std::string clash = orvant::test::WriteFile(dir_ / "o_ther.bin", orvant::test::Bytes{0x02}).string();
+    EXPECT_EQ(drop({other, clash}), "'o-ther.bin' and 'o_ther.bin' would both define 'o_ther_bin': rename one");
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_EQ(Range(u"data", u"", u""), "");
+    EXPECT_EQ(drop({three, other}), "A label names one file's data: several files are each named after their file");
+    EXPECT_EQ(Range(u"", u"", u""), "");
     EXPECT_TRUE(drop({dir_.Path().string()}).starts_with("Cannot open file \"" + dir_.Path().string() + "\". "));
+    EXPECT_EQ(memo1_.text, "");
+    EXPECT_TRUE(drop({three, dir_.Path().string()}).starts_with("Cannot open file \"" + dir_.Path().string() + "\". "));
     EXPECT_EQ(memo1_.text, "");
     edit1_.SetText(u"0");
     memo1_.text = "earlier output";
@@ -667,7 +753,8 @@ TEST_F(LoadCommand, LoadsOneDroppedFileAndRefusesMore) {
 TEST_F(LoadCommand, SavesTheAreasTextUnderTheSuggestedName) {
     using orvant::menu::Command;
     EXPECT_EQ(logic_.SuggestedSaveName(), "adatok.asm");  // nothing loaded yet
-    const std::string three = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
+    const std::string three =
+        orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0xFF}).string();
     dialog_.answer = three;
     EXPECT_EQ(Click("2"), "");
     EXPECT_EQ(dialog_.folder, "") << "nothing loaded before: the system's choice";
@@ -683,7 +770,7 @@ TEST_F(LoadCommand, SavesTheAreasTextUnderTheSuggestedName) {
     comboBox1_.chosen = 0;
 
     memo1_.text += "; edited\r\n\xC3\xA1\r\n";  // an edit, and a character beyond ASCII
-    Menu(Command::Save);  // cancelled
+    Menu(Command::Save);                        // cancelled
     EXPECT_EQ(save_.shown, 1);
     EXPECT_EQ(save_.folder, dir_.Path().string());
     EXPECT_EQ(save_.name, "three.asm");
@@ -755,9 +842,14 @@ TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
     dialog_.answer = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x01, 0x02}).string();
     EXPECT_EQ(Click("16"), "");
     const std::map<std::string, std::string> expected{
-        {"base", "bin"},   {"folder", dir_.Path().string()}, {"lowerCase", "true"}, {"offsets", "true"},
-        {"order", "big"}, {"syntax", "acme"},                {"width", "2"}};
+        {"base", "bin"},       {"export", "false"}, {"folder", dir_.Path().string()},
+        {"lowerCase", "true"}, {"nul", "false"},    {"offsets", "true"},
+        {"order", "big"},      {"syntax", "acme"},  {"width", "2"}};
     EXPECT_EQ(store_.kept, expected);
+    Menu(Command::Export);
+    Menu(Command::Nul);
+    EXPECT_EQ(store_.kept["export"], "true");
+    EXPECT_EQ(store_.kept["nul"], "true");
 
     // The next run: the same store, new controls.
     FakeChoiceList list;
@@ -769,9 +861,14 @@ TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
     EXPECT_EQ(next.Options().width, 2);
     EXPECT_EQ(next.Options().order, orvant::Endian::Big);
     EXPECT_TRUE(next.Options().offsets);
+    EXPECT_TRUE(next.Options().exported);
+    EXPECT_TRUE(next.Options().nul);
+    EXPECT_TRUE(next.Checked(Command::Export));
+    EXPECT_TRUE(next.Checked(Command::Nul));
     EXPECT_EQ(next.Options().range, orvant::RangeTexts{}) << "the range belongs to one file";
     EXPECT_EQ(next.LastFolder(), dir_.Path().string());
-    next.Button1Click();  // cancelled
+    next.MenuClick(Command::Export);  // acme exports nothing
+    next.Button1Click();              // cancelled
     EXPECT_EQ(open.folder, dir_.Path().string());
 }
 
@@ -779,10 +876,18 @@ TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
 // others are still taken.
 TEST_F(LoadCommand, TakesTheDefaultForAKeptTextItCannotRead) {
     const std::map<std::string, std::string> damaged[] = {
-        {{"syntax", "nasmx"}, {"base", "hexadecimal"}, {"lowerCase", "1"}, {"width", "3"}, {"order", "middle"},
+        {{"syntax", "nasmx"},
+         {"base", "hexadecimal"},
+         {"lowerCase", "1"},
+         {"width", "3"},
+         {"order", "middle"},
          {"offsets", "yes"}},
         {{"syntax", ""}, {"base", ""}, {"lowerCase", ""}, {"width", ""}, {"order", ""}, {"offsets", ""}},
-        {{"syntax", "NASM"}, {"base", "BIN"}, {"lowerCase", "TRUE"}, {"width", "02"}, {"order", "Big"},
+        {{"syntax", "NASM"},
+         {"base", "BIN"},
+         {"lowerCase", "TRUE"},
+         {"width", "02"},
+         {"order", "Big"},
          {"offsets", "true\n"}},
         {{"width", "4294967298"}, {"syntax", " nasm"}, {"base", "dec "}},
         {},

@@ -27,7 +27,8 @@ public:
     // (it would step into a folder rather than return it).
     bool confirmAsIs = false;
 
-    // The label, start and length to type in the range dialog; nullopt
+    // The label, start, length, section and alignment to type in the range
+    // dialog (those left out are emptied); nullopt
     // cancels it. When the dialog refuses them, it is cancelled.
     std::optional<QStringList> range;
 
@@ -61,8 +62,8 @@ private:
                 return;
             }
             ++rangeDialogs;
-            QLineEdit* const fields[] = {form->Edit2, form->Edit3, form->Edit4};
-            for (int i = 0; i < 3; ++i) {
+            QLineEdit* const fields[] = {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6};
+            for (int i = 0; i < 5; ++i) {
                 fields[i]->setFocus();
                 fields[i]->selectAll();
                 if (range->value(i).isEmpty())

@@ -116,9 +116,9 @@ inline std::string ReferenceText(std::span<const std::uint8_t> bytes, std::int32
                 std::uint32_t value = 0;
                 for (std::size_t i = 0; i < width; ++i)
                     value |= std::uint32_t{bytes[at + i]} << (8 * (big ? width - 1 - i : i));
-                text += width == 1 ? ReferenceLiteral(syntax, format.base, format.lowerCase,
-                                                      static_cast<std::uint8_t>(value))
-                                   : ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
+                text += width == 1
+                            ? ReferenceLiteral(syntax, format.base, format.lowerCase, static_cast<std::uint8_t>(value))
+                            : ReferenceValueLiteral(syntax, format.base, format.lowerCase, width, value);
                 text += syntax.terminator;
             }
             if (format.offsets)

@@ -3,7 +3,7 @@
 // are every writing option, and choices that bin2db refuses: a label that
 // is no identifier or is reserved, a line past an assembler's limit, a
 // width or an order a row lacks, a start past the end, a length that is no
-// number.
+// number, an export, section or alignment the syntax has not.
 #pragma once
 
 #include <algorithm>
@@ -37,6 +37,12 @@ inline const std::vector<std::vector<std::string>>& WindowOptionForms() {
         {"-s", "38"},
         {"-n", "102", "--label", "1st"},
         {"-n", "3", "--label", "db", "-l", "x"},
+        // For a build: exported, named after the file or labelled, a
+        // section, an alignment, a zero after the data.
+        {"--export", "-n", "5"},
+        {"--export", "--nul", "--label", "data", "--align", "16"},
+        {"--section", "x", "--align", "0x4", "--label", "data"},
+        {"--nul", "--align", "3", "--label", "data"},
     };
     return forms;
 }

@@ -739,7 +739,7 @@ private slots:
         form_->activateWindow();
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
-        QStringList range{"", "", ""};  // typed in the range dialog
+        QStringList range{"", "", "", "", ""};  // typed in the range dialog
         for (qsizetype i = 0; i < args.size(); ++i) {
             const QString& a = args[i];
             const auto choose = [&](QComboBox* list, int index) {
@@ -776,10 +776,18 @@ private slots:
                 range[1] = args[++i];
             else if (a == "-l")
                 range[2] = args[++i];
+            else if (a == "--section")
+                range[3] = args[++i];
+            else if (a == "--align")
+                range[4] = args[++i];
+            else if (a == "--export")
+                Keys({"Alt+B", "X"});
+            else if (a == "--nul")
+                Keys({"Alt+B", "N"});
             else
                 QFAIL(qPrintable("no control for " + a));
         }
-        if (range != QStringList{"", "", ""}) {
+        if (range != QStringList{"", "", "", "", ""}) {
             ModalWatcher typist;
             typist.range = range;
             Keys({"Alt+B", "C"});
@@ -812,7 +820,7 @@ private slots:
 
     // A file dropped anywhere on the window, the fields and Memo1 included,
     // loads with the choices the controls hold; two are refused.
-    void aDroppedFileLoadsAndTwoAreRefused() {
+    void droppedFilesLoadEachUnderItsName() {
         const QString path = Make("three.bin", QByteArray("\x4D\x5A\x90", 3));
         form_->Edit1->setText("2");
         form_->Action(orvant::menu::Command::LowerCase)->trigger();
@@ -840,9 +848,18 @@ private slots:
             QCOMPARE(form_->Edit1->text(), QStringLiteral("2"));  // not pasted as text
             QCOMPARE(Text().count("file:"), 0);
         }
+        // Several at once: one text, each file under the label of its name,
+        // as bin2db writes them (written out).
+        const QString other = Make("other-1.bin", QByteArray("\x01", 1));
+        drop(form_.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
+        QCOMPARE(watcher.messages, QStringList());
+        QCOMPARE(Text(), QStringLiteral("three_bin:\n\t\tdb\t $4d, $5a\n\t\tdb\t $90\nthree_bin_end:\n"
+                                        "three_bin_size:\tequ\t3\nother_1_bin:\n\t\tdb\t $01\nother_1_bin_end:\n"
+                                        "other_1_bin_size:\tequ\t1\n"));
         drop(form_.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
-        QCOMPARE(watcher.messages, QStringList("Only one file can be loaded at a time, and 2 were dropped."));
-        QCOMPARE(Text(), QStringLiteral("\t\tdb\t $4d, $5a\n\t\tdb\t $90\n"));
+        QCOMPARE(watcher.messages,
+                 QStringList("'three.bin' and 'three.bin' would both define 'three_bin': rename one."));
+        QCOMPARE(Text(), QString());
         drop(form_.get(), {QUrl::fromLocalFile(dir_.path())});
         QCOMPARE(watcher.messages.size(), 2);
         QCOMPARE(watcher.messages.last(), "Cannot open file \"" + dir_.path() + "\". Is a directory.");

@@ -78,6 +78,48 @@ TEST(WebApi, ConvertsAsBin2dbWritesInAnyPieces) {
         }
 }
 
+// Several files, named among the arguments as bin2db's are, their bytes
+// handed over in turn: bin2db's text for them (written out), each file
+// past its own start; and bin2db's refusals.
+TEST(WebApi, ConvertsSeveralFilesAsBin2dbWritesThem) {
+    const auto convert = [](const Args& args, const std::vector<Bytes>& files, std::size_t piece) {
+        std::string error;
+        auto conversion = orvant::web::Conversion::Start(args, "a.bin", error);
+        if (!conversion)
+            return "error: " + error;
+        std::string text;
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            if (f > 0) {
+                text += conversion->EndFile(f == 1 ? "b-1.bin" : "c.bin", error);
+                if (!error.empty())
+                    return "error: " + error;
+            }
+            for (std::size_t at = 0; at < files[f].size(); at += piece)
+                text += conversion->Write(std::span(files[f]).subspan(at, std::min(piece, files[f].size() - at)));
+        }
+        const std::string_view end = conversion->End(error);
+        return error.empty() ? text + std::string(end) : "error: " + error;
+    };
+    const Args gas{"--lf", "--syntax", "gas", "--export", "--nul", "--", "a.bin", "b-1.bin"};
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{64}}) {
+        EXPECT_EQ(convert(gas, {{0x41, 0x42}, {0x43}}, piece),
+                  "\t.global a_bin\n\t.global a_bin_end\n\t.global a_bin_size\n\t.global b_1_bin\n"
+                  "\t.global b_1_bin_end\n\t.global b_1_bin_size\n\t.section \".note.GNU-stack\",\"\"\n"
+                  "\t.section .rodata,\"a\"\na_bin:\n\t.byte 0x41, 0x42\na_bin_end:\n\t.byte 0x00\n"
+                  "\t.set a_bin_size, 2\nb_1_bin:\n\t.byte 0x43\nb_1_bin_end:\n\t.byte 0x00\n\t.set b_1_bin_size, 1\n");
+        EXPECT_EQ(convert({"--lf", "-s", "1", "--", "a.bin", "b-1.bin"}, {{1, 2}, {3, 4}}, piece),
+                  "a_bin:\n\t\tdb\t $02\na_bin_end:\na_bin_size:\tequ\t1\nb_1_bin:\n\t\tdb\t $04\nb_1_bin_end:\n"
+                  "b_1_bin_size:\tequ\t1\n");
+        EXPECT_EQ(convert({"-s", "2", "--", "a.bin", "b-1.bin"}, {{1, 2}, {3}}, piece),
+                  "error: offset 2 is past the end of \"b-1.bin\", which has 1 byte");
+    }
+    EXPECT_EQ(convert({"--", "a-b.bin", "a_b.bin"}, {{}, {}}, 1),
+              "error: 'a-b.bin' and 'a_b.bin' would both define 'a_b_bin': rename one, or give --prefix");
+    EXPECT_EQ(convert({"--syntax", "acme", "--export", "--", "a.bin"}, {{}}, 1),
+              "error: the acme syntax cannot export its labels: ACME writes no object files to link");
+    EXPECT_EQ(convert({"-o", "x.s"}, {{}}, 1), "error: the page takes the output itself");
+}
+
 TEST(WebApi, ReadsLinesBackAsBin2dbDoes) {
     struct Case {
         Args args;

@@ -29,10 +29,10 @@ function check(ok, what, detail) {
   }
 }
 
-// bin2db's answer for ARGS on the file NAME in the work folder: its
+// bin2db's answer for ARGS on the file NAME (or the files) in the work folder: its
 // output, or its message without "bin2db: " and the hint after it.
 function native(args, name) {
-  const run = spawnSync(bin2db, [...args, name], {cwd: work, maxBuffer: 1 << 30});
+  const run = spawnSync(bin2db, [...args, ...[].concat(name)], {cwd: work, maxBuffer: 1 << 30});
   if (run.status === 0) return {text: run.stdout.toString('latin1')};
   return {error: run.stderr.toString().split('\n')[0].replace(/^bin2db: /, '')};
 }
@@ -58,28 +58,35 @@ const forms = [
   {name: 'no values a line', controls: {perLine: '0'}, args: ['-n', '0']},
   {name: 'a label that is no name', controls: {label: '1st'}, args: ['--label', '1st']},
   {name: 'a start past the end', controls: {start: '400'}, args: ['--skip', '400']},
+  {name: 'exported, named after the file', controls: {exported: true}, args: ['--export']},
+  {name: 'a section, an alignment and a zero', controls: {label: 'font', section: 'x', align: '4', nul: true},
+   args: ['--label', 'font', '--section', 'x', '--align', '4', '--nul']},
+  {name: 'an alignment of three', controls: {align: '3'}, args: ['--align', '3']},
 ];
 const defaults = {perLine: '16', base: 'hex', offsets: false, label: '', width: '1', order: 'little', lower: false,
-                  lineEnds: 'lf', start: '', length: ''};
+                  lineEnds: 'lf', start: '', length: '', exported: false, nul: false, section: '', align: ''};
 
 async function waitIdle(page) {
   await page.waitForFunction(() => document.body.dataset.started === document.body.dataset.finished &&
                                    ['done', 'error'].includes(document.body.dataset.state));
 }
 
-// The page's answer: its lines as Download saves them, or its message.
+// The page's answer: its lines as Download saves them (the file that its
+// button saves, read in the page: the browser lets a page start only so
+// many downloads without a gesture of the user's between them), or its
+// message.
 async function answer(page) {
   await waitIdle(page);
   if ((await page.getAttribute('body', 'data-state')) === 'error') return {error: await page.textContent('#error')};
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
-  return {text: fs.readFileSync(await download.path(), 'latin1')};
+  return {text: await page.evaluate(async () => new TextDecoder('latin1').decode(await (await result.blob()).arrayBuffer()))};
 }
 
 async function setControls(page, controls) {
   const all = {...defaults, ...controls};
-  for (const id of ['perLine', 'label', 'start', 'length']) await page.fill('#' + id, all[id]);
+  for (const id of ['perLine', 'label', 'start', 'length', 'section', 'align']) await page.fill('#' + id, all[id]);
   for (const id of ['base', 'width', 'order', 'lineEnds']) await page.selectOption('#' + id, all[id]);
-  for (const id of ['offsets', 'lower']) await page.setChecked('#' + id, all[id]);
+  for (const id of ['offsets', 'lower', 'nul']) await page.setChecked('#' + id, all[id]);
+  await page.setChecked('#export', all.exported);
   // A text field's value is taken when it is left, as a change.
   await page.dispatchEvent('#perLine', 'change');
 }
@@ -124,7 +131,12 @@ async function setControls(page, controls) {
         'the lines shown');
 
   // Copy and Download.
+  // The clipboard takes text from a page whose own element has the focus:
+  // the lines are clicked first, as a user's look at them.
+  await page.click('#lines');
   await page.click('#copy');
+  // The copy is done when the page says so.
+  await page.waitForFunction(() => document.getElementById('status').textContent === text('copied'));
   const clipboard = await page.evaluate(() => navigator.clipboard.readText());
   check(clipboard === nasmLines, 'Copy puts the lines on the clipboard');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
@@ -144,6 +156,34 @@ async function setControls(page, controls) {
   fs.writeFileSync(path.join(work, 'dropped.bin'), Buffer.from([0x4d, 0x5a, 0x00, 0xff]));
   check(JSON.stringify(await answer(page)) === JSON.stringify(native(['--syntax', 'nasm'], 'dropped.bin')),
         'a dropped file gives its lines');
+
+  // Several files dropped at once: one text, each under the label of its
+  // name, exactly bin2db's for those files in that order; and its refusal
+  // of names that clash.
+  const drop = (files) => page.evaluate(async (files) => {
+    const transfer = new DataTransfer();
+    for (const [name, bytes] of files) transfer.items.add(new File([new Uint8Array(bytes)], name));
+    document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+  }, files);
+  fs.writeFileSync(path.join(work, 'font-8x8.bin'), Buffer.from([1, 2, 3]));
+  fs.writeFileSync(path.join(work, 'music.bin'), Buffer.from([0xa5]));
+  fs.writeFileSync(path.join(work, 'empty.bin'), Buffer.alloc(0));
+  await page.setChecked('#export', true);
+  await waitIdle(page);
+  await drop([['font-8x8.bin', [1, 2, 3]], ['music.bin', [0xa5]], ['empty.bin', []]]);
+  const several = await answer(page);
+  check(JSON.stringify(several) === JSON.stringify(native(['--syntax', 'nasm', '--export'],
+                                                         ['font-8x8.bin', 'music.bin', 'empty.bin'])) &&
+        several.text.includes('music_bin_end:'),
+        'several dropped files give bin2db\'s lines for them', JSON.stringify(several));
+  await drop([['a-b.bin', [1]], ['a_b.bin', [2]]]);
+  fs.writeFileSync(path.join(work, 'a-b.bin'), Buffer.from([1]));
+  fs.writeFileSync(path.join(work, 'a_b.bin'), Buffer.from([2]));
+  const clash = await answer(page);
+  check(JSON.stringify(clash) === JSON.stringify(native(['--syntax', 'nasm', '--export'], ['a-b.bin', 'a_b.bin'])),
+        'names that clash are refused as bin2db refuses them', JSON.stringify(clash));
+  await page.setChecked('#export', false);
+  await waitIdle(page);
 
   // The reverse: pasted lines, and lines dropped onto its area.
   const reverseCases = [

@@ -186,7 +186,7 @@ private:
         }
         // The range dialog, known by its caption and its fields.
         using orvant::layout::Control;
-        constexpr std::array fields{Control::Edit2, Control::Edit3, Control::Edit4};
+        constexpr std::array fields{Control::Edit2, Control::Edit3, Control::Edit4, Control::Edit5, Control::Edit6};
         const auto field = [hwnd](Control control) { return ::GetDlgItem(hwnd, orvant::win::TFormRange::IdOf(control)); };
         if (field(Control::Edit2) && field(Control::Edit4) && Text(hwnd) == orvant::layout::kRangeCaption) {
             // Seen again after OK: the texts were refused.
@@ -200,7 +200,8 @@ private:
                 wchar_t hint[64] = {};
                 ::SendMessageW(field(fields[i]), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
                 current_->hints.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)));
-                ::SetWindowTextW(field(fields[i]), orvant::Wide(current_->range->at(i)));
+                const std::u16string typed = i < current_->range->size() ? current_->range->at(i) : u"";
+                ::SetWindowTextW(field(fields[i]), orvant::Wide(typed));
             }
             ::SetPropW(hwnd, L"answered", reinterpret_cast<HANDLE>(1));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
@@ -389,14 +390,15 @@ TEST(Win32ProgramControls, FieldsShowTheirHints) {
     {
         TFormMain form;
         ModalWatcher watcher;
-        watcher.range = std::vector<std::u16string>{u"", u"", u""};
+        watcher.range = std::vector<std::u16string>{u"", u"", u"", u"", u""};
         form.MenuClick(orvant::menu::Command::Range);
         EXPECT_EQ(watcher.rangeDialogs, 1);
         std::vector<std::string> hints;
         for (const orvant::layout::ControlRow& row : orvant::layout::kRangeControls)
             if (row.hint)
                 hints.emplace_back(row.hint);
-        EXPECT_EQ(hints, (std::vector<std::string>{"nincs", "a f\xC3\xA1jl eleje", "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"}));
+        EXPECT_EQ(hints, (std::vector<std::string>{"nincs", "a f\xC3\xA1jl eleje", "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig",
+                                                   "nincs", "nincs"}));
         EXPECT_EQ(watcher.hints, hints);
     }
     ::DeactivateActCtx(0, cookie);
@@ -869,7 +871,7 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
     const auto menu = [&](Command command) {
         ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
     };
-    std::vector<std::u16string> range(3);  // typed in the range dialog
+    std::vector<std::u16string> range(5);  // typed in the range dialog
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto next = [&]() -> const std::string& { return args.at(++i); };
@@ -895,6 +897,14 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
             range[1] = orvant::ToUtf16(next());
         } else if (a == "-l") {
             range[2] = orvant::ToUtf16(next());
+        } else if (a == "--section") {
+            range[3] = orvant::ToUtf16(next());
+        } else if (a == "--align") {
+            range[4] = orvant::ToUtf16(next());
+        } else if (a == "--export") {
+            menu(Command::Export);
+        } else if (a == "--nul") {
+            menu(Command::Nul);
         } else {
             FAIL() << "no control for " << a;
         }
@@ -958,9 +968,10 @@ void DropFiles(HWND form, const std::vector<std::string>& paths) {
     Pump(form);
 }
 
-// A dropped file loads with the choices the controls hold; two are
-// refused; a folder is an error.
-TEST_F(Win32Window, ADroppedFileLoadsAndTwoAreRefused) {
+// A dropped file loads with the choices the controls hold; several load
+// each under the label of its name, as bin2db writes them; a folder is an
+// error.
+TEST_F(Win32Window, DroppedFilesLoadEachUnderItsName) {
     const HWND form = form_->Handle();
     EXPECT_TRUE(::GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     const std::string three =
@@ -971,9 +982,16 @@ TEST_F(Win32Window, ADroppedFileLoadsAndTwoAreRefused) {
     DropFiles(form, {three});
     EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
     EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4d, $5a\r\n\t\tdb\t $90\r\n");
+    const std::string other = orvant::test::WriteFile(dir_ / "other-1.bin", orvant::test::Bytes{0x01}).string();
+    DropFiles(form, {three, other});
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(Text(form_->Memo1),
+              "three_bin:\r\n\t\tdb\t $4d, $5a\r\n\t\tdb\t $90\r\nthree_bin_end:\r\nthree_bin_size:\tequ\t3\r\n"
+              "other_1_bin:\r\n\t\tdb\t $01\r\nother_1_bin_end:\r\nother_1_bin_size:\tequ\t1\r\n");
     DropFiles(form, {three, three});
-    EXPECT_EQ(watcher.messages, std::vector<std::string>{"Only one file can be loaded at a time, and 2 were dropped."});
-    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4d, $5a\r\n\t\tdb\t $90\r\n");
+    EXPECT_EQ(watcher.messages,
+              std::vector<std::string>{"'three.bin' and 'three.bin' would both define 'three_bin': rename one."});
+    EXPECT_EQ(Text(form_->Memo1), "");
     DropFiles(form, {dir_.Path().string()});
     ASSERT_EQ(watcher.messages.size(), 2u);
     EXPECT_TRUE(watcher.messages.back().starts_with("Cannot open file \"" + dir_.Path().string() + "\". "))
