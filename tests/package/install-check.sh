@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt-get, as a user would, from a folder
 # away from the build tree; checks that the programs, the menu entry, the
-# icon, the man page and the completions are in place and work; removes
-# the package and checks that nothing of it is left.
+# icon, the man page, the completions and the CMake module are in place and
+# work; removes the package and checks that nothing of it is left.
 # Usage: install-check.sh PACKAGE.deb   (as root, or with sudo)
 set -euo pipefail
 deb=$(realpath "$1")
@@ -34,6 +34,31 @@ check "the icon is in the hicolor theme" test -f /usr/share/icons/hicolor/scalab
 check "the small icon is there too" test -f /usr/share/icons/hicolor/16x16/apps/hu.orvant.Konverter.png
 check "the AppStream metadata is installed" test -f /usr/share/metainfo/hu.orvant.Konverter.metainfo.xml
 check "bash completes bin2db" bash -c 'source /usr/share/bash-completion/completions/bin2db && complete -p bin2db'
+# A project of its own finds the CMake module where the package put it,
+# and builds a program of a file's data.
+mkdir -p project
+printf 'MZ\220' > project/data.bin
+cat > project/CMakeLists.txt <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(installed_data C)
+find_package(Bin2db REQUIRED)
+add_executable(app main.c)
+bin2db_add_data(TARGET app SYNTAX c EXPORT HEADER data.h FILES data.bin)
+CMAKE
+cat > project/main.c <<'C'
+#include <stdio.h>
+#include "data.h"
+int main(void) {
+    for (size_t i = 0; i < data_bin_size; ++i)
+        printf("%02X", data_bin[i]);
+    printf("\n");
+    return 0;
+}
+C
+check "find_package(Bin2db) builds a program of a file's data" sh -c '
+  cmake -S project -B project/out > project.log 2>&1 && cmake --build project/out >> project.log 2>&1 &&
+  test "$(project/out/app)" = 4D5A90'
+
 # The window is shown, and the program ends on SIGTERM as asked.
 check "the window starts and closes" xvfb-run -a sh -c '
   orvant & pid=$!
