@@ -379,7 +379,7 @@ char* DbDocumentWriter::OpenBlock(char* out) {
 }
 
 char* DbDocumentWriter::CloseBlock(char* out, bool last) {
-    out = lines_.Finish(out);
+    out = map_ ? out : lines_.Finish(out);  // mapped, the data's last line belongs to its run
     const std::string tail =
         BlockTail(BlockName(file_, part_), BlockSection(part_), partBytes_, last && placement_.nul);
     out = std::copy(tail.begin(), tail.end(), out);
@@ -389,23 +389,68 @@ char* DbDocumentWriter::CloseBlock(char* out, bool last) {
 }
 
 char* DbDocumentWriter::Write(std::span<const std::uint8_t> bytes, char* out) {
-    while (!bytes.empty()) {
+    return Advance(bytes.data(), bytes.size(), out);
+}
+
+char* DbDocumentWriter::Advance(const std::uint8_t* bytes, std::uint64_t size, char* out) {
+    while (size > 0) {
         // A full part closes only when more bytes come, so that the last
         // one of a file ends with its zero.
         if (open_ && placement_.split > 0 && partBytes_ == placement_.split)
             out = CloseBlock(out, false);
         if (!open_)
             out = OpenBlock(out);
-        std::size_t take = bytes.size();
+        std::uint64_t take = size;
         if (placement_.split > 0)
-            take = static_cast<std::size_t>(std::min<std::uint64_t>(take, placement_.split - partBytes_));
-        out = lines_.Write(bytes.first(take), out);
+            take = std::min<std::uint64_t>(take, placement_.split - partBytes_);
+        if (map_) {
+            // The text so far is one part, the data another.
+            TakeMappedText(out);
+            out = mapText_;
+            map_->push_back({.text = {}, .file = file_, .first = fileBytes_, .count = take});
+        } else {
+            out = lines_.Write({bytes, static_cast<std::size_t>(take)}, out);
+            bytes += take;
+        }
         partBytes_ += take;
         fileBytes_ += take;
-        bytes = bytes.subspan(take);
+        size -= take;
     }
     return out;
 }
+
+void DbDocumentWriter::TakeMappedText(const char* out) {
+    if (out != mapText_)
+        map_->push_back({.text = std::string(static_cast<const char*>(mapText_), out), .file = 0, .first = 0, .count = 0});
+}
+
+std::vector<DocumentPart> DbDocumentWriter::Map(std::span<const std::uint64_t> sizes) {
+    std::vector<DocumentPart> parts;
+    // Every step below writes at most a block's tail, the next one's head
+    // and the document's own lines, which the buffer holds; each step's
+    // text is taken before the next.
+    std::string buffer(SaturatingAdd(MaxEndSize(), 2 * BlockBound()), '\0');
+    map_ = &parts;
+    mapText_ = buffer.data();
+    const std::size_t files = std::max<std::size_t>(labels_.size(), 1);
+    for (std::size_t f = 0; f < files; ++f) {
+        TakeMappedText(Advance(nullptr, f < sizes.size() ? sizes[f] : 0, mapText_));
+        TakeMappedText(f + 1 < files ? EndFile(mapText_) : End(mapText_));
+    }
+    map_ = nullptr;
+    mapText_ = nullptr;
+    // Texts next to each other are one.
+    std::vector<DocumentPart> joined;
+    for (DocumentPart& part : parts) {
+        if (part.count == 0 && !joined.empty() && joined.back().count == 0)
+            joined.back().text += part.text;
+        else
+            joined.push_back(std::move(part));
+    }
+    return joined;
+}
+
+DbLineWriter DbDocumentWriter::LineWriter() const { return DbLineWriter(perLine_, lineEnd_, format_); }
 
 char* DbDocumentWriter::EndFile(char* out) {
     if (ended_)

@@ -61,6 +61,18 @@ std::string LabelOfFileName(std::string_view fileName, std::string_view prefix =
 // when they can.
 std::string LabelsError(const Syntax& syntax, std::span<const std::string> labels, std::span<const std::string> files);
 
+// A piece of a document, for reading its text anywhere without writing it
+// all (core/DbTextMap.h): text between the data, or a run of data lines,
+// those that a DbLineWriter of the document's format writes of `count`
+// bytes of file `file` from its byte `first`, sought to `first`, and then
+// finished.
+struct DocumentPart {
+    std::string text;  // when count is 0
+    std::size_t file = 0;
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+};
+
 class DbDocumentWriter {
 public:
     // One file's lines: those of DbLineWriter(bytesPerLine, lineEnd, format),
@@ -99,6 +111,14 @@ public:
     // written from the start.
     [[nodiscard]] std::uint64_t ExactTextSize(std::span<const std::uint8_t> bytes) const;
 
+    // What the whole document of files of `sizes` bytes is made of, in
+    // order: exactly its text, with each run of data lines in place of its
+    // text. Of a fresh writer, which it uses up.
+    [[nodiscard]] std::vector<DocumentPart> Map(std::span<const std::uint64_t> sizes);
+    // A line writer of the document's data lines.
+    [[nodiscard]] DbLineWriter LineWriter() const;
+    [[nodiscard]] std::string_view LineEnd() const noexcept { return lineEnd_; }
+
     // The longest line the document's data can have, without its end.
     [[nodiscard]] std::uint64_t LongestLineSize() const noexcept { return lines_.LongestLineSize(); }
 
@@ -120,6 +140,10 @@ private:
     [[nodiscard]] std::string BlockName(std::size_t file, std::uint64_t part) const;
     [[nodiscard]] std::string BlockSection(std::uint64_t part) const;
     [[nodiscard]] bool Labelled() const noexcept { return !labels_.empty(); }
+    // Write of `size` bytes at `bytes`; mapping, of their count alone.
+    char* Advance(const std::uint8_t* bytes, std::uint64_t size, char* out);
+    // Mapping: the text written from mapText_ to `out` becomes a part.
+    void TakeMappedText(const char* out);
     // Opens the next block, writing the document's head first if due.
     char* OpenBlock(char* out);
     char* CloseBlock(char* out, bool last);
@@ -148,6 +172,9 @@ private:
     bool started_ = false;         // the document's head is written
     bool ended_ = false;
     std::vector<std::string> written_;
+    // While Map runs: its parts, and where its text buffer starts.
+    std::vector<DocumentPart>* map_ = nullptr;
+    char* mapText_ = nullptr;
 };
 
 // The declarations of C that a header of the document's labels holds, as

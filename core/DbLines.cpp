@@ -337,7 +337,23 @@ std::uint64_t DbLineWriter::TextSizeBound(std::uint64_t inputSize) const noexcep
     return SaturatingAdd(SaturatingMul(std::uint64_t{maxLiteralSize_}, inputSize), SaturatingMul(lines, perLine));
 }
 
-std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) const noexcept {
+std::uint64_t DbLineWriter::LineCount(std::uint64_t inputSize) const noexcept {
+    const auto width = static_cast<std::uint64_t>(width_);
+    const std::uint64_t values = inputSize / width;
+    const std::uint64_t lines = values == 0 ? 0 : (values - 1) / static_cast<std::uint64_t>(perLine_) + 1;
+    return lines + (inputSize % width > 0 ? 1 : 0);
+}
+
+std::uint64_t DbLineWriter::LineByteStart(std::uint64_t line, std::uint64_t inputSize) const noexcept {
+    const auto width = static_cast<std::uint64_t>(width_);
+    // Every line of values but the last is full; the bytes too few for a
+    // value follow the last value.
+    const std::uint64_t values = inputSize / width;
+    return std::min(line * static_cast<std::uint64_t>(perLine_), values) * width;
+}
+
+std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes,
+                                          std::uint64_t firstOffset) const noexcept {
     if (bytes.empty())
         return 0;
     if (width_ > 1) {
@@ -351,13 +367,13 @@ std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) c
         size += lines * (valueHeadSize_ - separatorSize_ + lineEndSize_);
         if (offsets_)
             for (std::uint64_t line = 0; line < lines; ++line)
-                size += OffsetSize(line * perLine * width);
+                size += OffsetSize(firstOffset + line * perLine * width);
         if (const std::size_t rest = bytes.size() % width; rest > 0) {
             size += headSize_ - separatorSize_ + lineEndSize_;
             for (std::size_t i = values * width; i < bytes.size(); ++i)
                 size += sizes_[bytes[i]];
             if (offsets_)
-                size += OffsetSize(values * width);
+                size += OffsetSize(firstOffset + values * width);
         }
         return size;
     }
@@ -372,7 +388,7 @@ std::uint64_t DbLineWriter::ExactTextSize(std::span<const std::uint8_t> bytes) c
     size += lines * (headSize_ - separatorSize_ + lineEndSize_);
     if (offsets_)
         for (std::uint64_t line = 0; line < lines; ++line)
-            size += OffsetSize(line * static_cast<std::uint64_t>(perLine_));
+            size += OffsetSize(firstOffset + line * static_cast<std::uint64_t>(perLine_));
     return size;
 }
 

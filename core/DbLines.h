@@ -90,8 +90,16 @@ public:
     [[nodiscard]] std::uint64_t TextSizeBound(std::uint64_t inputSize) const noexcept;
 
     // Exactly the characters that Write of `bytes` from the start, followed
-    // by Finish, produces.
-    [[nodiscard]] std::uint64_t ExactTextSize(std::span<const std::uint8_t> bytes) const noexcept;
+    // by Finish, produces; after Seek(firstOffset) when it is given.
+    [[nodiscard]] std::uint64_t ExactTextSize(std::span<const std::uint8_t> bytes,
+                                              std::uint64_t firstOffset = 0) const noexcept;
+    // The lines that Write of `inputSize` bytes from a line's start, then
+    // Finish, writes: a line of values each bytesPerLine values, the last
+    // one perhaps shorter, and one of byte values for bytes too few for a
+    // value.
+    [[nodiscard]] std::uint64_t LineCount(std::uint64_t inputSize) const noexcept;
+    // The first of those bytes that line `line` (below LineCount) holds.
+    [[nodiscard]] std::uint64_t LineByteStart(std::uint64_t line, std::uint64_t inputSize) const noexcept;
 
     // Writes the text of `bytes` at `out`; returns the end of what it wrote.
     char* Write(std::span<const std::uint8_t> bytes, char* out) noexcept;
@@ -101,7 +109,10 @@ public:
 
     // After Finish: the next bytes are another input's, whose offset
     // comments count from 0 again.
-    void Restart() noexcept { offset_ = lineStart_ = 0; }
+    void Restart() noexcept { Seek(0); }
+    // After Finish, or before the first Write: the next bytes are those at
+    // `offset` of an input, and their offset comments count from there.
+    void Seek(std::uint64_t offset) noexcept { offset_ = lineStart_ = offset; }
 
     // Appends the text of `bytes` to `text`.
     void Append(std::span<const std::uint8_t> bytes, std::string& text);
