@@ -114,7 +114,7 @@ echo "ok: Shift+Tab from Memo1 reaches Button1"
 # dialog, where the label and the start are typed and Enter presses OK.
 # Ctrl+O loads, as Button1 does, and the lines are what bin2db --label
 # sprite --lower -s 1 writes.
-range="Címke, kezdet, hossz"
+range="Címke, rész, elhelyezés"
 key alt+b k
 key alt+b c
 wait_for "$range" || fail "Alt+B, C opened no range dialog"
