@@ -58,16 +58,16 @@ std::string WholeText(const Document& d, const std::vector<std::vector<std::uint
 // reads of every length from every place near a line's edges.
 void ExpectSameText(const DbTextMap& map, const std::string& text, const std::string& what, bool everyCharacter) {
     ASSERT_EQ(map.Size(), text.size()) << what;
-    std::vector<std::uint64_t> starts{0};
+    std::vector<std::size_t> starts{0};
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n')
             starts.push_back(i + 1);
-    const std::uint64_t lines = starts.size() - 1;
+    const std::size_t lines = starts.size() - 1;
     ASSERT_EQ(map.LineCount(), lines) << what;
-    for (std::uint64_t line = 0; line <= lines; ++line)
+    for (std::size_t line = 0; line <= lines; ++line)
         ASSERT_EQ(map.LineStart(line), starts[line]) << what << ", line " << line;
-    std::uint64_t line = 0;
-    for (std::uint64_t position = 0; position <= text.size(); ++position) {
+    std::size_t line = 0;
+    for (std::size_t position = 0; position <= text.size(); ++position) {
         while (line < lines && starts[line + 1] <= position)
             ++line;
         const bool edge = position == starts[line] || position + 1 == starts[std::min(line + 1, lines)];
@@ -76,17 +76,17 @@ void ExpectSameText(const DbTextMap& map, const std::string& text, const std::st
         }
     }
     // The whole text, and its second half, at once.
-    for (const std::uint64_t from : {std::uint64_t{0}, text.size() / 2}) {
+    for (const std::size_t from : {std::size_t{0}, text.size() / 2}) {
         std::string got(text.size() - from, '?');
         map.Read(from, got);
         ASSERT_EQ(got, text.substr(from)) << what << ", from " << from;
     }
-    for (const std::uint64_t start : starts)
-        for (const std::uint64_t from : {start, start + 1, start > 0 ? start - 1 : 0})
-            for (const std::uint64_t count : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{100}}) {
+    for (const std::size_t start : starts)
+        for (const std::size_t from : {start, start + 1, start > 0 ? start - 1 : 0})
+            for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{100}}) {
                 if (from > text.size())
                     continue;
-                const std::uint64_t n = std::min<std::uint64_t>(count, text.size() - from);
+                const std::size_t n = std::min(count, text.size() - from);
                 std::string got(n, '?');
                 map.Read(from, got);
                 ASSERT_EQ(got, text.substr(from, n)) << what << ", " << n << " from " << from;
