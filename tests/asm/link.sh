@@ -92,7 +92,9 @@ case $toolchain in
     # cc65's C sees the assembler's _font_8x8_bin as font_8x8_bin.
     "$bin2db" --syntax ca65 --export --prefix _ --nul -o data.s "${files[@]}"
     # A warning of ld65 (an export of another address size) fails too.
-    cl65 -t sim6502 -DALIGN=1 -o check.prg "$here/link/check.c" data.s 2> cl65.log
+    # cl65 writes each object beside its source: the C file is copied here.
+    cp "$here/link/check.c" check.c
+    cl65 -t sim6502 -DALIGN=1 -o check.prg check.c data.s 2> cl65.log
     ! grep -i warning cl65.log || fail "ld65 warned"
     sim65 check.prg || fail "the program that sim65 ran found the data wrong"
     ;;
