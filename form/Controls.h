@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "form/TextBuffer.h"
 
 namespace orvant {
 
@@ -29,30 +32,28 @@ public:
     virtual void SetSelLength(int length) = 0;
 };
 
-// The multi-line text area that receives the lines.
+// The multi-line text area that shows the lines: a view over a TextBuffer
+// (form/TextView.h) that lays out only what it shows, so that a text of any
+// size is shown at once and costs what its source keeps.
 class TextArea {
 public:
     virtual ~TextArea() = default;
 
     // Empties the area; what the user does next can be undone again.
     virtual void Clear() = 0;
-    // The size of the pieces that the area takes best, in characters: large
-    // enough that adding costs little more than one whole text would, small
-    // enough that the window can paint between them.
-    [[nodiscard]] virtual std::size_t PieceSize() const = 0;
-    // Adds `piece` at the end: ASCII lines, each followed by LineEnd(). The
-    // lines cannot be undone. Throws Exception("Out of memory") when the area
-    // cannot take them; it may then hold part of them.
-    virtual void AppendLines(std::string_view piece) = 0;
-    // The last piece is in: the caret goes to the start, in view.
-    virtual void EndLines() = 0;
+    // Shows `text`, whose lines end with LineEnd(), from its start, with
+    // the caret there and nothing to undo.
+    virtual void Show(std::shared_ptr<const TextSource> text) = 0;
     // How the area ends a line: "\r\n" on Windows, "\n" elsewhere.
     [[nodiscard]] virtual std::string_view LineEnd() const = 0;
-    // The whole text, edits included, its lines ended by LineEnd().
-    [[nodiscard]] virtual std::u16string Text() const = 0;
+    // The text as the area holds it, edits included, its lines ended by
+    // LineEnd().
+    [[nodiscard]] virtual const TextBuffer& Buffer() const = 0;
+    [[nodiscard]] std::u16string Text() const { return Buffer().Text(); }
     // Puts the whole text on the clipboard, as selecting all and copying
     // would, but leaves the selection as it is; an empty text copies
-    // nothing.
+    // nothing. Throws Exception("Out of memory") when the text and the
+    // clipboard's copy of it cannot be had.
     virtual void CopyAll() = 0;
     // Selects the whole text and gives the area the focus.
     virtual void SelectAll() = 0;
