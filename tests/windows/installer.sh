@@ -18,6 +18,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-installer-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 printf 'MZ\220\000\003' > "$work/five.bin"
 failed=0
+# What the real user's desktop menus hold now: Wine's menu builder, which
+# the prefix's overrides turn off, would add the Start menu entry there.
+desktop_menus() { find "$HOME/.local/share/applications" "$HOME/.config/menus" -print 2> /dev/null | LC_ALL=C sort; }
+menus_before=$(desktop_menus)
 check() {  # check WHAT COMMAND...: the command succeeds
   local what=$1
   shift
@@ -112,4 +116,5 @@ check "no Start menu entry remains" test ! -e "$menu/Orvant konverter.lnk"
 check "no \"Open with\" remains" test -z "$(reg_value "$open_key")"
 check "no entry in the installed programs remains" test -z "$(entries)"
 check "no PATH entry remains" test -z "$(grep -F "$programs_win" <<< "$(path_value)")"
+check "nothing was written into the desktop's own menus" test "$(desktop_menus)" = "$menus_before"
 exit "$failed"
