@@ -58,6 +58,12 @@ check "installed silently" msiexec /i "$(win winepath -w "$msi")" /qn
 for file in orvant.exe bin2db.exe orvant.ico LICENSE.txt README.txt; do
   check "$file installed" test -s "$programs/$file"
 done
+# The texts as Notepad shows them: every line ended by CR LF, and the
+# README plain, without Markdown's pictures or fences.
+crlf_only() { [ "$(grep -c $'\r$' "$1")" = "$(wc -l < "$1")" ]; }
+check "LICENSE.txt ends its lines with CR LF" crlf_only "$programs/LICENSE.txt"
+check "README.txt ends its lines with CR LF" crlf_only "$programs/README.txt"
+check "README.txt is plain text" test -z "$(grep -E '!\[|^```' "$programs/README.txt")"
 check "the Start menu entry" test -f "$menu/Orvant konverter.lnk"
 command=$(reg_value "$open_key")
 check "\"Open with\" starts orvant.exe with the file" test "$command" = "\"$programs_win\\orvant.exe\" \"%1\""
