@@ -12,16 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -70,9 +66,9 @@ private:
 
     // A new window in place of the test's, keeping its choices in `choices`
     // when given, shown; false when it was not shown in time.
-    bool Reopen(orvant::ChoiceStore* choices) {
+    bool Reopen(orvant::ChoiceStore* choices, std::optional<std::size_t> readStep = std::nullopt) {
         form_.reset();
-        form_ = std::make_unique<TFormMain>(nullptr, choices);
+        form_ = std::make_unique<TFormMain>(nullptr, choices, readStep);
         FormMain = form_.get();
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get(), kPatience);
@@ -152,7 +148,7 @@ private slots:
                     break;
                 case layout::Kind::TextArea:
                     QCOMPARE(widget->geometry(), place);
-                    QCOMPARE(qobject_cast<QPlainTextEdit*>(widget)->toPlainText(), caption);
+                    QCOMPARE(qobject_cast<orvant::TextAreaWidget*>(widget)->toPlainText(), caption);
                     break;
                 case layout::Kind::Field:
                     QCOMPARE(widget->geometry(), place);
@@ -204,13 +200,27 @@ private slots:
         QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));
         QCOMPARE(form_->font().pointSize(), layout::kFontPoints);
 
-        QPlainTextEdit* memo = form_->Memo1;
+        orvant::TextAreaWidget* memo = form_->Memo1;
         QVERIFY(memo->toPlainText().isEmpty());
-        QVERIFY(!memo->isReadOnly());
-        QVERIFY(memo->tabChangesFocus());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        // Rows wrap at the area's width, inside its margins.
+        QCOMPARE(memo->View().Width(), memo->viewport()->width() - 2 * orvant::TextAreaWidget::kMargin);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Editable: what is typed is there, and can be undone.
+        QTest::keyClicks(memo, "x");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("x"));
+        QVERIFY(memo->isUndoAvailable());
+        memo->undo();
+        QVERIFY(memo->toPlainText().isEmpty());
+        // Tab moves the focus on, typing nothing.
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
+        memo->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(memo->hasFocus(), kPatience);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(form_->Edit1), kPatience);
+        QVERIFY(memo->toPlainText().isEmpty());
 
         // Tab order: Button1, Memo1, Edit1, ComboBox1, as the layout says.
         const auto nextTabStop = [](QWidget* w) {
@@ -397,20 +407,18 @@ private slots:
         ModalWatcher watcher;
         Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
         QGuiApplication::clipboard()->setText("before");
-        form_->Memo1->moveCursor(QTextCursor::End);
+        form_->Memo1->moveToEnd();
         form_->Memo1->insertPlainText(QString::fromUtf8("; k\xC3\xA9sz\n"));  // an edit, beyond ASCII
-        QTextCursor caret = form_->Memo1->textCursor();
-        caret.setPosition(3);
-        form_->Memo1->setTextCursor(caret);
+        form_->Memo1->setSelection(3, 3);
         form_->Action(orvant::menu::Command::CopyAll)->trigger();
         const QString text = QString::fromUtf8("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n; k\xC3\xA9sz\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
-        QCOMPARE(form_->Memo1->textCursor().position(), 3);
-        QVERIFY(!form_->Memo1->textCursor().hasSelection());
+        QCOMPARE(form_->Memo1->position(), 3u);
+        QVERIFY(!form_->Memo1->hasSelectedText());
         QCOMPARE(Text(), text);
 
         form_->Action(orvant::menu::Command::SelectAll)->trigger();
-        QCOMPARE(form_->Memo1->textCursor().selectedText().size(), text.size());
+        QCOMPARE(form_->Memo1->selectedText(), text);
 
         QVERIFY(QDir(dir_.path()).mkpath("out"));
         watcher.answer = dir_.filePath("out/three.asm");
@@ -445,8 +453,8 @@ private slots:
     void aLineWiderThanTheAreaWrapsButStaysOneLine() {
         ModalWatcher watcher;
         Load(watcher, "200", Make("wide.bin", QByteArray(200, '\x11')));
-        QCOMPARE(form_->Memo1->document()->blockCount(), 2);  // the line and the empty one after its break
-        QVERIFY(form_->Memo1->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(form_->Memo1->lineCount(), 2u);  // the line and the empty one after its break
+        QVERIFY(form_->Memo1->shownRowsOf(0) > 1);
         QCOMPARE(Text().count(u'\n'), 1);
     }
 
@@ -557,6 +565,9 @@ private slots:
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<char>(i * 7 + i / 251);
         const QString path = Make("big.bin", bytes);
+        // The file is read in steps of 64 KiB, each of which lets the
+        // window paint once the dialog shows.
+        QVERIFY(Reopen(nullptr, std::size_t{64} << 10));
         form_->Progress1->shownAfter = 0;
 
         // Notes the dialog and asks the window to paint as it shows; presses
@@ -588,11 +599,19 @@ private slots:
         QCOMPARE(progress.labels, QStringList{"Bet\u00F6lt\u00E9s: big.bin"});
         QVERIFY(progress.modal);
         QVERIFY(progress.paints > 0);
-        QCOMPARE(form_->Memo1->document()->blockCount(), (1 << 20) / 16 + 1);
-        QCOMPARE(form_->Memo1->document()->lastBlock().previous().text(),
+        QCOMPARE(form_->Memo1->lineCount(), std::uint64_t{(1 << 20) / 16 + 1});
+        QCOMPARE(form_->Memo1->lineText(form_->Memo1->lineCount() - 2),
                  QStringLiteral("\t\tdb\t $E1, $E8, $EF, $F6, $FD, $04, $0B, $12, $19, $20, $27, $2E, $35, $3C, $43, $4A"));
-        QVERIFY(form_->Memo1->document()->isUndoRedoEnabled());
-        QCOMPARE(form_->Memo1->textCursor().position(), 0);
+        QCOMPARE(form_->Memo1->position(), 0u);
+        // Nothing to undo but what the user does next.
+        QVERIFY(!form_->Memo1->isUndoAvailable());
+        const QString first = form_->Memo1->lineText(0);
+        QTest::keyClicks(form_->Memo1, "x");
+        QCOMPARE(form_->Memo1->lineText(0), "x" + first);
+        QVERIFY(form_->Memo1->isUndoAvailable());
+        form_->Memo1->undo();
+        QCOMPARE(form_->Memo1->lineText(0), first);
+        QVERIFY(!form_->Memo1->isUndoAvailable());
 
         progress.cancel = true;
         progress.labels.clear();
@@ -691,7 +710,8 @@ private slots:
 
     void outOfMemoryIsAMessageNotACrash() {
         const QString path = Make("big.bin", QByteArray(16 << 20, '\x5A'));
-        // Leave the process 256 MiB of address space beside what it maps.
+        // Leave the process 8 MiB of address space beside what it maps: less
+        // than the file, which the text area shows through its bytes.
         struct rlimit saved {};
         QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
         long pages = 0;
@@ -699,7 +719,7 @@ private slots:
         QVERIFY(statm.open(QIODevice::ReadOnly));
         pages = statm.readAll().split(' ').first().toLong();
         struct rlimit lowered = saved;
-        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (8u << 20);
         QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
 
         ModalWatcher watcher;
@@ -707,6 +727,19 @@ private slots:
         ::setrlimit(RLIMIT_AS, &saved);
         QCOMPARE(watcher.messages, QStringList("Out of memory."));
         QCOMPARE(Text(), QString());
+
+        // With 256 MiB beside it, a space its text (90 M characters) would
+        // never have fitted in, the file shows whole.
+        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
+        Load(watcher, "16", path);
+        form_->Memo1->moveToEnd();
+        form_->Memo1->grab();  // painted at its end
+        ::setrlimit(RLIMIT_AS, &saved);
+        QCOMPARE(watcher.messages, QStringList("Out of memory."));
+        QCOMPARE(form_->Memo1->lineCount(), std::uint64_t{(16 << 20) / 16 + 1});
+        QCOMPARE(form_->Memo1->lineText(form_->Memo1->lineCount() - 2),
+                 QStringLiteral("\t\tdb\t $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A"));
     }
 
     // The window against bin2db: the options set through the menu and the
