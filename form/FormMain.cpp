@@ -275,7 +275,7 @@ void FormMainLogic::Show(const std::vector<std::string>& paths, const LoadChoice
     } const finish{parts_.progress};
     const std::string name = loadedName_;
     try {
-        std::shared_ptr<const TextSource> text = LoadDbSource(
+        std::shared_ptr<const MadeText> text = LoadDbSource(
             paths, choices, parts_.memo1.LineEnd(), parts_.cost,
             [&](std::uint64_t done, std::uint64_t total) {
                 return !parts_.progress || parts_.progress->Step(name, done, total);
@@ -325,7 +325,7 @@ void FormMainLogic::MenuClick(menu::Command command) {
             Save();
             break;
         case Command::CopyAll:
-            RequireMemoryForCopy(parts_.memo1.Buffer().Size(), AvailableMemory());
+            RequireMemoryForCopy(parts_.memo1.Buffer().Size(), parts_.cost, AvailableMemory());
             parts_.memo1.CopyAll();
             break;
         case Command::SelectAll:

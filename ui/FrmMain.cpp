@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,8 +40,10 @@ namespace {
 // What the text area holds for each character of its text: nothing. It
 // shows the loaded text through its source, which keeps the file's bytes
 // and an index of a few bytes for every 64 lines, and lays out only the
-// rows on screen; only what is typed is held, as typed.
-constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 0, .held = 0};
+// rows on screen; only what is typed is held, as typed. Copy all hands the
+// clipboard the text's pieces; a program that pastes them gets the text
+// written once as UTF-16 and once as the UTF-8 it is served in.
+constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 0, .held = 0, .copied = 3};
 
 }  // namespace
 
@@ -133,6 +136,9 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
         }, choices, Progress1.get());
     if (readStep)
         parts.readStep = *readStep;
+    parts.copyText = [](const std::u16string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+    };
     logic_ = std::make_unique<orvant::FormMainLogic>(std::move(parts));
     BuildMenuBar();
     ShowOptions();

@@ -22,7 +22,7 @@ void QtEditField::SetSelLength(int length) {
 
 void QtTextArea::Clear() { memo_->Clear(); }
 
-void QtTextArea::Show(std::shared_ptr<const TextSource> text) { memo_->Show(std::move(text)); }
+void QtTextArea::Show(std::shared_ptr<const MadeText> text) { memo_->Show(std::move(text)); }
 
 const TextBuffer& QtTextArea::Buffer() const { return memo_->Buffer(); }
 

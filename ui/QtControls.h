@@ -29,7 +29,7 @@ public:
     explicit QtTextArea(TextAreaWidget* memo) : memo_(memo) {}
 
     void Clear() override;
-    void Show(std::shared_ptr<const TextSource> text) override;
+    void Show(std::shared_ptr<const MadeText> text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\n"; }
     [[nodiscard]] const TextBuffer& Buffer() const override;
     void CopyAll() override;

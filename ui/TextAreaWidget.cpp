@@ -237,7 +237,7 @@ QRect TextAreaWidget::textRect() const {
 
 QPoint TextAreaWidget::ToText(QPoint point) const { return point - textRect().topLeft(); }
 
-void TextAreaWidget::Show(std::shared_ptr<const TextSource> source) {
+void TextAreaWidget::Show(std::shared_ptr<const MadeText> source) {
     const std::u16string old = buffer_.Size() <= kNoticeLimit ? buffer_.Text() : std::u16string();
     buffer_.Reset(std::move(source));
     view_->TextReplaced();
@@ -282,39 +282,11 @@ int TextAreaWidget::shownRowsOf(std::uint64_t line) const {
 }
 
 QRect TextAreaWidget::characterRect(std::uint64_t position) const {
+    const orvant::CaretBox box = view_->BoxAt(position);
+    if (!box.shown)
+        return {};
     const QRect area = textRect();
-    for (const ShownRow& row : view_->Rows()) {
-        // A position at a wrap is the next row's; the line's end is its
-        // last row's.
-        if (position < row.start || position > row.end ||
-            (position == row.end && row.end != buffer_.LineEnd(row.line)))
-            continue;
-        // The row laid out as the view lays it: tabs stop at whole
-        // distances from the row's start.
-        const std::u16string text = buffer_.Read(row.start, row.end - row.start);
-        const auto widthAt = [&](std::size_t i, int x, std::size_t& units) {
-            units = 1;
-            const char16_t c = text[i];
-            if (c == u'\t')
-                return (x / measure_->TabStop() + 1) * measure_->TabStop() - x;
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1])) {
-                units = 2;
-                return measure_->Advance(QChar::surrogateToUcs4(c, text[i + 1]));
-            }
-            return measure_->Advance(c);
-        };
-        int x = 0;
-        const auto column = static_cast<std::size_t>(position - row.start);
-        for (std::size_t i = 0; i < column;) {
-            std::size_t units = 1;
-            x += widthAt(i, x, units);
-            i += units;
-        }
-        std::size_t units = 1;
-        const int width = column < text.size() ? widthAt(column, x, units) : measure_->Advance(U' ');
-        return {area.left() + x, area.top() + row.y, std::max(1, width), measure_->LineHeight()};
-    }
-    return {};
+    return {area.left() + box.x, area.top() + box.y, std::max(1, box.width), box.height};
 }
 
 std::uint64_t TextAreaWidget::positionAt(QPoint point) const {

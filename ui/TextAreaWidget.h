@@ -85,7 +85,7 @@ public:
     [[nodiscard]] const TextBuffer& Buffer() const noexcept { return buffer_; }
     [[nodiscard]] const TextView& View() const noexcept { return *view_; }
     [[nodiscard]] const QtTextMeasure& Measure() const noexcept { return *measure_; }
-    void Show(std::shared_ptr<const TextSource> source);
+    void Show(std::shared_ptr<const MadeText> source);
     void Clear();
 
     // Puts [start, start + count) of the text on the clipboard (`mode`)

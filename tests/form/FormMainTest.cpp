@@ -94,7 +94,7 @@ public:
     bool failToShow = false;  // the area cannot take the text
 
     void Clear() override { text.clear(); }
-    void Show(std::shared_ptr<const orvant::TextSource> source) override {
+    void Show(std::shared_ptr<const orvant::MadeText> source) override {
         ++shown;
         if (failToShow)
             throw orvant::OutOfMemory();

@@ -430,12 +430,23 @@ private slots:
             else
                 QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
         };
-        const QString options = QString::fromUtf8(orvant::menu::kMenuBar[8].caption);  // Beállítások
+        // The caption of the menu `depth` deep that holds `command`.
+        const auto menuOf = [](Command command, int depth) {
+            const char* caption = "";
+            for (const orvant::menu::Row& row : orvant::menu::kMenuBar) {
+                if (row.depth == depth && row.kind == orvant::menu::Kind::Menu)
+                    caption = row.caption;
+                if (row.command == command)
+                    break;
+            }
+            return QString::fromUtf8(caption);
+        };
+        const QString options = menuOf(Command::LowerCase, 0);  // Beállítások
         click(options);
         click(QString::fromUtf8(orvant::menu::RowOf(Command::LowerCase).caption));
         QVERIFY(form_->Action(Command::LowerCase)->isChecked());
         click(options);
-        click(QString::fromUtf8(orvant::menu::kMenuBar[9].caption));  // Számrendszer
+        click(menuOf(Command::BaseBin, 1));  // Számrendszer
         click(QString::fromUtf8(orvant::menu::RowOf(Command::BaseBin).caption));
         QVERIFY(form_->Action(Command::BaseBin)->isChecked());
         QCOMPARE(form_->Logic().Options().base, orvant::Base::Bin);
@@ -493,6 +504,11 @@ private slots:
 
         form_->Action(orvant::menu::Command::SelectAll)->trigger();
         QCOMPARE(form_->Memo1->selectedText(), text);
+
+        // The command behind the lines, on the clipboard.
+        form_->Action(orvant::menu::Command::CopyCommand)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(form_->Logic().Bin2dbCommand()));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("bin2db -n 2 "));
 
         QVERIFY(QDir(dir_.path()).mkpath("out"));
         watcher.answer = dir_.filePath("out/three.asm");
