@@ -1,7 +1,8 @@
 // The page in Debian's Chromium, driven through its own controls: every
 // syntax with a table of option forms gives exactly the Linux bin2db's
-// lines or message; the reverse, a dropped file, Copy and Download, a
-// large file, no request after load, and the English texts.
+// lines or message; the reverse, of small texts and of a large one, a
+// dropped file, Copy and Download, a large file, no request after load,
+// and the English texts.
 // Usage: node page-test.js PAGE BIN2DB
 'use strict';
 
@@ -79,6 +80,21 @@ async function answer(page) {
   await waitIdle(page);
   if ((await page.getAttribute('body', 'data-state')) === 'error') return {error: await page.textContent('#error')};
   return {text: await page.evaluate(async () => new TextDecoder('latin1').decode(await (await result.blob()).arrayBuffer()))};
+}
+
+// Pasted lines read back with the reverse's `options` (syntax, target,
+// order), and bin2db -r's arguments for them.
+async function reverseOnPage(page, text, options) {
+  await page.selectOption('#reverseSyntax', options.syntax || '');
+  await page.selectOption('#reverseTarget', options.target || '');
+  await page.selectOption('#reverseOrder', options.order || '');
+  await page.fill('#reverseText', text);
+  fs.writeFileSync(path.join(work, 'lines.txt'), text);
+  const args = ['-r'];
+  if (options.syntax) args.push('--syntax', options.syntax);
+  if (options.target) args.push('--target', options.target);
+  if (options.order) args.push('--' + options.order + '-endian');
+  return args;
 }
 
 async function setControls(page, controls) {
@@ -194,16 +210,7 @@ async function setControls(page, controls) {
     {name: 'a refusal', text: '\tdb 1\n\tdb 256\n', options: {}, error: true},
   ];
   for (const c of reverseCases) {
-    await page.selectOption('#reverseSyntax', c.options.syntax || '');
-    await page.selectOption('#reverseTarget', c.options.target || '');
-    await page.selectOption('#reverseOrder', c.options.order || '');
-    await page.fill('#reverseText', c.text);
-    fs.writeFileSync(path.join(work, 'lines.txt'), c.text);
-    const args = ['-r'];
-    if (c.options.syntax) args.push('--syntax', c.options.syntax);
-    if (c.options.target) args.push('--target', c.options.target);
-    if (c.options.order) args.push('--' + c.options.order + '-endian');
-    const want = native(args, 'lines.txt');
+    const want = native(await reverseOnPage(page, c.text, c.options), 'lines.txt');
     if (c.error) {
       await page.click('#reverseRun');
       const got = await answer(page);
@@ -216,6 +223,42 @@ async function setControls(page, controls) {
     check(got === c.bytes && got === Buffer.from(want.text, 'latin1').toString('hex'), 'the reverse: ' + c.name,
           got + ' ' + c.bytes);
   }
+  // A text of lines far longer than what the module asks for at a time
+  // (64 KiB) and than the worker's pieces of the file (1 MiB), of no whole
+  // number of either, with letters of two and three bytes in its comments:
+  // every piece handed over whole and in order.
+  {
+    const lines = [];
+    for (let i = 0, size = 0; size < (1 << 20) + (300 << 10); i++) {
+      const values = Array.from({length: 1 + (i % 13)},
+                                (_, k) => '$' + ((i * 31 + k * 7) & 0xff).toString(16).padStart(2, '0'));
+      const line = '\tdb ' + values.join(', ') + (i % 5 === 0 ? ' ; sor ' + i + ' \u0151\u20ac' : '') + '\n';
+      lines.push(line);
+      size += Buffer.byteLength(line);
+    }
+    const text = lines.join('');
+    const size = Buffer.byteLength(text);
+    // Pasted as a user pastes, through the clipboard.
+    const args = await reverseOnPage(page, '', {});
+    fs.writeFileSync(path.join(work, 'lines.txt'), text);
+    await page.evaluate((text) => navigator.clipboard.writeText(text), text);
+    await page.focus('#reverseText');
+    await page.keyboard.press('Control+V');
+    await page.waitForFunction((size) => document.getElementById('reverseText').value.length === size, text.length);
+    const want = spawnSync(bin2db, [...args, 'lines.txt'], {cwd: work, maxBuffer: 1 << 30});
+    const download = page.waitForEvent('download').catch(() => null);
+    await page.click('#reverseRun');
+    await waitIdle(page);
+    const refused = await page.getAttribute('body', 'data-state') === 'error' && await page.textContent('#error');
+    const bytes = refused ? null : await download;
+    const got = bytes ? fs.readFileSync(await bytes.path()) : Buffer.from('refused: ' + refused);
+    check(size > (1 << 20) && size % (64 << 10) !== 0 && want.status === 0 && want.stdout.length > 100000 &&
+          got.equals(want.stdout),
+          `the reverse of ${size} bytes of pasted lines gives bin2db -r's ${want.stdout.length} bytes`,
+          `page ${got.length} bytes, bin2db ${want.stdout.length}: ${want.stderr}`);
+  }
+  await page.fill('#reverseText', '');
+
   const [dropped] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => {
     const transfer = new DataTransfer();
     transfer.items.add(new File(['\tdb 7, 8\n'], 'table.inc'));
