@@ -1,8 +1,8 @@
 // The page in Debian's Chromium, driven through its own controls: every
 // syntax with a table of option forms gives exactly the Linux bin2db's
-// lines or message; the reverse, of small texts and of a large one, a
-// dropped file, Copy and Download, a large file, no request after load,
-// and the English texts.
+// lines or message; each control changed alone converts again; the
+// reverse, of small texts and of a large one, a dropped file, Copy and
+// Download, a large file, no request after load, and the English texts.
 // Usage: node page-test.js PAGE BIN2DB
 'use strict';
 
@@ -72,6 +72,18 @@ async function waitIdle(page) {
                                    ['done', 'error'].includes(document.body.dataset.state));
 }
 
+// Whether `condition` came true in the page; its limit only ends a run
+// whose condition never comes, as when a control makes no new lines.
+async function until(page, condition, arg) {
+  try {
+    await page.waitForFunction(condition, arg, {timeout: 20000});
+    return true;
+  } catch (e) {
+    if (e.name !== 'TimeoutError') throw e;
+    return false;
+  }
+}
+
 // The page's answer: its lines as Download saves them (the file that its
 // button saves, read in the page: the browser lets a page start only so
 // many downloads without a gesture of the user's between them), or its
@@ -139,6 +151,63 @@ async function setControls(page, controls) {
     }
   }
   check(failures === 0, `${compared} forms equal to bin2db's, lines and refusals`);
+
+  // From labelled lines of GNU as words, each control changed alone, as a
+  // user changes it, makes the lines again: bin2db's for those choices,
+  // shown and downloaded, and not the lines before. The table holds every
+  // control of the options.
+  const base = {syntax: 'gas', controls: {width: '2', label: 'tbl'},
+                args: ['--syntax', 'gas', '-w', '2', '--label', 'tbl']};
+  const toBase = async () => {
+    await page.selectOption('#syntax', base.syntax);
+    await setControls(page, base.controls);
+    return answer(page);
+  };
+  const startedRun = () => page.evaluate(() => Number(document.body.dataset.started));
+  const ranAfter = (from) => until(page, (from) => Number(document.body.dataset.finished) > from &&
+                                               document.body.dataset.started === document.body.dataset.finished, from);
+  const alone = [
+    {id: 'perLine', value: '5', args: ['-n', '5']},
+    {id: 'syntax', value: 'nasm', args: ['--syntax', 'nasm']},
+    {id: 'base', value: 'dec', args: ['--base', 'dec']},
+    {id: 'lower', value: true, args: ['--lower']},
+    {id: 'width', value: '4', args: ['-w', '4']},
+    {id: 'order', value: 'big', args: ['--big-endian']},
+    {id: 'offsets', value: true, args: ['--offsets']},
+    {id: 'label', value: 'font', args: ['--label', 'font']},
+    {id: 'start', value: '3', args: ['--skip', '3']},
+    {id: 'length', value: '9', args: ['--length', '9']},
+    {id: 'export', value: true, args: ['--export']},
+    {id: 'nul', value: true, args: ['--nul']},
+    {id: 'section', value: 's', args: ['--section', 's']},
+    {id: 'align', value: '4', args: ['--align', '4']},
+    {id: 'lineEnds', value: 'crlf', args: ['--crlf']},
+  ];
+  const controlIds = await page.$$eval('#options input, #options select', (all) => all.map((e) => e.id));
+  check(JSON.stringify([...controlIds].sort()) === JSON.stringify(alone.map((c) => c.id).sort()),
+        'the table of controls changed alone holds every control', controlIds.join(' '));
+  for (const c of alone) {
+    const before = await toBase();
+    const from = await startedRun();
+    const kind = await page.$eval('#' + c.id, (e) => e.type);
+    if (kind === 'checkbox') {
+      await page.click('#' + c.id);
+    } else if (kind.startsWith('select')) {
+      await page.selectOption('#' + c.id, c.value);
+    } else {
+      // Typed, then left.
+      await page.fill('#' + c.id, c.value);
+      await page.press('#' + c.id, 'Tab');
+    }
+    const again = await ranAfter(from);
+    const got = await answer(page);
+    const want = native([...base.args, ...c.args], 'font.bin');
+    const shown = await page.inputValue('#lines');
+    check(again && typeof want.text === 'string' && want.text !== before.text &&
+          JSON.stringify(got) === JSON.stringify(want) && shown === want.text.replace(/\r\n/g, '\n'),
+          `${c.id} changed alone makes bin2db's lines again`,
+          `converted again: ${again}\npage:   ${JSON.stringify(got)}\nbin2db: ${JSON.stringify(want)}`);
+  }
   await setControls(page, {});
   await page.selectOption('#syntax', 'nasm');
   await page.selectOption('#lineEnds', 'crlf');
