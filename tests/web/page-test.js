@@ -1,8 +1,10 @@
 // The page in Debian's Chromium, driven through its own controls: every
 // syntax with a table of option forms gives exactly the Linux bin2db's
 // lines or message; each control changed alone converts again; the
-// reverse, of small texts and of a large one, a dropped file, Copy and
-// Download, a large file, no request after load, and the English texts.
+// messages that bin2db words in its options name the page's controls,
+// in both languages; the reverse, of small texts and of a large one, a
+// dropped file, Copy and Download, a large file, no request after load,
+// and the English texts.
 // Usage: node page-test.js PAGE BIN2DB
 'use strict';
 
@@ -92,6 +94,17 @@ async function answer(page) {
   await waitIdle(page);
   if ((await page.getAttribute('body', 'data-state')) === 'error') return {error: await page.textContent('#error')};
   return {text: await page.evaluate(async () => new TextDecoder('latin1').decode(await (await result.blob()).arrayBuffer()))};
+}
+
+// Files dropped on the page, each [name, bytes], and written into the work
+// folder for bin2db.
+function drop(page, files) {
+  for (const [name, bytes] of files) fs.writeFileSync(path.join(work, name), Buffer.from(bytes));
+  return page.evaluate(async (files) => {
+    const transfer = new DataTransfer();
+    for (const [name, bytes] of files) transfer.items.add(new File([new Uint8Array(bytes)], name));
+    document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+  }, files);
 }
 
 // Pasted lines read back with the reverse's `options` (syntax, target,
@@ -243,30 +256,19 @@ async function setControls(page, controls) {
         'a dropped file gives its lines');
 
   // Several files dropped at once: one text, each under the label of its
-  // name, exactly bin2db's for those files in that order; and its refusal
-  // of names that clash.
-  const drop = (files) => page.evaluate(async (files) => {
-    const transfer = new DataTransfer();
-    for (const [name, bytes] of files) transfer.items.add(new File([new Uint8Array(bytes)], name));
-    document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
-  }, files);
+  // name, exactly bin2db's for those files in that order (its refusal of
+  // names that clash is among the messages in the page's words).
   fs.writeFileSync(path.join(work, 'font-8x8.bin'), Buffer.from([1, 2, 3]));
   fs.writeFileSync(path.join(work, 'music.bin'), Buffer.from([0xa5]));
   fs.writeFileSync(path.join(work, 'empty.bin'), Buffer.alloc(0));
   await page.setChecked('#export', true);
   await waitIdle(page);
-  await drop([['font-8x8.bin', [1, 2, 3]], ['music.bin', [0xa5]], ['empty.bin', []]]);
+  await drop(page, [['font-8x8.bin', [1, 2, 3]], ['music.bin', [0xa5]], ['empty.bin', []]]);
   const several = await answer(page);
   check(JSON.stringify(several) === JSON.stringify(native(['--syntax', 'nasm', '--export'],
                                                          ['font-8x8.bin', 'music.bin', 'empty.bin'])) &&
         several.text.includes('music_bin_end:'),
         'several dropped files give bin2db\'s lines for them', JSON.stringify(several));
-  await drop([['a-b.bin', [1]], ['a_b.bin', [2]]]);
-  fs.writeFileSync(path.join(work, 'a-b.bin'), Buffer.from([1]));
-  fs.writeFileSync(path.join(work, 'a_b.bin'), Buffer.from([2]));
-  const clash = await answer(page);
-  check(JSON.stringify(clash) === JSON.stringify(native(['--syntax', 'nasm', '--export'], ['a-b.bin', 'a_b.bin'])),
-        'names that clash are refused as bin2db refuses them', JSON.stringify(clash));
   await page.setChecked('#export', false);
   await waitIdle(page);
 
@@ -335,6 +337,110 @@ async function setControls(page, controls) {
   })]);
   check(dropped.suggestedFilename() === 'table.bin' && fs.readFileSync(await dropped.path()).toString('hex') === '0708',
         'lines dropped onto the reverse\'s area give their bytes');
+
+  // The messages that bin2db words in its options, in the page's words:
+  // its controls named by their labels as shown, in the page's language,
+  // Hungarian and English. bin2db's own message for the same choices names
+  // an option.
+  const worded = [
+    {name: 'a target without GNU as', reverse: {text: '\tdb 1\n', options: {target: 'arm'}},
+     hu: '"Cél (GNU as)" only applies to reading GNU as lines: choose gas under "Formátum"',
+     en: '"Target (GNU as)" only applies to reading GNU as lines: choose gas under "Format"'},
+    {name: 'a comment of one target', reverse: {text: '\t.byte 1 @ c\n', options: {}},
+     hu: 'lines.txt:1:10: "@" starts a comment to GNU as on arm, and to no other: choose gas under "Formátum" and ' +
+         'arm under "Cél (GNU as)" where that is meant',
+     en: 'lines.txt:1:10: "@" starts a comment to GNU as on arm, and to no other: choose gas under "Format" and ' +
+         'arm under "Target (GNU as)" where that is meant'},
+    {name: 'a comment of several targets', reverse: {text: '\tdb 1 # c\n', options: {}},
+     hu: 'lines.txt:1:7: "#" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: choose gas ' +
+         'under "Formátum" and one of them under "Cél (GNU as)" where that is meant',
+     en: 'lines.txt:1:7: "#" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: choose gas ' +
+         'under "Format" and one of them under "Target (GNU as)" where that is meant'},
+    {name: 'a comment of one target to GNU as', reverse: {text: '\tdb 1 | c\n', options: {syntax: 'gas'}},
+     hu: 'lines.txt:1:7: "|" starts a comment to GNU as on m68k, and to no other: choose m68k under "Cél (GNU as)" ' +
+         'where that is meant',
+     en: 'lines.txt:1:7: "|" starts a comment to GNU as on m68k, and to no other: choose m68k under ' +
+         '"Target (GNU as)" where that is meant'},
+    {name: 'a space of two syntaxes', reverse: {text: '\tds 4\n', options: {}},
+     hu: 'lines.txt:1:2: "ds" without a fill byte, which assemblers choose in different ways: write one (ds 4, 0), ' +
+         'or choose db or dasm under "Formátum"',
+     en: 'lines.txt:1:2: "ds" without a fill byte, which assemblers choose in different ways: write one (ds 4, 0), ' +
+         'or choose db or dasm under "Format"'},
+    {name: 'a comma at the end', reverse: {text: '\tdb 1,\n', options: {}},
+     hu: 'lines.txt:1:7: expected a byte after ",": a comma at the end of a list adds nothing to the assemblers of ' +
+         'nasm or avr and a zero to those of dasm or gas: choose one of them under "Formátum" where that is meant',
+     en: 'lines.txt:1:7: expected a byte after ",": a comma at the end of a list adds nothing to the assemblers of ' +
+         'nasm or avr and a zero to those of dasm or gas: choose one of them under "Format" where that is meant'},
+    {name: 'words in the target\'s order', reverse: {text: '\t.2byte 0x1234\n', options: {syntax: 'gas'}},
+     hu: 'lines.txt:1:2: ".2byte" holds values in the target\'s byte order to the assemblers of the gas syntax: ' +
+         'choose "magas bájt elöl" or "alacsony bájt elöl" under "Bájtsorrend", or a "Cél (GNU as)" of one order',
+     en: 'lines.txt:1:2: ".2byte" holds values in the target\'s byte order to the assemblers of the gas syntax: ' +
+         'choose "high byte first" or "low byte first" under "Byte order", or a "Target (GNU as)" of one order'},
+    {name: 'words in the processor\'s order', reverse: {text: '\tdw $1234\n', options: {}},
+     hu: 'lines.txt:1:2: "dw" holds values in the processor\'s byte order: little-endian to x86, Z80 and Game Boy ' +
+         'assemblers, big-endian to 6800, 6809 and 8051 ones: choose "magas bájt elöl" or "alacsony bájt elöl" ' +
+         'under "Bájtsorrend", or choose db, nasm, masm or rgbds under "Formátum" where their assemblers are meant',
+     en: 'lines.txt:1:2: "dw" holds values in the processor\'s byte order: little-endian to x86, Z80 and Game Boy ' +
+         'assemblers, big-endian to 6800, 6809 and 8051 ones: choose "high byte first" or "low byte first" ' +
+         'under "Byte order", or choose db, nasm, masm or rgbds under "Format" where their assemblers are meant'},
+    {name: 'a label of several files', drop: [['a.bin', [1]], ['b.bin', [2]]], controls: {label: 'x'},
+     args: ['--syntax', 'nasm', '--label', 'x'],
+     hu: '"Címke" names one file\'s data; several files are each named after their file (\'a.bin\' and \'b.bin\')',
+     en: '"Label" names one file\'s data; several files are each named after their file (\'a.bin\' and \'b.bin\')'},
+    {name: 'names that clash', drop: [['a-b.bin', [1]], ['a_b.bin', [2]]], controls: {exported: true},
+     args: ['--syntax', 'nasm', '--export'],
+     hu: '\'a-b.bin\' and \'a_b.bin\' would both define \'a_b_bin\': rename one',
+     en: '\'a-b.bin\' and \'a_b.bin\' would both define \'a_b_bin\': rename one'},
+    {name: 'a file called "-"', drop: [['-', [1]]], controls: {exported: true},
+     args: ['--syntax', 'nasm', '--export', '--'],
+     hu: 'a file called "-" gives no label: fill in "Címke", or rename the file',
+     en: 'a file called "-" gives no label: fill in "Label", or rename the file'},
+  ];
+  await page.selectOption('#syntax', 'nasm');
+  for (const c of worded) {
+    let want;
+    if (c.reverse) {
+      want = native(await reverseOnPage(page, c.reverse.text, c.reverse.options), 'lines.txt');
+      await page.click('#reverseRun');
+    } else {
+      await setControls(page, c.controls);
+      await waitIdle(page);
+      await drop(page, c.drop);
+      want = native(c.args, c.drop.map(([name]) => name));
+    }
+    const hu = await answer(page);
+    await page.selectOption('#language', 'en');
+    const en = await page.textContent('#error');
+    await page.selectOption('#language', 'hu');
+    const back = await page.textContent('#error');
+    check(/--[a-z]/.test(want.error) && hu.error === c.hu && en === c.en && back === c.hu,
+          'in the page\'s words: ' + c.name,
+          `bin2db: ${want.error}\nhu:     ${hu.error}\nen:     ${en}\nback:   ${back}`);
+  }
+  await page.fill('#reverseText', '');
+  await page.selectOption('#reverseSyntax', '');
+  await page.selectOption('#reverseTarget', '');
+  await setControls(page, {});
+  await waitIdle(page);
+
+  // No text of the page, in either language, names an option of bin2db's:
+  // its labels, hints, choices and their descriptions.
+  for (const lang of ['en', 'hu']) {
+    await page.selectOption('#language', lang);
+    const texts = await page.evaluate(() => {
+      const all = [];
+      for (const element of document.querySelectorAll('body *:not(script):not(textarea)')) {
+        for (const node of element.childNodes) if (node.nodeType === Node.TEXT_NODE) all.push(node.textContent);
+        for (const attribute of ['placeholder', 'title'])
+          if (element.getAttribute(attribute)) all.push(element.getAttribute(attribute));
+      }
+      for (const element of document.querySelectorAll('textarea')) all.push(element.placeholder);
+      return all;
+    });
+    const named = texts.filter((t) => /--[a-z]|(^|\s)-[a-z](\s|$)/.test(t));
+    check(texts.length > 50 && named.length === 0, `no text of the page names an option of bin2db's (${lang})`,
+          named.join('\n'));
+  }
 
   // A large file: a progress bar, and lines too long to show, downloaded;
   // more than twice what the page holds (128 MiB of lines), so that they go
