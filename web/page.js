@@ -222,12 +222,29 @@ async function finish(current, answer) {
   document.body.dataset.finished = current.number;
 }
 
+// 0 values per line, as in the window: the lines emptied, nothing made and
+// no message.
+function empty() {
+  ++running;
+  job = null;  // a run under way no longer touches the page
+  clearLines();
+  clearError();
+  $('progress').hidden = true;
+  statusText = () => '';
+  $('status').textContent = '';
+  document.body.dataset.started = document.body.dataset.finished = running;
+  setState('empty');
+}
+
 function convert() {
+  const args = writingArguments();
+  // The window reads its field as a plain decimal number.
+  if (/^0+$/.test($('perLine').value.trim())) return empty();
   if (!files.length) return;
   clearLines();
   const total = files.reduce((sum, f) => sum + f.size, 0);
   const shown = files.map((f) => f.name).join(', ');
-  run({type: 'convert', args: writingArguments(), inputs: files}, total, async (output, current) => {
+  run({type: 'convert', args, inputs: files}, total, async (output, current) => {
     const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
     const name = files[0].name.replace(/\.[^.]*$/, '') + extension;

@@ -1,10 +1,10 @@
 // The page in Debian's Chromium, driven through its own controls: every
 // syntax with a table of option forms gives exactly the Linux bin2db's
-// lines or message; each control changed alone converts again; the
-// messages that bin2db words in its options name the page's controls,
-// in both languages; the reverse, of small texts and of a large one, a
-// dropped file, Copy and Download, a large file, no request after load,
-// and the English texts.
+// lines or message; each control changed alone converts again; 0 values
+// per line empties the lines; the messages that bin2db words in its
+// options name the page's controls, in both languages; the reverse, of
+// small texts and of a large one, a dropped file, Copy and Download, a
+// large file, no request after load, and the English texts.
 // Usage: node page-test.js PAGE BIN2DB
 'use strict';
 
@@ -58,7 +58,6 @@ const forms = [
    args: ['-w', '2', '--big-endian', '--lower', '--crlf', '-n', '5']},
   {name: 'longs of a part', controls: {width: '4', start: '0x10', length: '100', label: 'tbl'},
    args: ['-w', '4', '--skip', '0x10', '--length', '100', '--label', 'tbl']},
-  {name: 'no values a line', controls: {perLine: '0'}, args: ['-n', '0']},
   {name: 'a label that is no name', controls: {label: '1st'}, args: ['--label', '1st']},
   {name: 'a start past the end', controls: {start: '400'}, args: ['--skip', '400']},
   {name: 'exported, named after the file', controls: {exported: true}, args: ['--export']},
@@ -69,9 +68,12 @@ const forms = [
 const defaults = {perLine: '16', base: 'hex', offsets: false, label: '', width: '1', order: 'little', lower: false,
                   lineEnds: 'lf', start: '', length: '', exported: false, nul: false, section: '', align: ''};
 
+// Idle: the newest run finished.
+const idle = () => document.body.dataset.started === document.body.dataset.finished &&
+                   ['done', 'error', 'empty'].includes(document.body.dataset.state);
+
 async function waitIdle(page) {
-  await page.waitForFunction(() => document.body.dataset.started === document.body.dataset.finished &&
-                                   ['done', 'error'].includes(document.body.dataset.state));
+  await page.waitForFunction(idle);
 }
 
 // Whether `condition` came true in the page; its limit only ends a run
@@ -92,7 +94,9 @@ async function until(page, condition, arg) {
 // message.
 async function answer(page) {
   await waitIdle(page);
-  if ((await page.getAttribute('body', 'data-state')) === 'error') return {error: await page.textContent('#error')};
+  const state = await page.getAttribute('body', 'data-state');
+  if (state === 'error') return {error: await page.textContent('#error')};
+  if (state === 'empty') return {emptied: true};
   return {text: await page.evaluate(async () => new TextDecoder('latin1').decode(await (await result.blob()).arrayBuffer()))};
 }
 
@@ -220,6 +224,31 @@ async function setControls(page, controls) {
           JSON.stringify(got) === JSON.stringify(want) && shown === want.text.replace(/\r\n/g, '\n'),
           `${c.id} changed alone makes bin2db's lines again`,
           `converted again: ${again}\npage:   ${JSON.stringify(got)}\nbin2db: ${JSON.stringify(want)}`);
+  }
+
+  // 0 values per line, as in the window: the lines emptied, no message and
+  // nothing to copy or download, where bin2db refuses it; after lines or
+  // after a refusal.
+  const zeroCases = [
+    {name: '0', value: '0'},
+    {name: '00', value: '00'},
+    {name: '0 after a refusal', value: '0', controls: {label: '1st'}},
+  ];
+  check(native(['-n', '0'], 'font.bin').error !== undefined, 'bin2db refuses 0 values per line');
+  for (const c of zeroCases) {
+    await toBase();
+    if (c.controls) await setControls(page, {...base.controls, ...c.controls});
+    const before = await answer(page);
+    await page.fill('#perLine', c.value);
+    await page.press('#perLine', 'Tab');
+    const emptied = await until(page, () => document.body.dataset.state === 'empty');
+    const shown = await page.evaluate(() => ({lines: document.getElementById('lines').value,
+                                             error: document.getElementById('error').textContent,
+                                             copy: document.getElementById('copy').disabled,
+                                             download: document.getElementById('download').disabled}));
+    check((c.controls ? before.error : before.text) && emptied &&
+          JSON.stringify(shown) === JSON.stringify({lines: '', error: '', copy: true, download: true}),
+          'values per line: ' + c.name + ' empties the lines', JSON.stringify(before) + ' ' + JSON.stringify(shown));
   }
   await setControls(page, {});
   await page.selectOption('#syntax', 'nasm');
