@@ -222,6 +222,23 @@ async function finish(current, answer) {
   document.body.dataset.finished = current.number;
 }
 
+// A typed field's lines are made kTypingPause ms after its last input, so
+// that they follow the typing without the field being left, and a number
+// typed digit by digit is not converted at each digit. The body's
+// data-typing is set while they are due.
+const kTypingPause = 300;
+let typingTimer = 0;
+
+function typed() {
+  clearTimeout(typingTimer);
+  document.body.dataset.typing = 'yes';
+  typingTimer = setTimeout(convert, kTypingPause);
+}
+
+// The arguments and files of the lines shown or under way: leaving a field
+// whose typing has already been converted makes them again for nothing.
+let converted = null;
+
 // 0 values per line, as in the window: the lines emptied, nothing made and
 // no message.
 function empty() {
@@ -237,7 +254,12 @@ function empty() {
 }
 
 function convert() {
+  clearTimeout(typingTimer);
+  delete document.body.dataset.typing;
   const args = writingArguments();
+  const key = args.join('\0');
+  if (converted && converted.files === files && converted.key === key) return;
+  converted = {files, key};
   // The window reads its field as a plain decimal number.
   if (/^0+$/.test($('perLine').value.trim())) return empty();
   if (!files.length) return;
@@ -269,6 +291,7 @@ function convert() {
 }
 
 function reverse(input, name) {
+  converted = null;  // a conversion under way is left for this run
   run({type: 'reverse', args: readingArguments(), input, name}, input.size, async (output) => {
     statusText = () => text('done') + output.size + text('bytes');
     $('status').textContent = statusText();
@@ -332,6 +355,7 @@ $('file').addEventListener('change', () => {
 for (const id of ['perLine', 'syntax', 'base', 'lower', 'width', 'order', 'offsets', 'label', 'start', 'length',
                   'export', 'nul', 'section', 'align', 'lineEnds'])
   $(id).addEventListener('change', convert);
+for (const id of ['perLine', 'label', 'start', 'length', 'section', 'align']) $(id).addEventListener('input', typed);
 $('copy').addEventListener('click', async () => {
   await navigator.clipboard.writeText(result.text);
   statusText = () => text('copied');

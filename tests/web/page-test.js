@@ -1,10 +1,11 @@
 // The page in Debian's Chromium, driven through its own controls: every
 // syntax with a table of option forms gives exactly the Linux bin2db's
-// lines or message; each control changed alone converts again; 0 values
-// per line empties the lines; the messages that bin2db words in its
-// options name the page's controls, in both languages; the reverse, of
-// small texts and of a large one, a dropped file, Copy and Download, a
-// large file, no request after load, and the English texts.
+// lines or message; each control changed alone, and each field typed into
+// without being left, converts again; 0 values per line empties the lines;
+// the messages that bin2db words in its options name the page's controls,
+// in both languages; the reverse, of small texts and of a large one, a
+// dropped file, Copy and Download, a large file, no request after load,
+// and the English texts.
 // Usage: node page-test.js PAGE BIN2DB
 'use strict';
 
@@ -68,8 +69,9 @@ const forms = [
 const defaults = {perLine: '16', base: 'hex', offsets: false, label: '', width: '1', order: 'little', lower: false,
                   lineEnds: 'lf', start: '', length: '', exported: false, nul: false, section: '', align: ''};
 
-// Idle: the newest run finished.
-const idle = () => document.body.dataset.started === document.body.dataset.finished &&
+// Idle: no typing's conversion due, and the newest run finished.
+const idle = () => !document.body.dataset.typing &&
+                   document.body.dataset.started === document.body.dataset.finished &&
                    ['done', 'error', 'empty'].includes(document.body.dataset.state);
 
 async function waitIdle(page) {
@@ -182,7 +184,8 @@ async function setControls(page, controls) {
   };
   const startedRun = () => page.evaluate(() => Number(document.body.dataset.started));
   const ranAfter = (from) => until(page, (from) => Number(document.body.dataset.finished) > from &&
-                                               document.body.dataset.started === document.body.dataset.finished, from);
+                                               document.body.dataset.started === document.body.dataset.finished &&
+                                               !document.body.dataset.typing, from);
   const alone = [
     {id: 'perLine', value: '5', args: ['-n', '5']},
     {id: 'syntax', value: 'nasm', args: ['--syntax', 'nasm']},
@@ -226,22 +229,61 @@ async function setControls(page, controls) {
           `converted again: ${again}\npage:   ${JSON.stringify(got)}\nbin2db: ${JSON.stringify(want)}`);
   }
 
+  // A field typed into and not left makes its lines once the typing has
+  // paused: the test waits for the page to show bin2db's. The field keeps
+  // the focus and has had no change event. The table holds every field.
+  const typedCases = [
+    {id: 'perLine', value: '5', args: ['-n', '5']},
+    {id: 'label', value: 'font', args: ['--label', 'font']},
+    {id: 'start', value: '0x10', args: ['--skip', '0x10']},
+    {id: 'length', value: '9', args: ['--length', '9']},
+    {id: 'section', value: 's', args: ['--section', 's']},
+    {id: 'align', value: '4', args: ['--align', '4']},
+  ];
+  const fieldIds = await page.$$eval('#options input:not([type=checkbox])', (all) => all.map((e) => e.id));
+  check(JSON.stringify([...fieldIds].sort()) === JSON.stringify(typedCases.map((c) => c.id).sort()),
+        'the table of typed fields holds every field', fieldIds.join(' '));
+  await page.evaluate((ids) => {
+    window.changes = {};
+    for (const id of ids) document.getElementById(id).addEventListener('change', () => { window.changes[id] = true; });
+  }, fieldIds);
+  for (const c of typedCases) {
+    const before = await toBase();
+    await page.evaluate(() => { window.changes = {}; });
+    const want = native([...base.args, ...c.args], 'font.bin');
+    await page.focus('#' + c.id);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type(c.value);
+    const shown = typeof want.text === 'string' && want.text !== before.text &&
+                  await until(page, (want) => document.getElementById('lines').value === want, want.text);
+    const kept = await page.evaluate((id) => document.activeElement.id === id && !window.changes[id], c.id);
+    check(shown && kept && JSON.stringify(await answer(page)) === JSON.stringify(want),
+          `${c.id} typed into and not left makes bin2db's lines`,
+          `shown: ${shown}, the field kept and unchanged: ${kept}\nbin2db: ${JSON.stringify(want)}`);
+  }
+
   // 0 values per line, as in the window: the lines emptied, no message and
-  // nothing to copy or download, where bin2db refuses it; after lines or
-  // after a refusal.
+  // nothing to copy or download, where bin2db refuses it; typed, or typed
+  // and left, after lines or after a refusal.
   const zeroCases = [
-    {name: '0', value: '0'},
-    {name: '00', value: '00'},
-    {name: '0 after a refusal', value: '0', controls: {label: '1st'}},
+    {name: '0 typed', value: '0', typed: true},
+    {name: '00 typed and left', value: '00'},
+    {name: '0 after a refusal', value: '0', controls: {label: '1st'}, typed: true},
   ];
   check(native(['-n', '0'], 'font.bin').error !== undefined, 'bin2db refuses 0 values per line');
   for (const c of zeroCases) {
     await toBase();
     if (c.controls) await setControls(page, {...base.controls, ...c.controls});
     const before = await answer(page);
-    await page.fill('#perLine', c.value);
-    await page.press('#perLine', 'Tab');
-    const emptied = await until(page, () => document.body.dataset.state === 'empty');
+    if (c.typed) {
+      await page.focus('#perLine');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(c.value);
+    } else {
+      await page.fill('#perLine', c.value);
+      await page.press('#perLine', 'Tab');
+    }
+    const emptied = await until(page, () => document.body.dataset.state === 'empty' && !document.body.dataset.typing);
     const shown = await page.evaluate(() => ({lines: document.getElementById('lines').value,
                                              error: document.getElementById('error').textContent,
                                              copy: document.getElementById('copy').disabled,
