@@ -146,6 +146,14 @@ EMSCRIPTEN_KEEPALIVE double orvant_next(const char* name) {
     return error.empty() ? static_cast<double>(text.size()) : -1;
 }
 
+// The command that writes what `args` ask for, for cmd when `windows`,
+// else for sh; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* orvant_command(const char* args, int size, int windows) {
+    static std::string line;
+    line = orvant::web::CommandLineOf(Arguments(args, size), windows != 0);
+    return line.c_str();
+}
+
 // Reads lines into bytes; false with the message in orvant_error().
 EMSCRIPTEN_KEEPALIVE int orvant_reverse(const char* args, int size, const char* name) {
     WorkerSource source;

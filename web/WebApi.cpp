@@ -141,6 +141,9 @@ std::vector<PageText> PageTexts() {
         {"align", ControlWords(Control::Label10), "Alignment:"},
         {"alignHint", HintOf(Control::Edit6), "none"},
         {"copy", MenuWords(Command::CopyAll), "Copy all lines"},
+        {"command", "A bin2db parancs:", "The bin2db command:"},
+        {"copyCommand", MenuWords(Command::CopyCommand), "Copy the bin2db command"},
+        {"commandCopied", "A parancs a v\xC3\xA1g\xC3\xB3lapon.", "The command is on the clipboard."},
         {"save", MenuWords(Command::Save), "Save"},
         {"cancel", ControlWords(Control::Button3), "Cancel"},
         {"lineEnds", "Sorv\xC3\xA9g", "Line ends"},
@@ -213,6 +216,19 @@ std::string CatalogueJson() {
     });
     json += "}";
     return json;
+}
+
+std::string CommandLineOf(std::span<const std::string_view> args, bool windowsShell) {
+    try {
+        const bin2db::Command command = bin2db::ParseArguments(args);
+        if (command.action != bin2db::Action::Run || command.options.reverse)
+            return {};
+        // The page's line ends are its own choice, whatever the system's.
+        return bin2db::CommandLine("bin2db", bin2db::CommandArguments(command.options, true),
+                                   windowsShell ? bin2db::Shell::Cmd : bin2db::Shell::Posix);
+    } catch (const bin2db::UsageError&) {
+        return {};
+    }
 }
 
 std::unique_ptr<Conversion> Conversion::Start(std::span<const std::string_view> args, std::string_view inputName,

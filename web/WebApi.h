@@ -21,6 +21,11 @@ namespace orvant::web {
 // and limit the page shows.
 std::string CatalogueJson();
 
+// The command that writes the lines `args` (bin2db's arguments, the files'
+// names among them) ask for, quoted for Windows' cmd or for sh; empty when
+// they cannot be followed or ask for the reverse.
+std::string CommandLineOf(std::span<const std::string_view> args, bool windowsShell);
+
 // Bytes into lines, as `bin2db ARGS` writes them, fed in pieces.
 class Conversion {
 public:

@@ -122,6 +122,9 @@ function readingArguments() {
 
 function showError(message) {
   shownError = message;
+  // No command stands for lines that are not there.
+  $('command').textContent = '';
+  $('copyCommand').disabled = true;
   $('error').textContent = pageMessage(message);
   $('progress').hidden = true;
   statusText = () => '';
@@ -139,6 +142,8 @@ function clearLines() {
   $('lines').value = '';
   $('copy').disabled = true;
   $('download').disabled = true;
+  $('command').textContent = '';
+  $('copyCommand').disabled = true;
 }
 
 // A run's output as the worker hands it over: held as it comes up to
@@ -266,7 +271,9 @@ function convert() {
   clearLines();
   const total = files.reduce((sum, f) => sum + f.size, 0);
   const shown = files.map((f) => f.name).join(', ');
-  run({type: 'convert', args, inputs: files}, total, async (output, current) => {
+  // The command is quoted for the shell of the system the page runs on.
+  const windows = /^win/i.test(navigator.platform || '');
+  run({type: 'convert', args, inputs: files, windows}, total, async (output, current) => {
     const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
     const name = files[0].name.replace(/\.[^.]*$/, '') + extension;
@@ -330,6 +337,9 @@ worker.onmessage = ({data}) => {
   if (!job || data.id !== job.number) return;  // a run the user has left
   if (data.type === 'output') {
     job.output.add(data.bytes);
+  } else if (data.type === 'command') {
+    $('command').textContent = data.line;
+    $('copyCommand').disabled = data.line === '';
   } else if (data.type === 'progress') {
     $('progress').max = data.total;
     $('progress').value = data.done;
@@ -362,6 +372,11 @@ $('copy').addEventListener('click', async () => {
   $('status').textContent = statusText();
 });
 $('download').addEventListener('click', async () => result && save(await result.blob(), result.name));
+$('copyCommand').addEventListener('click', async () => {
+  await navigator.clipboard.writeText($('command').textContent);
+  statusText = () => text('commandCopied');
+  $('status').textContent = statusText();
+});
 $('reverseRun').addEventListener('click', () => {
   reverse(new Blob([$('reverseText').value]), 'lines.txt');
 });

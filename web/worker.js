@@ -1,8 +1,10 @@
 // The page's worker: runs the module on a file, a piece at a time, off the
 // page's thread. In: {type: 'convert', id, args, inputs} (Files, their
-// names among the arguments), {type: 'reverse', id, args, input, name},
+// names among the arguments; `windows` quotes its command for cmd),
+// {type: 'reverse', id, args, input, name},
 // and {type: 'fetch', id} for a kept document. Out: {type: 'catalogue',
-// json}; then for each job, by its id: {type: 'progress', done, total},
+// json}; then for each job, by its id: {type: 'command', line} (a
+// conversion's bin2db command), {type: 'progress', done, total},
 // {type: 'output', bytes} (in order, handed over, not copied), and at last
 // {type: 'done', size, kept} or {type: 'error', message}; for a fetch,
 // {type: 'fetched', bytes}. A kept document stays in the module until the
@@ -46,13 +48,15 @@ function reporter(id) {
 // browser reads ahead.
 let keptId = 0;  // the job whose document the module keeps
 
-async function convert({id, args, inputs}) {
+async function convert({id, args, inputs, windows}) {
   const report = reporter(id);
   keptId = 0;
   const total = inputs.reduce((sum, input) => sum + input.size, 0);
   const started = withText(args.join('\0'), (at, size) =>
     withText(inputs[0].name, (nameAt) => module._orvant_start(at, size, nameAt, total, inputs.length)));
   if (!started) return report.moduleError();
+  const line = withText(args.join('\0'), (at, size) => module.UTF8ToString(module._orvant_command(at, size, windows ? 1 : 0)));
+  postMessage({type: 'command', id, line});
   const keeps = started === 2;
   let done = 0;
   for (let i = 0; i < inputs.length; ++i) {

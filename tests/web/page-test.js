@@ -166,10 +166,21 @@ async function setControls(page, controls) {
       const want = native(['--syntax', syntax, ...form.args], 'font.bin');
       const same = JSON.stringify(got) === JSON.stringify(want);
       if (!same) check(false, `${syntax}, ${form.name}`, 'page:   ' + JSON.stringify(got) + '\nbin2db: ' + JSON.stringify(want));
+      // The command the page shows, run by the shell beside the file,
+      // writes the same lines; a refusal shows none.
+      const command = await page.textContent('#command');
+      if (want.text !== undefined) {
+        const ran = command.startsWith('bin2db ')
+          ? spawnSync('sh', ['-c', `'${bin2db}'` + command.slice(6)], {cwd: work, maxBuffer: 1 << 30}).stdout.toString('latin1')
+          : null;
+        if (ran !== want.text) check(false, `${syntax}, ${form.name}: the command writes the lines`, command);
+      } else if (command !== '') {
+        check(false, `${syntax}, ${form.name}: no command for a refusal`, command);
+      }
       compared++;
     }
   }
-  check(failures === 0, `${compared} forms equal to bin2db's, lines and refusals`);
+  check(failures === 0, `${compared} forms equal to bin2db's, lines and refusals, and their commands write them`);
 
   // From labelled lines of GNU as words, each control changed alone, as a
   // user changes it, makes the lines again: bin2db's for those choices,
@@ -500,7 +511,7 @@ async function setControls(page, controls) {
     await page.selectOption('#language', lang);
     const texts = await page.evaluate(() => {
       const all = [];
-      for (const element of document.querySelectorAll('body *:not(script):not(textarea)')) {
+      for (const element of document.querySelectorAll('body *:not(script):not(textarea):not(#command)')) {
         for (const node of element.childNodes) if (node.nodeType === Node.TEXT_NODE) all.push(node.textContent);
         for (const attribute of ['placeholder', 'title'])
           if (element.getAttribute(attribute)) all.push(element.getAttribute(attribute));
