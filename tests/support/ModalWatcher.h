@@ -38,6 +38,9 @@ public:
     QStringList titles;
     QStringList messages;
     QList<Qt::TextFormat> formats;  // how each box took its text
+    QList<QWidget*> owners;         // the window each box was placed over
+    // Where the keys went once the range dialog's refusal was closed.
+    QWidget* focusAfterRefusal = nullptr;
     int questions = 0;
     int others = 0;
 
@@ -78,8 +81,10 @@ private:
             rangeAnswering_ = true;
             QTimer::singleShot(0, form, [this, form] {
                 QTest::keyClick(form->Edit4, Qt::Key_Return);
-                if (form->isVisible())
+                if (form->isVisible()) {
+                    focusAfterRefusal = QApplication::focusWidget();
                     form->Button3->click();
+                }
                 rangeAnswering_ = false;
             });
             return;
@@ -107,6 +112,7 @@ private:
             titles << box->windowTitle();
             messages << box->text();
             formats << box->textFormat();
+            owners << box->parentWidget();
             box->button(QMessageBox::Ok)->click();
         } else {
             ++others;

@@ -476,6 +476,14 @@ private slots:
         form_->Action(orvant::menu::Command::Range)->trigger();
         QCOMPARE(watcher.messages, QStringList("offset must be a decimal or 0x hexadecimal number, not 'two'"));
         QCOMPARE(watcher.titles, QStringList(orvant::ApplicationTitle()));
+        // The refusal over the dialog, and the keys back in the dialog.
+        QCOMPARE(watcher.owners, QList<QWidget*>{range});
+        // Where windows are activated (not offscreen, which has no focus
+        // to give back).
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QVERIFY(watcher.focusAfterRefusal);
+            QCOMPARE(watcher.focusAfterRefusal->window(), static_cast<QWidget*>(range));
+        }
         QVERIFY(form_->Logic().Options().range == (orvant::RangeTexts{u"part", u"0x2", u""}));
         watcher.range = std::nullopt;
         form_->Action(orvant::menu::Command::Range)->trigger();
@@ -525,6 +533,7 @@ private slots:
         watcher.confirmAsIs = true;  // the dialog itself would ask about a device
         form_->Action(orvant::menu::Command::Save)->trigger();
         QCOMPARE(watcher.messages, QStringList("Cannot write file \"/dev/full\". No space left on device."));
+        QCOMPARE(watcher.owners, QList<QWidget*>{form_.get()});  // over the window, not the middle of the screen
         QCOMPARE(Text(), text);
     }
 
