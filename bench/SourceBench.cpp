@@ -2,7 +2,7 @@
 // the command line: reading it and indexing its lines (LoadDbSource), the
 // last line and a middle one read as a view reads them, Ctrl+End's and a
 // scroll bar drag's work in the view, Save of the whole text, and the peak
-// resident size. A figure of the toolkits' own benchmarks less these is
+// resident size; first the file read alone, as Load reads it. A figure of the toolkits' own benchmarks less these is
 // what their painting costs.
 //
 // Usage: source_bench FILE [PER_LINE] [BASE: hex|dec|bin]
@@ -19,6 +19,7 @@
 #include "form/SaveFile.h"
 #include "form/TextBuffer.h"
 #include "form/TextView.h"
+#include "sys/InputFile.h"
 
 namespace {
 
@@ -49,7 +50,16 @@ int main(int argc, char** argv) {
         choices.format.base = std::string(argv[3]) == "dec"   ? orvant::Base::Dec
                               : std::string(argv[3]) == "bin" ? orvant::Base::Bin
                                                               : orvant::Base::Hex;
+    // The file read alone into memory, as Load reads it: the floor.
     auto start = std::chrono::steady_clock::now();
+    {
+        orvant::InputFile file(path);
+        const std::vector<std::uint8_t> bytes = file.ReadAt(0, file.Size());
+        if (bytes.size() != file.Size())
+            return 1;
+    }
+    const double read = Seconds(start);
+    start = std::chrono::steady_clock::now();
     const auto source = orvant::LoadDbSource({path}, choices, "\n", {.whileBuilding = 0, .held = 0});
     const double load = Seconds(start);
 
@@ -81,10 +91,10 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s: %llu lines, %llu characters; load %.3f s, first rows %.1f ms, Ctrl+End %.1f ms, "
+    std::printf("%s: %llu lines, %llu characters; read alone %.3f s, load %.3f s, first rows %.1f ms, Ctrl+End %.1f ms, "
                 "drag %.1f ms, save %.3f s, peak %.1f MiB (%zu rows painted)\n",
                 path.c_str(), static_cast<unsigned long long>(buffer.LineCount()),
-                static_cast<unsigned long long>(buffer.Size()), load, first * 1e3, end * 1e3, drag * 1e3, save,
+                static_cast<unsigned long long>(buffer.Size()), read, load, first * 1e3, end * 1e3, drag * 1e3, save,
                 static_cast<double>(usage.ru_maxrss) / 1024.0, painted);
     return 0;
 }
