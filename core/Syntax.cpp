@@ -16,6 +16,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "db",
            .description = "Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
            .brief = "Z80, 8080: Pasmo, z80asm",
+           .descriptionHu = "Z80, 8080: Pasmo, z80asm; sjasmplus soronk\xC3\xA9nt legfeljebb 128 b\xC3\xA1jtig",
+           .briefHu = "Z80, 8080: Pasmo, z80asm",
            .head = "\t\tdb\t",
            .sizeEquals = ":\tequ\t",
            .reserved = kZ80Reserved,
@@ -27,6 +29,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "ca65",
            .description = "6502: ca65, 64tass; xa up to 128 bytes a line, no 4-byte values",
            .brief = "6502: ca65, 64tass, xa",
+           .descriptionHu = "6502: ca65, 64tass; xa soronk\xC3\xA9nt legfeljebb 128 b\xC3\xA1jtig, 4 b\xC3\xA1jtos \xC3\xA9rt\xC3\xA9kek n\xC3\xA9lk\xC3\xBCl",
+           .briefHu = "6502: ca65, 64tass, xa",
            .head = "\t.byte",
            .reserved = k6502Reserved,
            .reservedPrefix = "__",
@@ -46,6 +50,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "acme",
            .description = "6502: ACME",
            .brief = "6502: ACME",
+           .descriptionHu = "6502: ACME",
+           .briefHu = "6502: ACME",
            .head = "\t!byte",
            .labelSuffix = "",
            .reserved = k6502Mnemonics,
@@ -63,6 +69,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "dasm",
            .description = "6502 and others: DASM (lines of at most 511 characters)",
            .brief = "6502 and others: DASM",
+           .descriptionHu = "6502 \xC3\xA9s m\xC3\xA1sok: DASM (legfeljebb 511 karakteres sorok)",
+           .briefHu = "6502 \xC3\xA9s m\xC3\xA1sok: DASM",
            .head = "\tdc.b",
            .labelSuffix = "",
            .maxLineSize = 511,
@@ -78,6 +86,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "nasm",
            .description = "x86: NASM, YASM",
            .brief = "x86: NASM, YASM",
+           .descriptionHu = "x86: NASM, YASM",
+           .briefHu = "x86: NASM, YASM",
            .head = "\tdb",
            .hexPrefix = " 0x",
            .binPrefix = " ",
@@ -99,6 +109,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "masm",
            .description = "x86: MASM and the assemblers that read its syntax",
            .brief = "x86: MASM",
+           .descriptionHu = "x86: MASM \xC3\xA9s az assemblerek, amelyek a szintaxis\xC3\xA1t olvass\xC3\xA1k",
+           .briefHu = "x86: MASM",
            .head = "\tDB",
            .hexPrefix = " ",
            .hexSuffix = "h",
@@ -121,6 +133,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "gas",
            .description = "GNU as on every target",
            .brief = "GNU as, every target",
+           .descriptionHu = "GNU as minden c\xC3\xA9lra",
+           .briefHu = "GNU as, minden c\xC3\xA9l",
            .head = "\t.byte",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -148,6 +162,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "sdcc",
            .description = "SDCC's sdas family, WLA-DX",
            .brief = "sdas, WLA-DX",
+           .descriptionHu = "az SDCC sdas csal\xC3\xA1" "dja, WLA-DX",
+           .briefHu = "sdas, WLA-DX",
            .head = "\t.db",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -164,6 +180,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "avr",
            .description = "AVR: avra, Microchip's AVR assembler (an even number of bytes a line)",
            .brief = "AVR: avra, Microchip",
+           .descriptionHu = "AVR: avra, a Microchip AVR assemblere (soronk\xC3\xA9nt p\xC3\xA1ros sz\xC3\xA1m\xC3\xBA b\xC3\xA1jt)",
+           .briefHu = "AVR: avra, Microchip",
            .head = "\t.db",
            .hexPrefix = " 0x",
            .binPrefix = " 0b",
@@ -180,6 +198,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "rgbds",
            .description = "Game Boy: RGBDS",
            .brief = "Game Boy: RGBDS",
+           .descriptionHu = "Game Boy: RGBDS",
+           .briefHu = "Game Boy: RGBDS",
            .head = "\tdb",
            .sizeOpen = "DEF ",
            .sizeEquals = " EQU ",
@@ -202,6 +222,8 @@ constexpr std::array kSyntaxes{
     Syntax{.name = "c",
            .description = "C and C++: an array's initializer; with a label, a whole definition",
            .brief = "C and C++ arrays",
+           .descriptionHu = "C \xC3\xA9s C++: egy t\xC3\xB6mb kezd\xC5\x91\xC3\xA9rt\xC3\xA9ke; c\xC3\xADmk\xC3\xA9vel egy teljes defin\xC3\xAD" "ci\xC3\xB3",
+           .briefHu = "C \xC3\xA9s C++ t\xC3\xB6mb\xC3\xB6k",
            .head = "   ",
            .hexPrefix = " 0x",
            .binPrefix = "",
@@ -302,8 +324,11 @@ static_assert(EveryRow([](const Syntax& s) {
                   return std::none_of(s.name.begin(), s.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
               "names are lower case, so that they are found in any case");
-static_assert(EveryRow([](const Syntax& s) { return !s.name.empty() && !s.description.empty() && !s.brief.empty(); }),
-              "every row has a name and names its assemblers");
+static_assert(EveryRow([](const Syntax& s) {
+                  return !s.name.empty() && !s.description.empty() && !s.brief.empty() && !s.descriptionHu.empty() &&
+                         !s.briefHu.empty();
+              }),
+              "every row has a name and names its assemblers, in English and in Hungarian");
 static_assert(EveryRow([](const Syntax& s) {
                   std::size_t same = 0;
                   for (const Syntax& other : kSyntaxes)

@@ -249,6 +249,10 @@ struct Syntax {
     // The processors and the main assemblers, short enough to show in a
     // closed list beside the name.
     std::string_view brief;
+    // The same two in Hungarian, UTF-8: the window's words when it speaks
+    // Hungarian. The names of syntaxes and assemblers stay as they are.
+    std::string_view descriptionHu;
+    std::string_view briefHu;
     std::string_view head;  // starts every data line
     // A literal of each base is prefix + digits + suffix. Prefixes start
     // with the space that follows the head or the separator.
