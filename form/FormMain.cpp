@@ -74,8 +74,20 @@ std::uint64_t RangeNumber(const std::u16string& typed, RangeField which, std::ui
 }  // namespace
 
 FormMainLogic::FormMainLogic(Parts parts) : parts_(std::move(parts)) {
-    parts_.comboBox1.SetItems(SyntaxChoices());
+    parts_.comboBox1.SetItems(SyntaxChoices(language_));
     RestoreChoices();
+}
+
+void FormMainLogic::SetLanguage(Language language, bool tell) {
+    if (language == language_)
+        return;
+    language_ = language;
+    // The same syntax stays chosen, in the other language's words.
+    const int chosen = parts_.comboBox1.Selected();
+    parts_.comboBox1.SetItems(SyntaxChoices(language_));
+    parts_.comboBox1.Select(chosen);
+    if (tell && parts_.showLanguage)
+        parts_.showLanguage(language_);
 }
 
 namespace {
@@ -92,6 +104,7 @@ constexpr const char* kOffsetsKey = "offsets";
 constexpr const char* kExportKey = "export";
 constexpr const char* kNulKey = "nul";
 constexpr const char* kFolderKey = "folder";
+constexpr const char* kLanguageKey = "language";
 
 std::string_view YesNo(bool value) { return value ? "true" : "false"; }
 
@@ -107,7 +120,8 @@ void FormMainLogic::RestoreChoices() {
     if (!parts_.choiceStore)
         return;
     const ChoiceStore::Values kept = parts_.choiceStore->Read(
-        {kSyntaxKey, kBaseKey, kLowerCaseKey, kWidthKey, kOrderKey, kOffsetsKey, kExportKey, kNulKey, kFolderKey});
+        {kSyntaxKey, kBaseKey, kLowerCaseKey, kWidthKey, kOrderKey, kOffsetsKey, kExportKey, kNulKey, kFolderKey,
+         kLanguageKey});
     for (const auto& [key, value] : kept) {
         if (key == kSyntaxKey) {
             const auto syntaxes = Syntaxes();
@@ -133,6 +147,10 @@ void FormMainLogic::RestoreChoices() {
             options_.nul = ReadYesNo(value).value_or(options_.nul);
         } else if (key == kFolderKey) {
             lastFolder_ = value;
+        } else if (key == kLanguageKey) {
+            for (const LanguageName& entry : kLanguageNames)
+                if (value == entry.name)
+                    SetLanguage(entry.language, false);
         }
     }
 }
@@ -152,7 +170,8 @@ void FormMainLogic::KeepChoices() const {
                                {kOffsetsKey, std::string(YesNo(options_.offsets))},
                                {kExportKey, std::string(YesNo(options_.exported))},
                                {kNulKey, std::string(YesNo(options_.nul))},
-                               {kFolderKey, lastFolder_}});
+                               {kFolderKey, lastFolder_},
+                               {kLanguageKey, NameOf(language_)}});
 }
 
 void FormMainLogic::SetOptions(const WritingOptions& options) {
@@ -162,11 +181,13 @@ void FormMainLogic::SetOptions(const WritingOptions& options) {
 
 void FormMainLogic::ComboBox1Change() { KeepChoices(); }
 
-std::vector<ListItem> SyntaxChoices() {
+std::vector<ListItem> SyntaxChoices(Language language) {
+    const bool english = language == Language::English;
     std::vector<ListItem> items;
     for (const Syntax& syntax : Syntaxes()) {
         const std::string name = std::string(syntax.name) + " \xE2\x80\x93 ";  // en dash
-        items.push_back({name + std::string(syntax.description), name + std::string(syntax.brief)});
+        items.push_back({name + std::string(english ? syntax.description : syntax.descriptionHu),
+                         name + std::string(english ? syntax.brief : syntax.briefHu)});
     }
     return items;
 }
@@ -366,6 +387,10 @@ void FormMainLogic::MenuClick(menu::Command command) {
             if (const std::string line = Bin2dbCommand(); !line.empty() && parts_.copyText)
                 parts_.copyText(ToUtf16(line));
             break;
+        case Command::LanguageHungarian:
+        case Command::LanguageEnglish:
+            SetLanguage(command == Command::LanguageEnglish ? Language::English : Language::Hungarian, true);
+            break;
         case Command::None:
         case Command::Exit:
         case Command::About:
@@ -403,6 +428,10 @@ bool FormMainLogic::Checked(menu::Command command) const {
             return options_.exported;
         case Command::Nul:
             return options_.nul;
+        case Command::LanguageHungarian:
+            return language_ == Language::Hungarian;
+        case Command::LanguageEnglish:
+            return language_ == Language::English;
         default:
             return false;
     }

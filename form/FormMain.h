@@ -17,6 +17,7 @@
 #include "form/Controls.h"
 #include "form/LoadFile.h"
 #include "form/Menu.h"
+#include "form/Texts.h"
 
 namespace orvant {
 
@@ -59,13 +60,18 @@ public:
         std::size_t readStep = std::size_t{8} << 20;
         // Puts a text on the clipboard; none copies nothing.
         std::function<void(const std::u16string&)> copyText = {};
+        // Told the language each time the menu changes it, after the
+        // syntax list has taken its words: the window shows its own words
+        // in it. The kept language is not told: the window reads Lang()
+        // once the logic is made. None tells nothing.
+        std::function<void(Language)> showLanguage = {};
     };
 
     // Fills ComboBox1 with the syntaxes and takes the choices kept in the
-    // store: the syntax, the writing options but the range, and the last
-    // folder. A kept text that names no such choice leaves that choice at
-    // its default (db, hex, upper case, bytes, little-endian, no offsets,
-    // no folder).
+    // store: the syntax, the writing options but the range, the last
+    // folder and the language. A kept text that names no such choice
+    // leaves that choice at its default (db, hex, upper case, bytes,
+    // little-endian, no offsets, no folder, Hungarian).
     explicit FormMainLogic(Parts parts);
 
     // The Load command: empties Memo1, reads the bytes per line from Edit1,
@@ -97,14 +103,17 @@ public:
     void ComboBox1Change();
 
     // A menu item chosen: Load, the options, the range dialog, save, copy
-    // all and select all. Exit and About are the window's own; other
-    // commands do nothing here. Throws Exception with the message to show.
+    // all, select all and the language, which is kept as the options are.
+    // Exit and About are the window's own; other commands do nothing here.
+    // Throws Exception with the message to show.
     void MenuClick(menu::Command command);
 
     // Whether a radio or check item of the options shows as chosen.
     [[nodiscard]] bool Checked(menu::Command command) const;
 
     [[nodiscard]] const WritingOptions& Options() const noexcept { return options_; }
+    // The language of the window's words: Hungarian until another is chosen.
+    [[nodiscard]] Language Lang() const noexcept { return language_; }
     // Takes `options` as the menu and the range dialog would, keeping them.
     void SetOptions(const WritingOptions& options);
 
@@ -140,6 +149,9 @@ private:
     [[nodiscard]] std::string RangeCheck(const RangeTexts& range) const;
     [[nodiscard]] const Syntax& ChosenSyntax() const;
     void RestoreChoices();
+    // Takes `language`: the syntax list's words, then, when `tell`, the
+    // window's.
+    void SetLanguage(Language language, bool tell);
     // Writes the choices to the store, all together.
     void KeepChoices() const;
 
@@ -150,15 +162,16 @@ private:
     std::vector<std::string> loadedPaths_;
     LoadChoices loadedChoices_;
     std::string lastFolder_;
+    Language language_ = Language::Hungarian;
 };
 
 // Why a start, length or alignment that the range dialog holds cannot be
 // read, with bin2db's message; empty when they can.
 std::string RangeError(const RangeTexts& range);
 
-// The items of the syntax list: each syntax's name and its assemblers;
-// closed, the list shows the name and the processors.
-std::vector<ListItem> SyntaxChoices();
+// The items of the syntax list in `language`: each syntax's name and its
+// assemblers; closed, the list shows the name and the processors.
+std::vector<ListItem> SyntaxChoices(Language language = Language::Hungarian);
 
 // Keeps `edit` to one to four decimal digits, never empty: a text too long
 // is cut to its first four characters, then other characters than 0-9 are

@@ -11,7 +11,13 @@
 
 namespace orvant {
 
-std::string AboutText() { return "Orvant konverter\nVerzi\xC3\xB3: " ORVANT_VERSION_FOUR; }  // Verzió
+std::string AboutText(Language language) {
+    std::string text = texts::kProgramName.In(language);
+    text += '\n';
+    text += texts::kVersion.In(language);
+    text += ORVANT_VERSION_FOUR;
+    return text;
+}
 
 namespace {
 

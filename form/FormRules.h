@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/Texts.h"
+
 namespace orvant {
 
 // Converts plain decimal digits to a signed 32-bit integer. Anything else
@@ -26,8 +28,9 @@ std::string TitleFromProgramPath(std::string_view path);
 // not empty and its last character's code is above that of ".".
 std::string WithClosingPeriod(std::string message);
 
-// The About box's text: the program's name and its version, UTF-8.
-std::string AboutText();
+// The About box's text in `language`: the program's name and its version,
+// UTF-8.
+std::string AboutText(Language language = Language::Hungarian);
 
 // What an error box shows.
 struct ErrorBox {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "form/Controls.h"
+#include "form/Texts.h"
 
 namespace orvant::layout {
 
@@ -61,55 +62,58 @@ struct ControlRow {
     Control id;
     Kind kind;
     Rect place;
-    // A label's or button's caption, a field's text. In a caption,
-    // "&" marks the access key's letter.
-    const char* caption;
+    // A label's or button's caption, a field's text, in each language. In
+    // a caption, "&" marks the access key's letter.
+    Words caption;
     int tab;  // its place in the tab order from 0, or kNoTab
     Anchor anchor = Anchor::TopLeft;
     // A label's control, which its access key gives the focus to.
     std::optional<Control> buddy = std::nullopt;
-    // A field's grey hint while it is empty; nullptr for none.
-    const char* hint = nullptr;
+    // A field's grey hint while it is empty, in each language; none for
+    // none.
+    Words hint = {};
 };
 
 // The controls in the order they are created.
 // clang-format off
 inline constexpr std::array kControls{
     ControlRow{Control::Label1, Kind::Label, {104, 11, 121, 13},
-               "Egy sorba \xC3\xADrand\xC3\xB3 adatok:", kNoTab},  // Egy sorba írandó adatok:
-    ControlRow{Control::Button1, Kind::Button, {8, 8, 75, 25}, "Bet\xC3\xB6lt\xC3\xA9s", 0},  // Betöltés
-    ControlRow{Control::Memo1, Kind::TextArea, {8, 56, 617, 257}, "", 1, Anchor::All},
-    ControlRow{Control::Edit1, Kind::Field, {231, 8, 58, 21}, "16", 2},
+               {"Egy sorba \xC3\xADrand\xC3\xB3 adatok:", "Values per line:"}, kNoTab},  // Egy sorba írandó adatok:
+    ControlRow{Control::Button1, Kind::Button, {8, 8, 75, 25}, {"Bet\xC3\xB6lt\xC3\xA9s", "Load"}, 0},  // Betöltés
+    ControlRow{Control::Memo1, Kind::TextArea, {8, 56, 617, 257}, {"", ""}, 1, Anchor::All},
+    ControlRow{Control::Edit1, Kind::Field, {231, 8, 58, 21}, {"16", "16"}, 2},
     // The syntax of the lines, on the top row to the right of Edit1.
-    ControlRow{Control::Label2, Kind::Label, {297, 11, 52, 13}, "Form\xC3\xA1tum:", kNoTab},  // Formátum:
-    ControlRow{Control::ComboBox1, Kind::ChoiceList, {355, 8, 270, 21}, "", 3},
+    ControlRow{Control::Label2, Kind::Label, {297, 11, 52, 13}, {"Form\xC3\xA1tum:", "Format:"}, kNoTab},  // Formátum:
+    ControlRow{Control::ComboBox1, Kind::ChoiceList, {355, 8, 270, 21}, {"", ""}, 3},
 };
 
 // The range dialog: which part of the file Load reads, the label that
 // names it, and where a build places it: the section and the alignment. A
 // field left empty means none, the file's start, its end, no section (or,
 // exported, the syntax's own), no alignment.
-inline constexpr char kRangeCaption[] = "C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s";  // Címke, rész, elhelyezés
+inline constexpr Words kRangeCaption{"C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s",  // Címke, rész, elhelyezés
+                                     "Label, part, placement"};
 inline constexpr int kRangeWidth = 258;
 inline constexpr int kRangeHeight = 180;
 inline constexpr std::array kRangeControls{
-    ControlRow{Control::Label6, Kind::Label, {8, 11, 60, 13}, "&C\xC3\xADmke:", kNoTab,  // Címke:
+    ControlRow{Control::Label6, Kind::Label, {8, 11, 60, 13}, {"&C\xC3\xADmke:", "&Label:"}, kNoTab,  // Címke:
                Anchor::TopLeft, Control::Edit2},
-    ControlRow{Control::Edit2, Kind::Field, {72, 8, 178, 21}, "", 0, Anchor::TopLeft, std::nullopt, "nincs"},
-    ControlRow{Control::Label7, Kind::Label, {8, 38, 60, 13}, "Kez&det:", kNoTab, Anchor::TopLeft, Control::Edit3},
-    ControlRow{Control::Edit3, Kind::Field, {72, 35, 178, 21}, "", 1, Anchor::TopLeft, std::nullopt,
-               "a f\xC3\xA1jl eleje"},  // a fájl eleje
-    ControlRow{Control::Label8, Kind::Label, {8, 65, 60, 13}, "&Hossz:", kNoTab, Anchor::TopLeft, Control::Edit4},
-    ControlRow{Control::Edit4, Kind::Field, {72, 62, 178, 21}, "", 2, Anchor::TopLeft, std::nullopt,
-               "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig"},  // a fájl végéig
-    ControlRow{Control::Label9, Kind::Label, {8, 92, 60, 13}, "&Szakasz:", kNoTab, Anchor::TopLeft, Control::Edit5},  // Szakasz:
-    ControlRow{Control::Edit5, Kind::Field, {72, 89, 178, 21}, "", 3, Anchor::TopLeft, std::nullopt, "nincs"},
-    ControlRow{Control::Label10, Kind::Label, {8, 119, 60, 13}, "&Igaz\xC3\xADt\xC3\xA1s:", kNoTab,  // Igazítás:
+    ControlRow{Control::Edit2, Kind::Field, {72, 8, 178, 21}, {"", ""}, 0, Anchor::TopLeft, std::nullopt, {"nincs", "none"}},
+    ControlRow{Control::Label7, Kind::Label, {8, 38, 60, 13}, {"Kez&det:", "&Start:"}, kNoTab, Anchor::TopLeft, Control::Edit3},
+    ControlRow{Control::Edit3, Kind::Field, {72, 35, 178, 21}, {"", ""}, 1, Anchor::TopLeft, std::nullopt,
+               {"a f\xC3\xA1jl eleje", "the file's start"}},  // a fájl eleje
+    ControlRow{Control::Label8, Kind::Label, {8, 65, 60, 13}, {"&Hossz:", "L&ength:"}, kNoTab, Anchor::TopLeft, Control::Edit4},
+    ControlRow{Control::Edit4, Kind::Field, {72, 62, 178, 21}, {"", ""}, 2, Anchor::TopLeft, std::nullopt,
+               {"a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig", "to the file's end"}},  // a fájl végéig
+    ControlRow{Control::Label9, Kind::Label, {8, 92, 60, 13}, {"&Szakasz:", "Se&ction:"}, kNoTab, Anchor::TopLeft,  // Szakasz:
+               Control::Edit5},
+    ControlRow{Control::Edit5, Kind::Field, {72, 89, 178, 21}, {"", ""}, 3, Anchor::TopLeft, std::nullopt, {"nincs", "none"}},
+    ControlRow{Control::Label10, Kind::Label, {8, 119, 60, 13}, {"&Igaz\xC3\xADt\xC3\xA1s:", "&Alignment:"}, kNoTab,  // Igazítás:
                Anchor::TopLeft, Control::Edit6},
-    ControlRow{Control::Edit6, Kind::Field, {72, 116, 178, 21}, "", 4, Anchor::TopLeft, std::nullopt, "nincs"},
+    ControlRow{Control::Edit6, Kind::Field, {72, 116, 178, 21}, {"", ""}, 4, Anchor::TopLeft, std::nullopt, {"nincs", "none"}},
     // OK takes Enter, Cancel (Mégse) takes Esc.
-    ControlRow{Control::Button2, Kind::Button, {94, 147, 75, 25}, "OK", 5},
-    ControlRow{Control::Button3, Kind::Button, {175, 147, 75, 25}, "M\xC3\xA9gse", 6},
+    ControlRow{Control::Button2, Kind::Button, {94, 147, 75, 25}, {"OK", "OK"}, 5},
+    ControlRow{Control::Button3, Kind::Button, {175, 147, 75, 25}, texts::kCancel, 6},
 };
 
 // The range dialog's fields, each with the text of RangeTexts it shows.
@@ -174,6 +178,16 @@ constexpr bool TabsRunFromZero(const std::array<ControlRow, N>& rows) {
     return true;
 }
 static_assert(TabsRunFromZero(kControls) && TabsRunFromZero(kRangeControls));
+// Every caption and hint has both languages, and only a field has a hint.
+template <std::size_t N>
+constexpr bool BothLanguages(const std::array<ControlRow, N>& rows) {
+    for (const ControlRow& row : rows)
+        if (row.caption.None() || !Complete(row.caption) || !Complete(row.hint) ||
+            (!row.hint.None() && row.kind != Kind::Field))
+            return false;
+    return true;
+}
+static_assert(BothLanguages(kControls) && BothLanguages(kRangeControls) && Complete(kRangeCaption));
 static_assert([] {
     std::array<int, kControls.size() + kRangeControls.size()> rows{};
     for (const ControlRow& row : kControls)

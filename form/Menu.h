@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "form/Texts.h"
+
 namespace orvant::menu {
 
 // What an item does. Each command's value is its menu id on Windows, so
@@ -33,6 +35,8 @@ enum class Command : std::uint16_t {
     Range,
     About,
     CopyCommand,
+    LanguageHungarian,
+    LanguageEnglish,
 };
 
 enum class Kind : std::uint8_t {
@@ -47,49 +51,59 @@ struct Row {
     int depth;  // 0 on the menu bar, 1 in its menus, 2 in their submenus
     Kind kind;
     Command command;
-    // "&" marks the access key's letter; every caption has one, unique
-    // among the items of its menu. "..." ends the caption of a command
-    // that asks something before it acts.
-    const char* caption;
+    // In each language: "&" marks the access key's letter; every caption
+    // has one, unique among the items of its menu. "..." ends the caption
+    // of a command that asks something before it acts. A separator's is
+    // empty.
+    Words caption;
     // Its shortcut in the form "Ctrl+Shift+O", or nullptr for none.
     const char* shortcut = nullptr;
 };
 
 // clang-format off
 inline constexpr std::array kMenuBar{
-    Row{0, Kind::Menu, Command::None, "&F\xC3\xA1jl"},  // Fájl
-    Row{1, Kind::Command, Command::Load, "&Bet\xC3\xB6lt\xC3\xA9s...", "Ctrl+O"},  // Betöltés...
-    Row{1, Kind::Command, Command::Save, "&Ment\xC3\xA9s...", "Ctrl+S"},  // Mentés...
-    Row{1, Kind::Separator, Command::None, ""},
-    Row{1, Kind::Command, Command::Exit, "&Kil\xC3\xA9p\xC3\xA9s", "Alt+F4"},  // Kilépés
+    Row{0, Kind::Menu, Command::None, {"&F\xC3\xA1jl", "&File"}},  // Fájl
+    Row{1, Kind::Command, Command::Load, {"&Bet\xC3\xB6lt\xC3\xA9s...", "&Load..."}, "Ctrl+O"},  // Betöltés...
+    Row{1, Kind::Command, Command::Save, {"&Ment\xC3\xA9s...", "&Save..."}, "Ctrl+S"},  // Mentés...
+    Row{1, Kind::Separator, Command::None, {"", ""}},
+    Row{1, Kind::Command, Command::Exit, {"&Kil\xC3\xA9p\xC3\xA9s", "E&xit"}, "Alt+F4"},  // Kilépés
 
-    Row{0, Kind::Menu, Command::None, "S&zerkeszt\xC3\xA9s"},  // Szerkesztés
-    Row{1, Kind::Command, Command::CopyAll, "Minden sor &m\xC3\xA1sol\xC3\xA1sa", "Ctrl+Shift+C"},  // Minden sor másolása
-    Row{1, Kind::Command, Command::SelectAll, "Min&d kijel\xC3\xB6l\xC3\xA9se", "Ctrl+A"},  // Mind kijelölése
-    Row{1, Kind::Separator, Command::None, ""},
-    Row{1, Kind::Command, Command::CopyCommand, "A bin2db &parancs m\xC3\xA1sol\xC3\xA1sa"},  // A bin2db parancs másolása
+    Row{0, Kind::Menu, Command::None, {"S&zerkeszt\xC3\xA9s", "&Edit"}},  // Szerkesztés
+    Row{1, Kind::Command, Command::CopyAll, {"Minden sor &m\xC3\xA1sol\xC3\xA1sa", "&Copy all lines"},  // Minden sor másolása
+        "Ctrl+Shift+C"},
+    Row{1, Kind::Command, Command::SelectAll, {"Min&d kijel\xC3\xB6l\xC3\xA9se", "Select &all"}, "Ctrl+A"},  // Mind kijelölése
+    Row{1, Kind::Separator, Command::None, {"", ""}},
+    Row{1, Kind::Command, Command::CopyCommand,
+        {"A bin2db &parancs m\xC3\xA1sol\xC3\xA1sa", "Copy the bin2db co&mmand"}},  // A bin2db parancs másolása
 
-    Row{0, Kind::Menu, Command::None, "&Be\xC3\xA1ll\xC3\xADt\xC3\xA1sok"},  // Beállítások
-    Row{1, Kind::Menu, Command::None, "&Sz\xC3\xA1mrendszer"},  // Számrendszer
-    Row{2, Kind::Radio, Command::BaseHex, "&hexadecim\xC3\xA1lis"},  // hexadecimális
-    Row{2, Kind::Radio, Command::BaseDec, "&decim\xC3\xA1lis"},  // decimális
-    Row{2, Kind::Radio, Command::BaseBin, "&bin\xC3\xA1ris"},  // bináris
-    Row{1, Kind::Check, Command::LowerCase, "&Kisbet\xC5\xB1s hexa"},  // Kisbetűs hexa
-    Row{1, Kind::Menu, Command::None, "\xC3\x89r&t\xC3\xA9kek"},  // Értékek
-    Row{2, Kind::Radio, Command::Width1, "&1 b\xC3\xA1jt"},  // 1 bájt
-    Row{2, Kind::Radio, Command::Width2, "&2 b\xC3\xA1jt"},
-    Row{2, Kind::Radio, Command::Width4, "&4 b\xC3\xA1jt"},
-    Row{1, Kind::Menu, Command::None, "&B\xC3\xA1jtsorrend"},  // Bájtsorrend
-    Row{2, Kind::Radio, Command::OrderLittle, "&alacsony b\xC3\xA1jt el\xC3\xB6l"},  // alacsony bájt elöl
-    Row{2, Kind::Radio, Command::OrderBig, "&magas b\xC3\xA1jt el\xC3\xB6l"},  // magas bájt elöl
-    Row{1, Kind::Check, Command::Offsets, "&Eltol\xC3\xA1sok megjegyz\xC3\xA9sben"},  // Eltolások megjegyzésben
-    Row{1, Kind::Separator, Command::None, ""},
-    Row{1, Kind::Check, Command::Export, "C\xC3\xADmk\xC3\xA9k e&xport\xC3\xA1l\xC3\xA1sa"},  // Címkék exportálása
-    Row{1, Kind::Check, Command::Nul, "&Nulla b\xC3\xA1jt az adatok ut\xC3\xA1n"},  // Nulla bájt az adatok után
-    Row{1, Kind::Command, Command::Range, "&C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s..."},  // Címke, rész, elhelyezés...
+    Row{0, Kind::Menu, Command::None, {"&Be\xC3\xA1ll\xC3\xADt\xC3\xA1sok", "&Options"}},  // Beállítások
+    Row{1, Kind::Menu, Command::None, {"&Sz\xC3\xA1mrendszer", "Number &base"}},  // Számrendszer
+    Row{2, Kind::Radio, Command::BaseHex, {"&hexadecim\xC3\xA1lis", "&hexadecimal"}},  // hexadecimális
+    Row{2, Kind::Radio, Command::BaseDec, {"&decim\xC3\xA1lis", "&decimal"}},  // decimális
+    Row{2, Kind::Radio, Command::BaseBin, {"&bin\xC3\xA1ris", "&binary"}},  // bináris
+    Row{1, Kind::Check, Command::LowerCase, {"&Kisbet\xC5\xB1s hexa", "&Lower-case hex"}},  // Kisbetűs hexa
+    Row{1, Kind::Menu, Command::None, {"\xC3\x89r&t\xC3\xA9kek", "&Values"}},  // Értékek
+    Row{2, Kind::Radio, Command::Width1, {"&1 b\xC3\xA1jt", "&1 byte"}},  // 1 bájt
+    Row{2, Kind::Radio, Command::Width2, {"&2 b\xC3\xA1jt", "&2 bytes"}},
+    Row{2, Kind::Radio, Command::Width4, {"&4 b\xC3\xA1jt", "&4 bytes"}},
+    Row{1, Kind::Menu, Command::None, {"&B\xC3\xA1jtsorrend", "Byte &order"}},  // Bájtsorrend
+    Row{2, Kind::Radio, Command::OrderLittle, {"&alacsony b\xC3\xA1jt el\xC3\xB6l", "&low byte first"}},  // alacsony bájt elöl
+    Row{2, Kind::Radio, Command::OrderBig, {"&magas b\xC3\xA1jt el\xC3\xB6l", "&high byte first"}},  // magas bájt elöl
+    Row{1, Kind::Check, Command::Offsets,
+        {"&Eltol\xC3\xA1sok megjegyz\xC3\xA9sben", "O&ffsets in comments"}},  // Eltolások megjegyzésben
+    Row{1, Kind::Separator, Command::None, {"", ""}},
+    Row{1, Kind::Check, Command::Export, {"C\xC3\xADmk\xC3\xA9k e&xport\xC3\xA1l\xC3\xA1sa", "E&xport labels"}},  // Címkék exportálása
+    Row{1, Kind::Check, Command::Nul,
+        {"&Nulla b\xC3\xA1jt az adatok ut\xC3\xA1n", "&Zero byte after the data"}},  // Nulla bájt az adatok után
+    Row{1, Kind::Command, Command::Range,
+        {"&C\xC3\xADmke, r\xC3\xA9sz, elhelyez\xC3\xA9s...", "Label, &part, placement..."}},  // Címke, rész, elhelyezés...
 
-    Row{0, Kind::Menu, Command::None, "&S\xC3\xBAg\xC3\xB3"},  // Súgó
-    Row{1, Kind::Command, Command::About, "&N\xC3\xA9vjegy"},  // Névjegy
+    Row{0, Kind::Menu, Command::None, {"&S\xC3\xBAg\xC3\xB3", "&Help"}},  // Súgó
+    Row{1, Kind::Command, Command::About, {"&N\xC3\xA9vjegy", "&About"}},  // Névjegy
+    // Named in both languages, so that it is found in either.
+    Row{1, Kind::Menu, Command::None, {"Nyel&v / Language", "&Language / Nyelv"}},
+    Row{2, Kind::Radio, Command::LanguageHungarian, {"&magyar", "&magyar"}},
+    Row{2, Kind::Radio, Command::LanguageEnglish, {"&English", "&English"}},
 };
 // clang-format on
 
@@ -102,13 +116,17 @@ constexpr const Row& RowOf(Command command) {
 }
 
 // Each command has one row, a row is at most one level below the row
-// before it, and only a menu has rows below it.
+// before it, only a menu has rows below it, and every caption but a
+// separator's has words in both languages.
 static_assert([] {
     for (std::size_t i = 0; i < kMenuBar.size(); ++i) {
         const Row& row = kMenuBar[i];
         if (row.command != Command::None && &RowOf(row.command) != &row)
             return false;
         if ((row.command == Command::None) != (row.kind == Kind::Menu || row.kind == Kind::Separator))
+            return false;
+        if (!Complete(row.caption) || row.caption.None() ||
+            std::string_view(row.caption.hu).empty() != (row.kind == Kind::Separator))
             return false;
         if (i == 0)
             continue;

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTranslator>
+#include <QLibraryInfo>
 
 #include <algorithm>
 #include <type_traits>
@@ -69,7 +71,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
 
     // Created in the layout's order, each in its place.
     for (const layout::ControlRow& row : layout::kControls) {
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = QString::fromUtf8(row.caption.hu);
         QWidget* widget = nullptr;
         switch (row.kind) {
             case layout::Kind::Label:
@@ -88,8 +90,6 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
                 widget = new orvant::ShortTextComboBox(Client);
                 break;
         }
-        if (row.hint)
-            qobject_cast<QLineEdit*>(widget)->setPlaceholderText(QString::fromUtf8(row.hint));
         widget->setGeometry(row.place.left, row.place.top, row.place.width, row.place.height);
         // Files dropped on a field or the text area are the window's.
         widget->installEventFilter(this);
@@ -101,13 +101,6 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
     for (const layout::ControlRow& row : layout::kControls)
         if (row.buddy)
             qobject_cast<QLabel*>(Component(row.id))->setBuddy(Component(*row.buddy));
-    // Labels grow to their text, so a wider substitute font does not clip
-    // them.
-    for (const layout::ControlRow& row : layout::kControls)
-        if (row.kind == layout::Kind::Label) {
-            QWidget* const widget = Component(row.id);
-            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
-        }
     setAcceptDrops(true);
     OpenDialog1 = new orvant::TOpenDialog(this);
     SaveDialog1 = new orvant::TSaveDialog(this);
@@ -134,6 +127,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
             else
                 QApplication::restoreOverrideCursor();
         }, choices, Progress1.get());
+    parts.showLanguage = [this](orvant::Language language) { ShowLanguage(language); };
     if (readStep)
         parts.readStep = *readStep;
     parts.copyText = [](const std::u16string& text) {
@@ -141,6 +135,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optiona
     };
     logic_ = std::make_unique<orvant::FormMainLogic>(std::move(parts));
     BuildMenuBar();
+    ShowLanguage(logic_->Lang());
     ShowOptions();
     // The client area as designed; the menu bar lies above it.
     resize(layout::kClientWidth, layout::kClientHeight + menuBar()->sizeHint().height());
@@ -161,10 +156,11 @@ void TFormMain::BuildMenuBar() {
     std::array<QActionGroup*, 3> groups{};
     for (const menu::Row& row : menu::kMenuBar) {
         const auto depth = static_cast<std::size_t>(row.depth);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = QString::fromUtf8(row.caption.hu);
         if (row.kind == menu::Kind::Menu) {
             menus[depth] = depth == 0 ? menuBar()->addMenu(caption) : menus[depth - 1]->addMenu(caption);
             groups[depth] = nullptr;
+            captions_.emplace_back(&row, menus[depth]->menuAction());
             continue;
         }
         QMenu* const parent = menus[depth - 1];
@@ -185,6 +181,7 @@ void TFormMain::BuildMenuBar() {
         const menu::Command command = row.command;
         connect(action, &QAction::triggered, this, orvant::Guarded([this, command] { MenuClick(command); }));
         actions_.emplace_back(command, action);
+        captions_.emplace_back(&row, action);
     }
 }
 
@@ -213,8 +210,9 @@ void TFormMain::MenuClick(orvant::menu::Command command) {
             close();
             return;
         case Command::About: {
-            QMessageBox box(QMessageBox::Information, QString::fromUtf8("N\xC3\xA9vjegy"),  // Névjegy
-                            QString::fromUtf8(orvant::AboutText()), QMessageBox::Ok, this);
+            const orvant::Language language = logic_->Lang();
+            QMessageBox box(QMessageBox::Information, QString::fromUtf8(orvant::texts::kAboutTitle.In(language)),
+                            QString::fromUtf8(orvant::AboutText(language)), QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
             box.exec();
             return;
@@ -224,7 +222,44 @@ void TFormMain::MenuClick(orvant::menu::Command command) {
     }
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    if (qtWords_)
+        QCoreApplication::removeTranslator(qtWords_.get());
+}
+
+void TFormMain::ShowLanguage(orvant::Language language) {
+    namespace layout = orvant::layout;
+    for (const layout::ControlRow& row : layout::kControls) {
+        QWidget* const widget = Component(row.id);
+        const QString caption = QString::fromUtf8(row.caption.In(language));
+        if (auto* const label = qobject_cast<QLabel*>(widget)) {
+            label->setText(caption);
+            // A label grows to its text, so that neither a longer word nor
+            // a wider substitute font clips it; never below its row's width.
+            label->resize(std::max(row.place.width, label->sizeHint().width()), label->height());
+        } else if (auto* const button = qobject_cast<QPushButton*>(widget)) {
+            button->setText(caption);
+        }
+        if (!row.hint.None())
+            qobject_cast<QLineEdit*>(widget)->setPlaceholderText(QString::fromUtf8(row.hint.In(language)));
+    }
+    for (const auto& [row, action] : captions_)
+        action->setText(QString::fromUtf8(row->caption.In(language)));
+    FormRange->ShowLanguage(language);
+    Progress1->language = language;
+    Memo1->SetLanguage(language);
+    // The toolkit's own words, in its file dialogs and message boxes: its
+    // Hungarian translation where the system has it, else its English.
+    if (language == orvant::Language::Hungarian && !qtWords_) {
+        auto words = std::make_unique<QTranslator>();
+        if (words->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(words.get()))
+            qtWords_ = std::move(words);
+    } else if (language != orvant::Language::Hungarian && qtWords_) {
+        QCoreApplication::removeTranslator(qtWords_.get());
+        qtWords_.reset();
+    }
+}
 
 void TFormMain::Bind(orvant::layout::Control control, QWidget* widget) {
     // A row's kind makes the widget its component's type; the named member

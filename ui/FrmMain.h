@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTranslator;
 
 class TFormRange;
 
@@ -96,7 +97,11 @@ public:
     [[nodiscard]] QWidget* Component(orvant::layout::Control control) const;
     // The menu item of `command`.
     [[nodiscard]] QAction* Action(orvant::menu::Command command) const;
-    // The form logic, which holds the writing options.
+    // Shows every text of the window, its menus and its dialogs in
+    // `language`, the toolkit's own dialogs' included.
+    void ShowLanguage(orvant::Language language);
+
+    // The form logic, which holds the writing options and the language.
     [[nodiscard]] orvant::FormMainLogic& Logic() const { return *logic_; }
 
 protected:
@@ -121,6 +126,10 @@ private:
     std::array<QWidget*, orvant::layout::kControls.size()> components_{};
     // The menu items by command, in the menu table's order.
     std::vector<std::pair<orvant::menu::Command, QAction*>> actions_;
+    // Every menu and item with its row, for its caption.
+    std::vector<std::pair<const orvant::menu::Row*, QAction*>> captions_;
+    // The toolkit's Hungarian words while the window speaks Hungarian.
+    std::unique_ptr<QTranslator> qtWords_;
     // What the form logic sees of the components.
     struct Views;
     std::unique_ptr<Views> views_;

@@ -14,11 +14,11 @@ namespace layout = orvant::layout;
 
 TFormRange::TFormRange(QWidget* owner) : QDialog(owner) {
     setFont(owner->font());
-    setWindowTitle(QString::fromUtf8(layout::kRangeCaption));
+
     setFixedSize(layout::kRangeWidth, layout::kRangeHeight);
     for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i) {
         const layout::ControlRow& row = layout::kRangeControls[i];
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = QString::fromUtf8(row.caption.hu);
         QWidget* widget = nullptr;
         switch (row.kind) {
             case layout::Kind::Label:
@@ -27,13 +27,9 @@ TFormRange::TFormRange(QWidget* owner) : QDialog(owner) {
             case layout::Kind::Button:
                 widget = new QPushButton(caption, this);
                 break;
-            case layout::Kind::Field: {
-                auto* const field = new QLineEdit(caption, this);
-                if (row.hint)
-                    field->setPlaceholderText(QString::fromUtf8(row.hint));
-                widget = field;
+            case layout::Kind::Field:
+                widget = new QLineEdit(caption, this);
                 break;
-            }
             case layout::Kind::TextArea:
             case layout::Kind::ChoiceList:
                 break;  // none in this dialog
@@ -61,6 +57,21 @@ TFormRange::TFormRange(QWidget* owner) : QDialog(owner) {
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, orvant::Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+    ShowLanguage(orvant::Language::Hungarian);
+}
+
+void TFormRange::ShowLanguage(orvant::Language language) {
+    setWindowTitle(QString::fromUtf8(layout::kRangeCaption.In(language)));
+    for (const layout::ControlRow& row : layout::kRangeControls) {
+        QWidget* const widget = Component(row.id);
+        const QString caption = QString::fromUtf8(row.caption.In(language));
+        if (auto* const label = qobject_cast<QLabel*>(widget))
+            label->setText(caption);
+        else if (auto* const button = qobject_cast<QPushButton*>(widget))
+            button->setText(caption);
+        if (!row.hint.None())
+            qobject_cast<QLineEdit*>(widget)->setPlaceholderText(QString::fromUtf8(row.hint.In(language)));
+    }
 }
 
 QWidget* TFormRange::Component(layout::Control control) const {

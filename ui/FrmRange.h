@@ -24,6 +24,9 @@ public:
 
     bool Execute(orvant::RangeTexts& texts, const Check& check) override;
 
+    // Shows its title, captions and hints in `language`.
+    void ShowLanguage(orvant::Language language);
+
     QLabel* Label6 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLabel* Label7 = nullptr;

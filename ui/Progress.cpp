@@ -17,9 +17,9 @@ bool QtProgress::Step(const std::string& what, std::uint64_t done, std::uint64_t
     if (!dialog_) {
         dialog_ = std::make_unique<QProgressDialog>(owner_);
         dialog_->setWindowTitle(QString::fromUtf8(layout::kCaption));
-        dialog_->setLabelText(QStringLiteral("Bet\u00F6lt\u00E9s: ") +
-                              QFile::decodeName(QByteArray::fromStdString(what)));  // Betöltés
-        dialog_->setCancelButtonText(QStringLiteral("M\u00E9gse"));  // Mégse
+        dialog_->setLabelText(QString::fromUtf8(texts::kLoading.In(language)) +
+                              QFile::decodeName(QByteArray::fromStdString(what)));
+        dialog_->setCancelButtonText(QString::fromUtf8(texts::kCancel.In(language)));
         dialog_->setWindowModality(Qt::WindowModal);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);

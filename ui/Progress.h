@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "form/Controls.h"
+#include "form/Texts.h"
 
 class QProgressDialog;
 class QWidget;
@@ -17,6 +18,8 @@ public:
 
     // How long the work goes on before the dialog shows, in milliseconds.
     int shownAfter = 500;
+    // The language of the dialog's words, as it is next shown.
+    Language language = Language::Hungarian;
 
     // The dialog shows itself once the work has gone on for `shownAfter`
     // and looks like it will go on for longer; it is window-modal, and

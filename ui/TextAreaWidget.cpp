@@ -790,7 +790,7 @@ void TextAreaWidget::contextMenuEvent(QContextMenuEvent* event) {
             menu->addSeparator();
             continue;
         }
-        QString caption = QString::fromUtf8(row.caption);
+        QString caption = QString::fromUtf8(row.caption.In(language_));
         if (row.shortcut)
             caption += u'\t' + QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText)
                                    .toString(QKeySequence::NativeText);

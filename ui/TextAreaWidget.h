@@ -100,6 +100,8 @@ public:
     void Do(textmenu::Command command);
     // Whether the context menu offers `command` now.
     [[nodiscard]] bool CanDo(textmenu::Command command) const;
+    // The language of the context menu's words, from its next opening.
+    void SetLanguage(Language language) noexcept { language_ = language; }
 
     // What the window and its tests use, in the words of Qt's own text
     // edits.
@@ -192,6 +194,7 @@ private:
     bool syncing_ = false;  // the scroll bar is being set from the view
     int wheelRest_ = 0;     // a wheel's turn not yet a whole row, in 120ths of a row
     QString preedit_;       // what the input method composes, not yet typed
+    Language language_ = Language::Hungarian;  // the context menu's
     // What Changed compares with, to tell what moved.
     std::uint64_t shownText_ = 0;
     std::uint64_t shownCaret_ = 0;

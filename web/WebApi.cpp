@@ -9,6 +9,7 @@
 #include "core/Syntax.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
+#include "form/Texts.h"
 
 namespace orvant::web {
 namespace {
@@ -83,96 +84,75 @@ std::string Plain(std::string_view caption) {
     return text;
 }
 
-std::string MenuWords(menu::Command command) { return Plain(menu::RowOf(command).caption); }
-std::string ControlWords(layout::Control control) { return Plain(layout::Row(control).caption); }
-std::string HintOf(layout::Control control) { return layout::Row(control).hint; }
-std::string MenuOf(std::size_t index) { return Plain(menu::kMenuBar[index].caption); }
+// The page's texts, Hungarian and English: the window's own words where
+// it has the control, the page's own beside them, all from the one
+// catalogue of the window's words.
+struct PageText {
+    std::string_view key;
+    std::string hu;
+    std::string en;
+};
 
-// The submenu caption of the row before the first of `command`'s group.
-std::string SubmenuOf(menu::Command command) {
+PageText Both(std::string_view key, const Words& words) { return {key, Plain(words.hu), Plain(words.en)}; }
+PageText MenuWords(std::string_view key, menu::Command command) { return Both(key, menu::RowOf(command).caption); }
+PageText ControlWords(std::string_view key, layout::Control control) { return Both(key, layout::Row(control).caption); }
+PageText HintOf(std::string_view key, layout::Control control) {
+    const Words& hint = layout::Row(control).hint;
+    return {key, hint.hu, hint.en};
+}
+
+// The submenu of the row before the first of `command`'s group.
+PageText SubmenuOf(std::string_view key, menu::Command command) {
     for (std::size_t i = 0; i < menu::kMenuBar.size(); ++i)
         if (menu::kMenuBar[i].command == command) {
             while (i > 0 && menu::kMenuBar[i].kind != menu::Kind::Menu)
                 --i;
-            return MenuOf(i);
+            return Both(key, menu::kMenuBar[i].caption);
         }
-    return {};
+    return {key, {}, {}};
 }
-
-// The page's texts, Hungarian and English: the window's own words where
-// it has the control, the page's beside them.
-struct PageText {
-    std::string_view key;
-    std::string hu;
-    std::string_view en;
-};
 
 std::vector<PageText> PageTexts() {
     using layout::Control;
     using menu::Command;
-    return {
-        {"title", layout::kCaption, "Orvant konverter"},
-        {"perLine", ControlWords(Control::Label1), "Values per line:"},
-        {"load", ControlWords(Control::Button1), "Load"},
-        {"syntax", ControlWords(Control::Label2), "Format:"},
-        {"base", SubmenuOf(Command::BaseHex), "Number base"},
-        {"hex", MenuWords(Command::BaseHex), "hexadecimal"},
-        {"dec", MenuWords(Command::BaseDec), "decimal"},
-        {"bin", MenuWords(Command::BaseBin), "binary"},
-        {"lower", MenuWords(Command::LowerCase), "Lower-case hex"},
-        {"width", SubmenuOf(Command::Width1), "Values"},
-        {"width1", MenuWords(Command::Width1), "1 byte"},
-        {"width2", MenuWords(Command::Width2), "2 bytes"},
-        {"width4", MenuWords(Command::Width4), "4 bytes"},
-        {"order", SubmenuOf(Command::OrderLittle), "Byte order"},
-        {"little", MenuWords(Command::OrderLittle), "low byte first"},
-        {"big", MenuWords(Command::OrderBig), "high byte first"},
-        {"offsets", MenuWords(Command::Offsets), "Offsets in comments"},
-        {"label", ControlWords(Control::Label6), "Label:"},
-        {"labelHint", HintOf(Control::Edit2), "none"},
-        {"start", ControlWords(Control::Label7), "Start:"},
-        {"startHint", HintOf(Control::Edit3), "the file's start"},
-        {"length", ControlWords(Control::Label8), "Length:"},
-        {"lengthHint", HintOf(Control::Edit4), "to the file's end"},
-        {"export", MenuWords(Command::Export), "Export labels"},
-        {"nul", MenuWords(Command::Nul), "Zero byte after the data"},
-        {"section", ControlWords(Control::Label9), "Section:"},
-        {"sectionHint", HintOf(Control::Edit5), "none"},
-        {"align", ControlWords(Control::Label10), "Alignment:"},
-        {"alignHint", HintOf(Control::Edit6), "none"},
-        {"copy", MenuWords(Command::CopyAll), "Copy all lines"},
-        {"command", "A bin2db parancs:", "The bin2db command:"},
-        {"copyCommand", MenuWords(Command::CopyCommand), "Copy the bin2db command"},
-        {"commandCopied", "A parancs a v\xC3\xA1g\xC3\xB3lapon.", "The command is on the clipboard."},
-        {"save", MenuWords(Command::Save), "Save"},
-        {"cancel", ControlWords(Control::Button3), "Cancel"},
-        {"lineEnds", "Sorv\xC3\xA9g", "Line ends"},
-        {"target", "C\xC3\xA9l (GNU as)", "Target (GNU as)"},
-        {"download", "Let\xC3\xB6lt\xC3\xA9s", "Download"},
-        {"language", "Nyelv", "Language"},
-        {"drop",
-         "Vagy h\xC3\xBAzzon egy vagy t\xC3\xB6"
-         "bb f\xC3\xA1jlt b\xC3\xA1rhov\xC3\xA1 az oldalon.",
-         "Or drop one or more files anywhere on the page."},
-        {"lines", "Sorok", "Lines"},
-        {"reverse", "Sorokb\xC3\xB3l b\xC3\xA1jtok", "Lines back to bytes"},
-        {"reverseHint", "Illesszen be vagy h\xC3\xBAzzon ide sorokat.", "Paste or drop lines here."},
-        {"reverseRun", "B\xC3\xA1jtok let\xC3\xB6lt\xC3\xA9se", "Download the bytes"},
-        {"working", "Dolgozom: ", "Working: "},
-        {"done", "K\xC3\xA9sz: ", "Done: "},
-        {"bytes", " b\xC3\xA1jt", " bytes"},
-        {"characters", " karakter", " characters"},
-        {"tooLarge",
-         "A sorok t\xC3\xBAl hossz\xC3\xBA"
-         "ak ahhoz, hogy itt megjelenjenek; a Let\xC3\xB6lt\xC3\xA9s gomb menti "
-         "\xC5\x91ket.",
-         "The lines are too long to show here; Download saves them."},
-        {"copied", "A sorok a v\xC3\xA1g\xC3\xB3lapon.", "The lines are on the clipboard."},
-        {"private",
-         "A f\xC3\xA1jl nem hagyja el a g\xC3\xA9pet: minden itt, a b\xC3\xB6ng\xC3\xA9sz\xC5\x91"
-         "ben fut.",
-         "The file never leaves this machine: everything runs here, in the browser."},
+    std::vector<PageText> texts{
+        Both("title", texts::kProgramName),
+        ControlWords("perLine", Control::Label1),
+        ControlWords("load", Control::Button1),
+        ControlWords("syntax", Control::Label2),
+        SubmenuOf("base", Command::BaseHex),
+        MenuWords("hex", Command::BaseHex),
+        MenuWords("dec", Command::BaseDec),
+        MenuWords("bin", Command::BaseBin),
+        MenuWords("lower", Command::LowerCase),
+        SubmenuOf("width", Command::Width1),
+        MenuWords("width1", Command::Width1),
+        MenuWords("width2", Command::Width2),
+        MenuWords("width4", Command::Width4),
+        SubmenuOf("order", Command::OrderLittle),
+        MenuWords("little", Command::OrderLittle),
+        MenuWords("big", Command::OrderBig),
+        MenuWords("offsets", Command::Offsets),
+        ControlWords("label", Control::Label6),
+        HintOf("labelHint", Control::Edit2),
+        ControlWords("start", Control::Label7),
+        HintOf("startHint", Control::Edit3),
+        ControlWords("length", Control::Label8),
+        HintOf("lengthHint", Control::Edit4),
+        MenuWords("export", Command::Export),
+        MenuWords("nul", Command::Nul),
+        ControlWords("section", Control::Label9),
+        HintOf("sectionHint", Control::Edit5),
+        ControlWords("align", Control::Label10),
+        HintOf("alignHint", Control::Edit6),
+        MenuWords("copy", Command::CopyAll),
+        MenuWords("copyCommand", Command::CopyCommand),
+        MenuWords("save", Command::Save),
+        ControlWords("cancel", Control::Button3),
     };
+    for (const texts::PageWords& text : texts::kPageOnly)
+        texts.push_back(Both(text.key, text.words));
+    return texts;
 }
 
 }  // namespace
@@ -181,6 +161,7 @@ std::string CatalogueJson() {
     std::string json = "{\"syntaxes\":";
     json += JsonArray(Syntaxes(), [](const Syntax& s) {
         return "{\"name\":" + Json(s.name) + ",\"brief\":" + Json(s.brief) + ",\"description\":" + Json(s.description) +
+               ",\"briefHu\":" + Json(s.briefHu) + ",\"descriptionHu\":" + Json(s.descriptionHu) +
                ",\"extension\":" + Json(s.extension) + ",\"binary\":" + (s.noBinary.empty() ? "true" : "false") +
                ",\"values\":" + (s.noValues.empty() ? "true" : "false") + "}";
     });

@@ -230,7 +230,7 @@ void TFormMain::BuildMenuBar() {
     std::vector<ACCEL> accelerators;
     for (const menu::Row& row : menu::kMenuBar) {
         const auto depth = static_cast<std::size_t>(row.depth);
-        std::u16string caption = ToUtf16(row.caption);
+        std::u16string caption = ToUtf16(row.caption.hu);
         if (row.shortcut)
             caption += u'\t' + ToUtf16(row.shortcut);
         switch (row.kind) {

@@ -57,7 +57,7 @@ void TFormRange::Build(HWND dialog) {
     const auto scale = [dpi](int pixels) {
         return ::MulDiv(pixels, dpi, 96);
     };
-    ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption)));
+    ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption.hu)));
     // Created in the layout's order, which is the tab order, each label
     // just before its field, where the dialog manager looks for the field
     // of a label's access key. OK and Cancel have the ids of Enter and Esc.

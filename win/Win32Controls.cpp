@@ -58,14 +58,14 @@ void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UIN
 
 HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle) {
     const ChildKind kind = KindOf(row);
-    const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption)),
+    const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption.hu)),
                                          WS_CHILD | WS_VISIBLE | kind.style | extraStyle, 0, 0, 0, 0, parent,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                          ::GetModuleHandleW(nullptr), nullptr);
     if (!child)
         throw Exception("Cannot create the window's controls");
-    if (row.hint)  // a field's grey hint while it is empty, shown even with the focus
-        ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint))));
+    if (!row.hint.None())  // a field's grey hint while it is empty, shown even with the focus
+        ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint.hu))));
     return child;
 }
 

@@ -396,8 +396,9 @@ TEST_F(LoadCommand, ShowsTheProgressAndCancelLeavesTheAreaEmpty) {
 
 TEST_F(LoadCommand, OffersEverySyntaxDbFirstAndWritesTheChosenOne) {
     ASSERT_EQ(comboBox1_.items.size(), orvant::Syntaxes().size());
+    // In the window's first language, Hungarian.
     EXPECT_EQ(comboBox1_.items.front().text,
-              "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+              "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus soronk\xC3\xA9nt legfeljebb 128 b\xC3\xA1jtig");
     EXPECT_EQ(comboBox1_.items.front().shortText, "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm");
     EXPECT_EQ(comboBox1_.items[4].shortText, "nasm \xE2\x80\x93 x86: NASM, YASM");
     EXPECT_EQ(comboBox1_.chosen, 0);
@@ -508,14 +509,15 @@ TEST_F(LoadCommand, MenuItemsHoldTheOptionsAsChosen) {
         return ticked;
     };
     using Commands = std::vector<Command>;
-    EXPECT_EQ(checked(), (Commands{Command::BaseHex, Command::Width1, Command::OrderLittle}));
+    EXPECT_EQ(checked(),
+              (Commands{Command::BaseHex, Command::Width1, Command::OrderLittle, Command::LanguageHungarian}));
     Menu(Command::BaseBin);
     Menu(Command::Width4);
     Menu(Command::OrderBig);
     Menu(Command::LowerCase);
     Menu(Command::Offsets);
-    EXPECT_EQ(checked(),
-              (Commands{Command::BaseBin, Command::LowerCase, Command::Width4, Command::OrderBig, Command::Offsets}));
+    EXPECT_EQ(checked(), (Commands{Command::BaseBin, Command::LowerCase, Command::Width4, Command::OrderBig,
+                                   Command::Offsets, Command::LanguageHungarian}));
     EXPECT_EQ(logic_.Options().base, orvant::Base::Bin);
     EXPECT_EQ(logic_.Options().width, 4);
     EXPECT_EQ(logic_.Options().order, orvant::Endian::Big);
@@ -525,7 +527,8 @@ TEST_F(LoadCommand, MenuItemsHoldTheOptionsAsChosen) {
     Menu(Command::OrderLittle);
     Menu(Command::LowerCase);
     Menu(Command::Offsets);
-    EXPECT_EQ(checked(), (Commands{Command::BaseDec, Command::Width2, Command::OrderLittle}));
+    EXPECT_EQ(checked(),
+              (Commands{Command::BaseDec, Command::Width2, Command::OrderLittle, Command::LanguageHungarian}));
     EXPECT_EQ(logic_.Options().order, orvant::Endian::Unsaid);  // as bin2db untold
     EXPECT_EQ(range_.shown, 0);
     EXPECT_EQ(memo1_.text, "earlier output") << "an option is read at Load, not applied";
@@ -914,8 +917,9 @@ TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
     EXPECT_EQ(Click("16"), "");
     const std::map<std::string, std::string> expected{
         {"base", "bin"},       {"export", "false"}, {"folder", dir_.Path().string()},
-        {"lowerCase", "true"}, {"nul", "false"},    {"offsets", "true"},
-        {"order", "big"},      {"syntax", "acme"},  {"width", "2"}};
+        {"language", "hu"},    {"lowerCase", "true"}, {"nul", "false"},
+        {"offsets", "true"},   {"order", "big"},    {"syntax", "acme"},
+        {"width", "2"}};
     EXPECT_EQ(store_.kept, expected);
     Menu(Command::Export);
     Menu(Command::Nul);
@@ -941,6 +945,62 @@ TEST_F(LoadCommand, KeepsTheChoicesForTheNextRun) {
     next.MenuClick(Command::Export);  // acme exports nothing
     next.Button1Click();              // cancelled
     EXPECT_EQ(open.folder, dir_.Path().string());
+}
+
+// The language: Hungarian at first; chosen in the menu, the syntax list
+// takes its words at once with the same syntax chosen, the window is told,
+// and the next run starts in it without being told.
+TEST_F(LoadCommand, SwitchesTheLanguageAndKeepsIt) {
+    using orvant::Language;
+    using orvant::menu::Command;
+    std::vector<Language> told;
+    orvant::FormMainLogic::Parts parts = Parts();
+    parts.showLanguage = [&](Language language) { told.push_back(language); };
+    orvant::FormMainLogic logic(std::move(parts));
+    EXPECT_EQ(logic.Lang(), Language::Hungarian);
+    EXPECT_TRUE(logic.Checked(Command::LanguageHungarian));
+    EXPECT_FALSE(logic.Checked(Command::LanguageEnglish));
+    const int gas = SyntaxIndex("gas");
+    comboBox1_.chosen = gas;
+    const auto item = [&](const FakeChoiceList& list) { return list.items.at(static_cast<std::size_t>(gas)).text; };
+    EXPECT_EQ(item(comboBox1_), "gas \xE2\x80\x93 GNU as minden c\xC3\xA9lra");
+
+    logic.MenuClick(Command::LanguageEnglish);
+    EXPECT_EQ(logic.Lang(), Language::English);
+    EXPECT_TRUE(logic.Checked(Command::LanguageEnglish));
+    EXPECT_FALSE(logic.Checked(Command::LanguageHungarian));
+    EXPECT_EQ(told, std::vector<Language>{Language::English});
+    EXPECT_EQ(item(comboBox1_), "gas \xE2\x80\x93 GNU as on every target");
+    EXPECT_EQ(comboBox1_.chosen, gas) << "the same syntax stays chosen";
+    EXPECT_EQ(store_.kept["language"], "en");
+    logic.MenuClick(Command::LanguageEnglish);
+    EXPECT_EQ(told.size(), 1U) << "the same language again changes nothing";
+
+    // The next run: the same store, new controls, nothing told.
+    {
+        FakeChoiceList list;
+        FakeDialog open;
+        orvant::FormMainLogic::Parts later = Parts(list, open);
+        later.showLanguage = [&](Language language) { told.push_back(language); };
+        const orvant::FormMainLogic next(std::move(later));
+        EXPECT_EQ(next.Lang(), Language::English);
+        EXPECT_EQ(list.items.front().text, "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+        EXPECT_EQ(list.chosen, gas) << "the kept syntax, whatever the order of the kept texts";
+        EXPECT_EQ(told.size(), 1U);
+    }
+
+    logic.MenuClick(Command::LanguageHungarian);
+    EXPECT_EQ(told, (std::vector<Language>{Language::English, Language::Hungarian}));
+    EXPECT_EQ(item(comboBox1_), "gas \xE2\x80\x93 GNU as minden c\xC3\xA9lra");
+    EXPECT_EQ(store_.kept["language"], "hu");
+
+    // A kept text that names no language: Hungarian.
+    for (const char* damaged : {"EN", "english", "", "en "}) {
+        store_.kept = {{"language", damaged}};
+        FakeChoiceList list;
+        FakeDialog open;
+        EXPECT_EQ(orvant::FormMainLogic(Parts(list, open)).Lang(), Language::Hungarian) << damaged;
+    }
 }
 
 // A kept text that names no choice leaves that choice at its default; the

@@ -202,7 +202,7 @@ private slots:
             QWidget* const widget = form_->Component(row.id);
             QVERIFY(widget);
             const QRect place = rect(row.place);
-            const QString caption = QString::fromUtf8(row.caption);
+            const QString caption = QString::fromUtf8(row.caption.hu);
             switch (row.kind) {
                 case layout::Kind::Label: {
                     // Labels keep their place and height, and grow to show
@@ -237,8 +237,8 @@ private slots:
             }
             if (row.buddy)
                 QCOMPARE(qobject_cast<QLabel*>(widget)->buddy(), form_->Component(*row.buddy));
-            if (row.hint)
-                QCOMPARE(qobject_cast<QLineEdit*>(widget)->placeholderText(), QString::fromUtf8(row.hint));
+            if (!row.hint.None())
+                QCOMPARE(qobject_cast<QLineEdit*>(widget)->placeholderText(), QString::fromUtf8(row.hint.hu));
         }
         // The controls do not run into each other or past the client area.
         for (const layout::ControlRow& a : layout::kControls)
@@ -263,12 +263,12 @@ private slots:
             list->setCurrentIndex(i);
             const orvant::Syntax& syntax = orvant::Syntaxes()[static_cast<std::size_t>(i)];
             QCOMPARE(list->ShownText(), QString::fromUtf8(std::string(syntax.name) + " \xE2\x80\x93 " +
-                                                          std::string(syntax.brief)));
+                                                          std::string(syntax.briefHu)));
             QVERIFY2(list->fontMetrics().horizontalAdvance(list->ShownText()) <= field, qPrintable(list->ShownText()));
         }
         list->setCurrentIndex(0);
-        QCOMPARE(list->itemText(0),
-                 QString::fromUtf8("db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line"));
+        QCOMPARE(list->itemText(0), QString::fromUtf8("db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus soronk\xC3\xA9nt "
+                                                      "legfeljebb 128 b\xC3\xA1jtig"));
         QVERIFY(!form_->ComboBox1->isEditable());
         QVERIFY(form_->Edit1->maxLength() > 32767);
         QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));
@@ -335,12 +335,12 @@ private slots:
             const auto depth = static_cast<std::size_t>(row.depth);
             levels.resize(depth + 1);
             next.resize(depth + 1);
-            QVERIFY2(next[depth] < levels[depth].size(), row.caption);
+            QVERIFY2(next[depth] < levels[depth].size(), row.caption.hu);
             QAction* const action = levels[depth][next[depth]++];
             QCOMPARE(action->isSeparator(), row.kind == menu::Kind::Separator);
             if (row.kind == menu::Kind::Separator)
                 continue;
-            QCOMPARE(action->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(action->text(), QString::fromUtf8(row.caption.hu));
             QCOMPARE(action->shortcut(), row.shortcut ? QKeySequence(QString::fromLatin1(row.shortcut)) : QKeySequence());
             QCOMPARE(action->isCheckable(), row.kind == menu::Kind::Radio || row.kind == menu::Kind::Check);
             if (row.kind == menu::Kind::Menu) {
@@ -435,7 +435,7 @@ private slots:
             const char* caption = "";
             for (const orvant::menu::Row& row : orvant::menu::kMenuBar) {
                 if (row.depth == depth && row.kind == orvant::menu::Kind::Menu)
-                    caption = row.caption;
+                    caption = row.caption.hu;
                 if (row.command == command)
                     break;
             }
@@ -443,11 +443,11 @@ private slots:
         };
         const QString options = menuOf(Command::LowerCase, 0);  // Beállítások
         click(options);
-        click(QString::fromUtf8(orvant::menu::RowOf(Command::LowerCase).caption));
+        click(QString::fromUtf8(orvant::menu::RowOf(Command::LowerCase).caption.hu));
         QVERIFY(form_->Action(Command::LowerCase)->isChecked());
         click(options);
         click(menuOf(Command::BaseBin, 1));  // Számrendszer
-        click(QString::fromUtf8(orvant::menu::RowOf(Command::BaseBin).caption));
+        click(QString::fromUtf8(orvant::menu::RowOf(Command::BaseBin).caption.hu));
         QVERIFY(form_->Action(Command::BaseBin)->isChecked());
         QCOMPARE(form_->Logic().Options().base, orvant::Base::Bin);
         QVERIFY(form_->Logic().Options().lowerCase);
@@ -459,7 +459,7 @@ private slots:
     void rangeDialogChecksWhatIsTyped() {
         namespace layout = orvant::layout;
         TFormRange* const range = form_->FormRange;
-        QCOMPARE(range->windowTitle(), QString::fromUtf8(layout::kRangeCaption));
+        QCOMPARE(range->windowTitle(), QString::fromUtf8(layout::kRangeCaption.hu));
         QCOMPARE(range->size(), QSize(layout::kRangeWidth, layout::kRangeHeight));
         QCOMPARE(range->Edit2->placeholderText(), QString::fromUtf8("nincs"));
         QCOMPARE(range->Edit3->placeholderText(), QString::fromUtf8("a f\xC3\xA1jl eleje"));

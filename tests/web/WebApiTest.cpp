@@ -155,4 +155,23 @@ TEST(WebApi, CataloguesEverySyntaxAndOption) {
     EXPECT_TRUE(json.ends_with("}]}"));
 }
 
+// The page's words are the window's: each control's and menu item's
+// Hungarian and English, without the access key's "&" and the "..." of a
+// command that asks first; and each syntax's in both languages.
+TEST(WebApi, TextsAreTheWindowsInBothLanguages) {
+    const std::string json = orvant::web::CatalogueJson();
+    for (const std::string_view part : {
+             "\"perLine\":{\"hu\":\"Egy sorba \xC3\xADrand\xC3\xB3 adatok:\",\"en\":\"Values per line:\"}",
+             "\"save\":{\"hu\":\"Ment\xC3\xA9s\",\"en\":\"Save\"}",
+             "\"copyCommand\":{\"hu\":\"A bin2db parancs m\xC3\xA1sol\xC3\xA1sa\",\"en\":\"Copy the bin2db command\"}",
+             "\"offsets\":{\"hu\":\"Eltol\xC3\xA1sok megjegyz\xC3\xA9sben\",\"en\":\"Offsets in comments\"}",
+             "\"length\":{\"hu\":\"Hossz:\",\"en\":\"Length:\"}",
+             "\"startHint\":{\"hu\":\"a f\xC3\xA1jl eleje\",\"en\":\"the file's start\"}",
+             "\"cancel\":{\"hu\":\"M\xC3\xA9gse\",\"en\":\"Cancel\"}",
+             "\"language\":{\"hu\":\"Nyelv\",\"en\":\"Language\"}",
+             "\"briefHu\":\"GNU as, minden c\xC3\xA9l\",\"descriptionHu\":\"GNU as minden c\xC3\xA9lra\"",
+         })
+        EXPECT_NE(json.find(part), std::string::npos) << part;
+}
+
 }  // namespace

@@ -188,7 +188,7 @@ private:
         using orvant::layout::Control;
         constexpr std::array fields{Control::Edit2, Control::Edit3, Control::Edit4, Control::Edit5, Control::Edit6};
         const auto field = [hwnd](Control control) { return ::GetDlgItem(hwnd, orvant::win::TFormRange::IdOf(control)); };
-        if (field(Control::Edit2) && field(Control::Edit4) && Text(hwnd) == orvant::layout::kRangeCaption) {
+        if (field(Control::Edit2) && field(Control::Edit4) && Text(hwnd) == orvant::layout::kRangeCaption.hu) {
             // Seen again after OK: the texts were refused.
             if (!current_->range || ::GetPropW(hwnd, L"answered")) {
                 ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
@@ -267,21 +267,21 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         const HWND child = form_->Component(row.id);
         ASSERT_NE(child, nullptr);
         const RECT r = ChildRect(child);
-        EXPECT_EQ(r.left, row.place.left) << row.caption;
-        EXPECT_EQ(r.top, row.place.top) << row.caption;
+        EXPECT_EQ(r.left, row.place.left) << row.caption.hu;
+        EXPECT_EQ(r.top, row.place.top) << row.caption.hu;
         if (row.kind == layout::Kind::Label) {
             // Labels keep their place and height and grow to their text.
-            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
-            EXPECT_GE(r.right - r.left, row.place.width) << row.caption;
+            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption.hu;
+            EXPECT_GE(r.right - r.left, row.place.width) << row.caption.hu;
         } else {
-            EXPECT_EQ(r.right - r.left, row.place.width) << row.caption;
-            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption;
+            EXPECT_EQ(r.right - r.left, row.place.width) << row.caption.hu;
+            EXPECT_EQ(r.bottom - r.top, row.place.height) << row.caption.hu;
         }
         if (row.kind != layout::Kind::ChoiceList) {  // a list shows its chosen item
-            EXPECT_EQ(Text(child), row.caption);
+            EXPECT_EQ(Text(child), row.caption.hu);
         }
         EXPECT_EQ(::GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP ? 1 : 0, row.tab != layout::kNoTab ? 1 : 0)
-            << row.caption;
+            << row.caption.hu;
         if (row.kind == layout::Kind::ChoiceList) {
             EXPECT_EQ(::SendMessageW(child, CB_GETCURSEL, 0, 0), 0) << int(row.id);
         }
@@ -320,7 +320,7 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
             ::SendMessageW(form_->ComboBox1, CB_SETCURSEL, i, 0);
             const std::u16string closed = form_->ComboBox1Shown();
             EXPECT_EQ(orvant::ToUtf8(closed), std::string(orvant::Syntaxes()[i].name) + " \xE2\x80\x93 " +
-                                                  std::string(orvant::Syntaxes()[i].brief));
+                                                  std::string(orvant::Syntaxes()[i].briefHu));
             SIZE extent{};
             ::GetTextExtentPoint32W(dc, orvant::Wide(closed), static_cast<int>(closed.size()), &extent);
             EXPECT_LE(extent.cx + 2, info.rcItem.right - info.rcItem.left) << orvant::ToUtf8(closed);
@@ -330,7 +330,8 @@ TEST_F(Win32Window, IsLaidOutAsDesignedInTahoma) {
         std::u16string whole(256, u'\0');
         whole.resize(static_cast<std::size_t>(
             ::SendMessageW(form_->ComboBox1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(whole.data()))));
-        EXPECT_EQ(orvant::ToUtf8(whole), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line");
+        EXPECT_EQ(orvant::ToUtf8(whole), "db \xE2\x80\x93 Z80, 8080: Pasmo, z80asm; sjasmplus soronk\xC3\xA9nt "
+                                         "legfeljebb 128 b\xC3\xA1jtig");
     }
     EXPECT_EQ(::SendMessageW(form_->ComboBox1, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(::GetWindowLongW(form_->ComboBox1, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
@@ -395,8 +396,8 @@ TEST(Win32ProgramControls, FieldsShowTheirHints) {
         EXPECT_EQ(watcher.rangeDialogs, 1);
         std::vector<std::string> hints;
         for (const orvant::layout::ControlRow& row : orvant::layout::kRangeControls)
-            if (row.hint)
-                hints.emplace_back(row.hint);
+            if (!row.hint.None())
+                hints.emplace_back(row.hint.hu);
         EXPECT_EQ(hints, (std::vector<std::string>{"nincs", "a f\xC3\xA1jl eleje", "a f\xC3\xA1jl v\xC3\xA9g\xC3\xA9ig",
                                                    "nincs", "nincs"}));
         EXPECT_EQ(watcher.hints, hints);
@@ -631,7 +632,7 @@ TEST_F(Win32Window, MenuItemsShowTheOptions) {
             ::GetMenuStringW(::GetMenu(form), static_cast<UINT>(row.command), text, 128, MF_BYCOMMAND);
             const std::string caption = orvant::ToUtf8(reinterpret_cast<const char16_t*>(text));
             // Built piece by piece: GCC 12 warns falsely about overlap in a + chain.
-            std::string expected = row.caption;
+            std::string expected = row.caption.hu;
             if (row.shortcut)
                 expected.append("\t").append(row.shortcut);
             EXPECT_EQ(caption, expected);
