@@ -16,10 +16,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -1173,6 +1176,159 @@ private slots:
         QCOMPARE(watcher.messages.last(), "Cannot open file \"" + dir_.path() + "\". Is a directory.");
         QCOMPARE(Text(), QString());
         QCOMPARE(watcher.fileDialogs, 0);
+    }
+
+    // Every text the window shows, in a fixed order: the controls, the
+    // syntax list's first item, the menu bar's captions in order (a
+    // separator's empty), the range dialog's title, captions and hints, a
+    // long Load's progress, the text area's context menu (without the keys)
+    // and the title of the toolkit's own file dialog.
+    // A failed wait leaves the rest out.
+    void ShownTexts(QStringList& texts) {
+        texts = QStringList{form_->Label1->text(), form_->Button1->text(), form_->Label2->text(),
+                            form_->ComboBox1->itemText(0)};
+        const std::function<void(const QList<QAction*>&)> menu = [&](const QList<QAction*>& actions) {
+            for (QAction* const action : actions) {
+                texts << (action->isSeparator() ? QString() : action->text());
+                if (action->menu())
+                    menu(action->menu()->actions());
+            }
+        };
+        menu(form_->menuBar()->actions());
+        TFormRange* const range = form_->FormRange;
+        texts << range->windowTitle();
+        for (QLabel* const label : {range->Label6, range->Label7, range->Label8, range->Label9, range->Label10})
+            texts << label->text();
+        for (QLineEdit* const field : {range->Edit2, range->Edit3, range->Edit4, range->Edit5, range->Edit6})
+            texts << field->placeholderText();
+        texts << range->Button2->text() << range->Button3->text();
+
+        form_->Progress1->shownAfter = 0;
+        form_->Progress1->Step("a.bin", 0, 2);
+        auto* const progress = form_->findChild<QProgressDialog*>();
+        texts << (progress ? progress->labelText() : QStringLiteral("(no progress)"));
+        const QPushButton* const cancel = progress ? progress->findChild<QPushButton*>() : nullptr;
+        texts << (cancel ? cancel->text() : QStringLiteral("(no Cancel)"));
+        form_->Progress1->Finish();
+
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), form_->Memo1->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(form_->Memo1, &event);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), kPatience);
+        auto* const popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* const action : popup->actions())
+            texts << (action->isSeparator() ? QString() : action->text().section(u'\t', 0, 0));
+        popup->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
+
+        struct Titles : QObject {
+            QStringList seen;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (auto* const dialog = qobject_cast<QFileDialog*>(watched); dialog && event->type() == QEvent::Show)
+                    seen << dialog->windowTitle();
+                return false;
+            }
+        } titles;
+        qApp->installEventFilter(&titles);
+        ModalWatcher watcher;
+        Load(watcher, "16", std::nullopt);
+        qApp->removeEventFilter(&titles);
+        texts << titles.seen.value(0, QStringLiteral("(no file dialog)"));
+    }
+    QStringList ShownTexts() {
+        QStringList texts;
+        ShownTexts(texts);
+        return texts;
+    }
+
+    // What the About box shows: its title and its text without the version.
+    QStringList AboutTexts() {
+        ModalWatcher watcher;
+        form_->Action(orvant::menu::Command::About)->trigger();
+        const QString text = watcher.messages.value(0);
+        return {watcher.titles.value(0), text.left(text.lastIndexOf(u' ') + 1)};
+    }
+
+    // The language menu switches every text of the window, its dialogs and
+    // its menus at once, the toolkit's own dialogs' included, and back to
+    // exactly the Hungarian words; the choice outlives the window.
+    void everyTextFollowsTheLanguage() {
+        // clang-format off
+        const QStringList hungarian{
+            "Egy sorba \u00EDrand\u00F3 adatok:", "Bet\u00F6lt\u00E9s", "Form\u00E1tum:",
+            "db \u2013 Z80, 8080: Pasmo, z80asm; sjasmplus soronk\u00E9nt legfeljebb 128 b\u00E1jtig",
+            "&F\u00E1jl", "&Bet\u00F6lt\u00E9s...", "&Ment\u00E9s...", "", "&Kil\u00E9p\u00E9s",
+            "S&zerkeszt\u00E9s", "Minden sor &m\u00E1sol\u00E1sa", "Min&d kijel\u00F6l\u00E9se", "",
+            "A bin2db &parancs m\u00E1sol\u00E1sa",
+            "&Be\u00E1ll\u00EDt\u00E1sok", "&Sz\u00E1mrendszer", "&hexadecim\u00E1lis", "&decim\u00E1lis",
+            "&bin\u00E1ris", "&Kisbet\u0171s hexa", "\u00C9r&t\u00E9kek", "&1 b\u00E1jt", "&2 b\u00E1jt",
+            "&4 b\u00E1jt", "&B\u00E1jtsorrend", "&alacsony b\u00E1jt el\u00F6l", "&magas b\u00E1jt el\u00F6l",
+            "&Eltol\u00E1sok megjegyz\u00E9sben", "", "C\u00EDmk\u00E9k e&xport\u00E1l\u00E1sa",
+            "&Nulla b\u00E1jt az adatok ut\u00E1n", "&C\u00EDmke, r\u00E9sz, elhelyez\u00E9s...",
+            "&S\u00FAg\u00F3", "&N\u00E9vjegy", "Nyel&v / Language", "&magyar", "&English",
+            "C\u00EDmke, r\u00E9sz, elhelyez\u00E9s",
+            "&C\u00EDmke:", "Kez&det:", "&Hossz:", "&Szakasz:", "&Igaz\u00EDt\u00E1s:",
+            "nincs", "a f\u00E1jl eleje", "a f\u00E1jl v\u00E9g\u00E9ig", "nincs", "nincs",
+            "OK", "M\u00E9gse",
+            "Bet\u00F6lt\u00E9s: a.bin", "M\u00E9gse",
+            "&Visszavon\u00E1s", "&Ism\u00E9tl\u00E9s", "", "&Kiv\u00E1g\u00E1s", "&M\u00E1sol\u00E1s",
+            "&Beilleszt\u00E9s", "&T\u00F6rl\u00E9s", "", "&Az \u00F6sszes kijel\u00F6l\u00E9se",
+            "Megnyit\u00E1s",
+        };
+        const QStringList english{
+            "Values per line:", "Load", "Format:",
+            "db \u2013 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
+            "&File", "&Load...", "&Save...", "", "E&xit",
+            "&Edit", "&Copy all lines", "Select &all", "", "Copy the bin2db co&mmand",
+            "&Options", "Number &base", "&hexadecimal", "&decimal", "&binary", "&Lower-case hex",
+            "&Values", "&1 byte", "&2 bytes", "&4 bytes", "Byte &order", "&low byte first", "&high byte first",
+            "O&ffsets in comments", "", "E&xport labels", "&Zero byte after the data", "Label, &part, placement...",
+            "&Help", "&About", "&Language / Nyelv", "&magyar", "&English",
+            "Label, part, placement",
+            "&Label:", "&Start:", "L&ength:", "Se&ction:", "&Alignment:",
+            "none", "the file's start", "to the file's end", "none", "none",
+            "OK", "Cancel",
+            "Loading: a.bin", "Cancel",
+            "&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &all",
+            "Open",
+        };
+        // clang-format on
+        const QStringList hungarianAbout{"N\u00E9vjegy", "Orvant konverter\nVerzi\u00F3: "};
+        const QStringList englishAbout{"About", "Orvant konverter\nVersion: "};
+        const QString file = dir_.filePath("language/konverter.ini");
+        using orvant::menu::Command;
+        {
+            orvant::QtChoiceStore store(file);
+            QVERIFY(Reopen(&store));
+            QApplication::setActiveWindow(form_.get());
+            QCOMPARE(ShownTexts(), hungarian);
+            QCOMPARE(AboutTexts(), hungarianAbout);
+            QVERIFY(form_->Action(Command::LanguageHungarian)->isChecked());
+            // Súgó, Nyelv / Language, English: by the keys, as a person does.
+            Keys({"Alt+S", "V", "E"});
+            QVERIFY(form_->Action(Command::LanguageEnglish)->isChecked());
+            QVERIFY(!form_->Action(Command::LanguageHungarian)->isChecked());
+            QCOMPARE(ShownTexts(), english);
+            QCOMPARE(AboutTexts(), englishAbout);
+            QCOMPARE(QSettings(file, QSettings::IniFormat).value("language").toString(), "en");
+        }
+        // The next run starts in English.
+        form_.reset();
+        {
+            orvant::QtChoiceStore store(file);
+            QVERIFY(Reopen(&store));
+            QApplication::setActiveWindow(form_.get());
+            QVERIFY(form_->Action(Command::LanguageEnglish)->isChecked());
+            QCOMPARE(ShownTexts(), english);
+            // Help, Language / Nyelv, magyar: back to every Hungarian word.
+            Keys({"Alt+H", "L", "M"});
+            QVERIFY(form_->Action(Command::LanguageHungarian)->isChecked());
+            QCOMPARE(ShownTexts(), hungarian);
+            QCOMPARE(AboutTexts(), hungarianAbout);
+            QCOMPARE(QSettings(file, QSettings::IniFormat).value("language").toString(), "hu");
+            // The labels are as wide as at the start in Hungarian again.
+            QCOMPARE(form_->Label1->pos(), QPoint(104, 11));
+            QVERIFY(!form_->Label1->geometry().intersects(form_->Edit1->geometry()));
+        }
     }
 
     void errorBoxShowsTheMessageAsPlainTextWithAPeriodAfterALetter_data() {
