@@ -35,6 +35,15 @@ function applyTexts() {
   for (const element of document.querySelectorAll('[data-hint]')) element.placeholder = text(element.dataset.hint);
   for (const option of $('base').options) option.textContent = text(option.value);
   for (const option of $('width').options) option.textContent = text('width' + option.value);
+  // Each syntax in the page's language; its name and its assemblers' stay.
+  for (const select of [$('syntax'), $('reverseSyntax')])
+    for (const option of select.options) {
+      const syntax = catalogue.syntaxes.find((s) => s.name === option.value);
+      if (!syntax) continue;  // the reverse's "any"
+      const hungarian = language === 'hu';
+      option.textContent = syntax.name + ' \u2013 ' + (hungarian ? syntax.briefHu : syntax.brief);
+      if (select === $('syntax')) option.title = hungarian ? syntax.descriptionHu : syntax.description;
+    }
   $('status').textContent = statusText();
   $('error').textContent = pageMessage(shownError);
 }
@@ -87,10 +96,6 @@ function buildControls() {
   fillSelect($('reverseTarget'), catalogue.targets, (t) => t.name, (t) => t.name + ' \u2013 ' + t.brief);
   fillSelect($('base'), catalogue.bases, (b) => b, (b) => b);
   fillSelect($('width'), catalogue.widths, (w) => String(w), (w) => String(w));
-  for (const syntax of catalogue.syntaxes) {
-    const option = [...$('syntax').options].find((o) => o.value === syntax.name);
-    option.title = syntax.description;
-  }
 }
 
 // bin2db's arguments for the controls' choices.

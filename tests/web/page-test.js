@@ -564,8 +564,16 @@ async function setControls(page, controls) {
   check(await english.textContent('label:has(#perLine) span') === 'Values per line:' &&
         await english.textContent('#copy') === 'Copy all lines' &&
         await english.getAttribute('#start', 'placeholder') === 'the file\'s start', 'English texts, from a static host');
+  const gas = (page) => page.evaluate(() => {
+    const option = [...document.querySelectorAll('#syntax option')].find((o) => o.value === 'gas');
+    return [option.textContent, option.title];
+  });
+  check(JSON.stringify(await gas(english)) === JSON.stringify(['gas \u2013 GNU as, every target', 'GNU as on every target']),
+        'the syntax list in English');
   await english.selectOption('#language', 'hu');
   check(await english.textContent('#copy') === 'Minden sor másolása', 'the switch to Hungarian');
+  check(JSON.stringify(await gas(english)) === JSON.stringify(['gas \u2013 GNU as, minden cél', 'GNU as minden célra']),
+        'the syntax list in Hungarian');
   server.close();
 
   await browser.close();
