@@ -22,11 +22,10 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// The edit control holds its text in UTF-16 beside line data: measured
-// under Wine (bench/EditMemoryWin32.cpp) at 2.6 to 3.0 bytes a character
-// once it has the text, and 5.6 to 5.9 at the peak of the hand-over, when
-// the text's bytes and their UTF-16 copy are still held beside it.
-constexpr TextMemoryCost kTextCost{.whileBuilding = 3, .held = 6};
+// The text area holds the source it is shown and the user's edits, and
+// nothing for each character of the text: what Load counts is the file's
+// bytes and its index.
+constexpr TextMemoryCost kTextCost{.whileBuilding = 0, .held = 0};
 
 // Functions of Windows 10 and later, looked up so that older systems run
 // the program at the system's DPI.
@@ -105,7 +104,6 @@ TFormMain::TFormMain(ChoiceStore* choices) {
         follow(Component(control));
     }
     ::DragAcceptFiles(hwnd_, TRUE);
-    ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
     focus_ = Button1;  // first in the tab order
     // No length limit in either control (0 means the largest there is).
     ::SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
@@ -131,8 +129,6 @@ TFormMain::TFormMain(ChoiceStore* choices) {
 TFormMain::~TFormMain() {
     if (accelerators_)
         ::DestroyAcceleratorTable(accelerators_);
-    if (Memo1)
-        ::RemoveWindowSubclass(Memo1, Memo1KeyCodes, 0);
     if (hwnd_)
         ::DestroyWindow(hwnd_);
     if (font_)
@@ -214,14 +210,6 @@ void TFormMain::PlaceControls() {
                 break;
         }
     }
-}
-
-LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR) {
-    LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
-    if (message == WM_GETDLGCODE && (wParam == VK_TAB || wParam == VK_ESCAPE))
-        result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
-    return result;
 }
 
 void TFormMain::BuildMenuBar() {
@@ -355,10 +343,6 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (sender && sender == ComboBox1 && HIWORD(wParam) == CBN_SELCHANGE && logic_) {
                 Guarded([&] { ComboBox1Change(sender); });
-                return 0;
-            }
-            if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && views_) {
-                views_->memo1.NoteOutOfSpace();
                 return 0;
             }
             break;

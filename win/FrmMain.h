@@ -94,10 +94,6 @@ private:
     // The member that holds the component of `control`.
     HWND& Slot(layout::Control control);
     [[nodiscard]] int Scale(int pixels) const;
-    // Memo1 in a window that is not a dialog: Tab and Esc are the loop's
-    // (focus moves, nothing closes), Enter is the area's (a new line).
-    static LRESULT CALLBACK Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR);
     // Sets the font and places every component for `dpi`.
     void ApplyDpi(UINT dpi);
     // Places the components for the client area's size: Memo1 follows its
