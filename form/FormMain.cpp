@@ -7,6 +7,7 @@
 #include "core/Choices.h"
 #include "core/DbLines.h"
 #include "core/Syntax.h"
+#include "sys/AvailableMemory.h"
 #include "sys/Exception.h"
 #include "sys/Path.h"
 #include "text/Utf16.h"
@@ -272,21 +273,21 @@ void FormMainLogic::Show(const std::vector<std::string>& paths, const LoadChoice
         }
     } const finish{parts_.progress};
     const std::string name = loadedName_;
-    bool whole = false;
     try {
-        whole = LoadDbPieces(paths, choices, parts_.memo1.LineEnd(), parts_.cost, parts_.memo1.PieceSize(),
-                             [&](std::string_view piece, std::uint64_t done, std::uint64_t total) {
-                                 parts_.memo1.AppendLines(piece);
-                                 return !parts_.progress || parts_.progress->Step(name, done, total);
-                             });
+        std::shared_ptr<const TextSource> text = LoadDbSource(
+            paths, choices, parts_.memo1.LineEnd(), parts_.cost,
+            [&](std::uint64_t done, std::uint64_t total) {
+                return !parts_.progress || parts_.progress->Step(name, done, total);
+            },
+            parts_.readStep);
+        if (text)
+            parts_.memo1.Show(std::move(text));
+        else
+            parts_.memo1.Clear();
     } catch (...) {
         parts_.memo1.Clear();  // no part of a text is shown as if it were all
         throw;
     }
-    if (whole)
-        parts_.memo1.EndLines();
-    else
-        parts_.memo1.Clear();
 }
 
 void FormMainLogic::Button1Click() {
@@ -320,6 +321,7 @@ void FormMainLogic::MenuClick(menu::Command command) {
             Save();
             break;
         case Command::CopyAll:
+            RequireMemoryForCopy(parts_.memo1.Buffer().Size(), AvailableMemory());
             parts_.memo1.CopyAll();
             break;
         case Command::SelectAll:
@@ -409,7 +411,7 @@ void FormMainLogic::Save() {
     const std::string path = parts_.saveDialog1.FileName();
     lastFolder_ = FolderOf(path);
     KeepChoices();
-    SaveText(path, ToUtf8(parts_.memo1.Text()));
+    SaveText(path, parts_.memo1.Buffer());
 }
 
 void FilterNumericEdit(EditField& edit) {

@@ -55,6 +55,8 @@ public:
         // Shows a long Load's progress and lets it be cancelled; none shows
         // nothing.
         ProgressView* progress = nullptr;
+        // The bytes read between two steps of the progress.
+        std::size_t readStep = std::size_t{8} << 20;
     };
 
     // Fills ComboBox1 with the syntaxes and takes the choices kept in the
@@ -71,8 +73,9 @@ public:
     // with bin2db's message. Throws Exception with the message to show.
     void Button1Click();
 
-    // The lines are added to Memo1 piece by piece, with the progress shown;
-    // a cancelled Load, or one that fails on the way, leaves Memo1 empty.
+    // The file is read with the progress shown, then Memo1 shows its lines,
+    // made as they are shown; a cancelled Load, or one that fails on the
+    // way, leaves Memo1 empty.
     //
     // Loads `path` as Load loads the file chosen in the dialog: the choices
     // the window holds now; 0 in Edit1 does nothing. For a file named on

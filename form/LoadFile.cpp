@@ -10,6 +10,7 @@
 #include "core/Choices.h"
 #include "core/DbDocument.h"
 #include "core/DbLines.h"
+#include "core/DbTextMap.h"
 #include "sys/Exception.h"
 #include "sys/InputFile.h"
 #include "core/Saturating.h"
@@ -26,6 +27,11 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
         throw OutOfMemory();
 }
 
+void RequireMemoryForCopy(std::uint64_t units, std::uint64_t available) {
+    if (SaturatingMul(units, std::uint64_t{3 * sizeof(char16_t)}) > available)
+        throw OutOfMemory();
+}
+
 namespace {
 
 // The chosen part of the file, read whole after the checks that LoadDbText
@@ -33,7 +39,8 @@ namespace {
 // `sizes` holds, and the file's size is added there.
 std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& choices,
                                    const DbDocumentWriter& document, const TextMemoryCost& cost, std::uint64_t before,
-                                   std::vector<std::uint64_t>& sizes) {
+                                   std::vector<std::uint64_t>& sizes, const InputFile::ReadStep& step = {},
+                                   std::size_t readStep = InputFile::kReadStep) {
     InputFile file(path);
     const auto pastEnd = [&](std::uint64_t size) {
         return Exception(OffsetPastEndError('"' + path + '"', choices.start, size));
@@ -52,7 +59,7 @@ std::vector<std::uint8_t> ReadPart(const std::string& path, const LoadChoices& c
         const std::uint64_t count = std::min(choices.length, size - choices.start);
         RequireInMemorySize(SaturatingAdd(before, count));
         requireMemory(count);
-        bytes = file.ReadAt(choices.start, count);
+        bytes = file.ReadAt(choices.start, count, step, readStep);
     } else {
         // Only now is the size known.
         bytes = file.ReadAll();
@@ -87,7 +94,54 @@ std::string TextOfSize(std::uint64_t size) {
     return text;
 }
 
+// The text of files' parts held in memory, made where it is read.
+class LoadedText final : public TextSource {
+public:
+    LoadedText(std::vector<std::vector<std::uint8_t>> parts, DbDocumentWriter document)
+        : parts_(std::move(parts)), map_(std::move(document), Spans(parts_)) {}
+
+    [[nodiscard]] std::uint64_t Size() const override { return map_.Size(); }
+    [[nodiscard]] std::uint64_t LineCount() const override { return map_.LineCount(); }
+    [[nodiscard]] std::uint64_t LineStart(std::uint64_t line) const override { return map_.LineStart(line); }
+    [[nodiscard]] std::uint64_t LineOf(std::uint64_t position) const override { return map_.LineOf(position); }
+    void Read(std::uint64_t position, std::span<char> out) const override { map_.Read(position, out); }
+
+private:
+    static std::vector<std::span<const std::uint8_t>> Spans(const std::vector<std::vector<std::uint8_t>>& parts) {
+        return {parts.begin(), parts.end()};
+    }
+
+    std::vector<std::vector<std::uint8_t>> parts_;  // before map_, which reads them
+    DbTextMap map_;
+};
+
 }  // namespace
+
+std::shared_ptr<const TextSource> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
+                                               std::string_view lineEnd, const TextMemoryCost& cost,
+                                               const ReadProgress& progress, std::size_t readStep) {
+    DbDocumentWriter document = DocumentOf(choices, lineEnd);
+    std::vector<std::vector<std::uint8_t>> parts;
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t before = 0;
+    bool stopped = false;
+    for (const std::string& path : paths) {
+        // The total is known once each file is opened: the bytes so far
+        // and this one's part count.
+        parts.push_back(ReadPart(path, choices, document, cost, before, sizes, [&](std::uint64_t done) {
+            stopped = progress && !progress(before + done, before + sizes.back());
+            return !stopped;
+        }, readStep));
+        if (stopped)
+            return nullptr;
+        before += parts.back().size();
+    }
+    try {
+        return std::make_shared<LoadedText>(std::move(parts), std::move(document));
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory();
+    }
+}
 
 std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                        const TextMemoryCost& cost) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "core/DbDocument.h"
 #include "core/DbLines.h"
+#include "form/TextBuffer.h"
 
 namespace orvant {
 
@@ -77,9 +79,30 @@ bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::stri
 bool LoadDbPieces(const std::vector<std::string>& paths, const LoadChoices& choices, std::string_view lineEnd,
                   const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
 
+// Told the bytes read of all the files' parts, and their total, while
+// they are read; false stops the work.
+using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
+// LoadDbPieces's text for the files `paths`, made only where it is read:
+// each file's part is read whole, with its checks and messages, and held
+// with an index of its lines (core/DbTextMap.h), which costs a few
+// megabytes beside the bytes whatever their size. `progress` is told of
+// the reading, after each `readStep` bytes of a file and at its end; none
+// is returned when it stopped the work. Throws as LoadDbPieces, before
+// anything is returned.
+std::shared_ptr<const TextSource> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
+                                               std::string_view lineEnd, const TextMemoryCost& cost,
+                                               const ReadProgress& progress = {},
+                                               std::size_t readStep = std::size_t{8} << 20);
+
 // Throws "Out of memory" unless a file of `fileSize` bytes whose text has
 // `textSize` characters fits in `available` bytes as `cost` counts them.
 void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const TextMemoryCost& cost,
                       std::uint64_t available);
+
+// Throws "Out of memory" unless a copy of a text of `units` UTF-16 units
+// to the clipboard fits in `available` bytes: the text, the clipboard's
+// copy and the toolkit's on the way.
+void RequireMemoryForCopy(std::uint64_t units, std::uint64_t available);
 
 }  // namespace orvant

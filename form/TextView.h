@@ -12,6 +12,7 @@
 // inside the area's margins.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -85,7 +86,9 @@ struct CaretBox {
 };
 
 // A vertical scroll bar in lines of the text, scaled down to fit an int
-// when there are more: from 0 to `maximum`, `page` of them seen, at `value`.
+// when there are more: from 0 to `maximum`, `page` of them seen, at `value`
+// (Win32's SCROLLINFO nMax, nPage and nPos; Qt's range is 0 to
+// maximum - page + 1, its page step `page`).
 struct ScrollBarState {
     int maximum = 0;
     int page = 1;
@@ -204,7 +207,6 @@ private:
     std::uint64_t anchor_ = 0;
     std::uint64_t caret_ = 0;
     int wantedX_ = -1;  // the x that up and down keep; -1: the caret's own
-    // The selection a double click made, which a drag extends by words.
     std::uint64_t version_ = 0;
 };
 

@@ -41,7 +41,8 @@ void RequireInMemorySize(std::uint64_t size) {
 
 std::vector<std::uint8_t> InputFile::ReadAll() { return size_ == 0 ? ReadToEnd() : ReadAt(0, size_); }
 
-std::vector<std::uint8_t> InputFile::ReadAt(std::uint64_t start, std::uint64_t count) {
+std::vector<std::uint8_t> InputFile::ReadAt(std::uint64_t start, std::uint64_t count, const ReadStep& step,
+                                            std::size_t stepSize) {
     RequireInMemorySize(count);
     std::vector<std::uint8_t> bytes;
     Resize(bytes, static_cast<std::size_t>(count));
@@ -49,10 +50,16 @@ std::vector<std::uint8_t> InputFile::ReadAt(std::uint64_t start, std::uint64_t c
         throw StreamReadError();  // the file shrank after it was opened
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const std::size_t got = Read(file_.Get(), bytes.data() + done, bytes.size() - done);
+        const std::size_t most = step ? std::min(std::max<std::size_t>(stepSize, 1), bytes.size() - done)
+                                      : bytes.size() - done;
+        const std::size_t got = Read(file_.Get(), bytes.data() + done, most);
         if (got == 0)
             throw StreamReadError();  // the file shrank after it was opened
         done += got;
+        if (step && !step(done)) {
+            bytes.resize(done);
+            break;
+        }
     }
     return bytes;
 }

@@ -5,7 +5,9 @@
 //   Out of memory while expanding memory stream
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,17 @@ public:
     // bytes than its size or reading fails.
     [[nodiscard]] std::vector<std::uint8_t> ReadAll();
 
+    // Told the bytes read so far, after each step of a read; false stops it.
+    using ReadStep = std::function<bool(std::uint64_t done)>;
+
     // Reads `count` bytes from `start`, of a file that reported a size of
     // at least start + count: the part of it that a caller chose, with the
-    // same errors as ReadAll.
-    [[nodiscard]] std::vector<std::uint8_t> ReadAt(std::uint64_t start, std::uint64_t count);
+    // same errors as ReadAll. With `step`, the bytes come in steps of at
+    // most `stepSize`, and a step that says stop ends the read with the
+    // bytes so far.
+    static constexpr std::size_t kReadStep = std::size_t{8} << 20;
+    [[nodiscard]] std::vector<std::uint8_t> ReadAt(std::uint64_t start, std::uint64_t count,
+                                                   const ReadStep& step = {}, std::size_t stepSize = kReadStep);
 
 private:
     std::vector<std::uint8_t> ReadToEnd();

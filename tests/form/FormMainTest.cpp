@@ -86,23 +86,29 @@ private:
 class FakeTextArea : public orvant::TextArea {
 public:
     std::string text = "earlier output";
-    int pieces = 0, ends = 0;
+    int shown = 0;
     std::vector<std::string> done;  // "copy all", "select all"
 
-    int failAt = 0;  // the piece that does not fit, from 1; 0 for none
+    bool failToShow = false;  // the area cannot take the text
 
     void Clear() override { text.clear(); }
-    [[nodiscard]] std::size_t PieceSize() const override { return 64; }
-    void AppendLines(std::string_view piece) override {
-        if (++pieces == failAt)
+    void Show(std::shared_ptr<const orvant::TextSource> source) override {
+        ++shown;
+        if (failToShow)
             throw orvant::OutOfMemory();
-        text += piece;
+        text.assign(static_cast<std::size_t>(source->Size()), '?');
+        source->Read(0, text);
     }
-    void EndLines() override { ++ends; }
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
-    [[nodiscard]] std::u16string Text() const override { return orvant::ToUtf16(text); }
+    [[nodiscard]] const orvant::TextBuffer& Buffer() const override {
+        buffer_.SetText(orvant::ToUtf16(text));
+        return buffer_;
+    }
     void CopyAll() override { done.emplace_back("copy all"); }
     void SelectAll() override { done.emplace_back("select all"); }
+
+private:
+    mutable orvant::TextBuffer buffer_{u"\r\n"};
 };
 
 // The range dialog: the user types `answer` and presses OK until the
@@ -276,7 +282,8 @@ public:  // the cases' choosers set the controls
                 .cost = orvant::TextMemoryCost{},
                 .busy = [this](bool busy) { busy_.push_back(busy); },
                 .choiceStore = &store_,
-                .progress = &progress_};
+                .progress = &progress_,
+                .readStep = 16};
     }
     orvant::FormMainLogic logic_{Parts()};
 
@@ -323,21 +330,19 @@ TEST_F(LoadCommand, ShowsTheLinesWithTheAreasLineEnd) {
     dialog_.answer = orvant::test::WriteFile(dir_ / "three.bin", orvant::test::Bytes{0x4D, 0x5A, 0x90}).string();
     EXPECT_EQ(Click("2"), "");
     EXPECT_EQ(memo1_.text, "\t\tdb\t $4D, $5A\r\n\t\tdb\t $90\r\n");
-    EXPECT_EQ(memo1_.pieces, 1);
-    EXPECT_EQ(memo1_.ends, 1);
+    EXPECT_EQ(memo1_.shown, 1);
     EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
 }
 
-// A large file's lines reach Memo1 piece by piece, each step shown with
-// the file's name; Cancel, or a piece the area cannot take, leaves Memo1
-// empty, and the progress goes on every way out.
+// A large file is read step by step, each step shown with the file's
+// name; Cancel, or a text the area cannot take, leaves Memo1 empty, and
+// the progress goes on every way out.
 TEST_F(LoadCommand, ShowsTheProgressAndCancelLeavesTheAreaEmpty) {
     const orvant::test::Bytes bytes = orvant::test::RandomBytes(1000, 5);
     dialog_.answer = orvant::test::WriteFile(dir_ / "big.bin", bytes).string();
     EXPECT_EQ(Click("16"), "");
     EXPECT_EQ(memo1_.text, orvant::test::ReferenceDbText(bytes, 16, "\r\n"));
-    EXPECT_EQ(memo1_.pieces, 63) << "a line a piece: 62 of 16 bytes and one of 8";
-    EXPECT_EQ(memo1_.ends, 1);
+    EXPECT_EQ(memo1_.shown, 1);
     ASSERT_EQ(progress_.steps.size(), 63u);
     for (std::size_t i = 0; i < progress_.steps.size(); ++i) {
         EXPECT_EQ(progress_.steps[i].what, "big.bin");
@@ -353,12 +358,11 @@ TEST_F(LoadCommand, ShowsTheProgressAndCancelLeavesTheAreaEmpty) {
     EXPECT_EQ(memo1_.text, "");
     EXPECT_EQ(progress_.steps.size(), 3u) << "nothing more is read after Cancel";
     EXPECT_EQ(progress_.finished, 1);
-    EXPECT_EQ(memo1_.ends, 1) << "no end of lines after Cancel";
+    EXPECT_EQ(memo1_.shown, 1) << "nothing shown after Cancel";
     EXPECT_EQ(busy_, (std::vector<bool>{true, false}));
 
     progress_ = {};
-    memo1_.pieces = 0;
-    memo1_.failAt = 2;
+    memo1_.failToShow = true;
     EXPECT_EQ(Click("16"), "Out of memory");
     EXPECT_EQ(memo1_.text, "");
     EXPECT_EQ(progress_.finished, 1);

@@ -2,6 +2,7 @@
 // guard, read and format.
 #include "form/LoadFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,6 +111,27 @@ TEST_F(LoadFile, GivesTheSameTextInPieces) {
         EXPECT_TRUE(ended) << what;
         EXPECT_EQ(joined, whole) << what;
         EXPECT_EQ(steps.back(), c.size - c.start) << what;
+
+        // The same text made where it is read, with the reading's steps.
+        std::vector<std::uint64_t> read;
+        const auto source = orvant::LoadDbSource(
+            {path}, choices, "\r\n", {},
+            [&](std::uint64_t done, std::uint64_t total) {
+                EXPECT_EQ(total, c.size - c.start) << what;
+                read.push_back(done);
+                return true;
+            },
+            c.pieceSize);
+        ASSERT_TRUE(source) << what;
+        std::string made(static_cast<std::size_t>(source->Size()), '?');
+        source->Read(0, made);
+        EXPECT_EQ(made, whole) << what;
+        EXPECT_EQ(source->LineCount(), static_cast<std::uint64_t>(std::count(whole.begin(), whole.end(), '\n'))) << what;
+        const std::size_t partSize = c.size - static_cast<std::size_t>(c.start);
+        EXPECT_EQ(read.size(), (partSize + c.pieceSize - 1) / c.pieceSize) << what;
+        if (!read.empty()) {
+            EXPECT_EQ(read.back(), partSize) << what;
+        }
         // Pieces of about the size asked, the label's lines aside; a line
         // longer than that makes a piece of its own.
         if (c.pieceSize >= 4096) {
@@ -125,6 +147,13 @@ TEST_F(LoadFile, GivesTheSameTextInPieces) {
         ++taken;
         return false;
     }));
+    EXPECT_EQ(taken, 1);
+    // Stopped at the first step of the reading: no text.
+    taken = 0;
+    EXPECT_EQ(orvant::LoadDbSource(
+                  {path}, PerLine(16), "\n", {},
+                  [&](std::uint64_t, std::uint64_t) { return ++taken > 1; }, 1000),
+              nullptr);
     EXPECT_EQ(taken, 1);
 }
 
