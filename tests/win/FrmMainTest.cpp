@@ -12,7 +12,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "support/FilterCases.h"
 #include "support/Files.h"
@@ -21,9 +26,12 @@
 #include "form/FormRules.h"
 #include "win/Application.h"
 #include "sys/ErrorText.h"
+#include "sys/Exception.h"
 #include "win/FrmMain.h"
 #include "win/FrmRange.h"
 #include "win/RegistryStore.h"
+#include "win/TextAreaControl.h"
+#include "win/Win32Controls.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
 #include "win/MessageLoop.h"
@@ -92,7 +100,7 @@ void PressAlt(HWND form, char letter) {
 }
 
 // Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space",
-// "Alt+X", "Ctrl+O", "Ctrl+Shift+C")
+// "Back", "Alt+X", "Ctrl+O", "Ctrl+Shift+C", "Ctrl+End", "Shift+PageDown")
 // as the keyboard does: the key state of the thread says which keys are
 // down, and the key's messages go to the control with the focus through the
 // program's own loop step, with what that step posts in turn.
@@ -107,12 +115,24 @@ void Press(HWND form, std::string_view key) {
     const bool shift = key.starts_with("Shift+");
     if (shift)
         key.remove_prefix(6);
-    const UINT vk = key.size() == 1            ? static_cast<UINT>(key.front())
-                    : key == "Tab"             ? VK_TAB
-                    : key == "Esc"             ? VK_ESCAPE
-                    : key == "Enter"           ? VK_RETURN
-                                               : VK_SPACE;
-    const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+    // The keys of the cursor block, which the keyboard marks as extended.
+    static constexpr std::pair<std::string_view, UINT> kExtended[] = {
+        {"Home", VK_HOME}, {"End", VK_END},       {"Up", VK_UP},         {"Down", VK_DOWN},     {"Left", VK_LEFT},
+        {"Right", VK_RIGHT}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Delete", VK_DELETE}, {"Insert", VK_INSERT},
+    };
+    UINT vk = key.size() == 1            ? static_cast<UINT>(key.front())
+              : key == "Tab"             ? VK_TAB
+              : key == "Esc"             ? VK_ESCAPE
+              : key == "Enter"           ? VK_RETURN
+              : key == "Back"            ? VK_BACK
+                                         : VK_SPACE;
+    LPARAM extended = 0;
+    for (const auto& [name, code] : kExtended)
+        if (key == name) {
+            vk = code;
+            extended = LPARAM{1} << 24;
+        }
+    const auto scan = (static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16) | extended;
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
@@ -845,18 +865,19 @@ Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem:
     return run;
 }
 
-// The window against bin2db.exe: the options chosen in the menu and typed
-// in the range dialog, the field typed character by character, Load, and
-// Memo1 holds exactly
-// what bin2db.exe writes for the same file and options; or, where bin2db
-// refuses them, the error box says what it says, and Memo1 is empty.
-class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
+// What choosing bin2db's options in the window met: the range dialogs
+// that opened, and the error boxes their OK showed.
+struct Chosen {
+    int rangeDialogs = 0;
+    std::vector<std::string> refused;
+};
 
-TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
-    const std::vector<std::string>& args = GetParam();
-    const std::filesystem::path input = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::WindowOptionInput());
-    const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
-
+// Chooses the options of bin2db's `args` in `form` as a user does: the
+// syntax in the list, the writing options in the menu, the bytes per line
+// typed in Edit1 character by character, the label, start, length, section
+// and alignment typed in the range dialog.
+Chosen ChooseOptions(TFormMain& form, const std::vector<std::string>& args) {
+    Chosen chosen;
     const auto type = [](HWND field, const std::string& text) {
         ::SendMessageW(field, EM_SETSEL, 0, -1);
         ::SendMessageW(field, WM_CHAR, VK_BACK, 1);
@@ -869,14 +890,14 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
     // A menu item chosen, as the menu sends it.
     using orvant::menu::Command;
     const auto menu = [&](Command command) {
-        ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+        ::SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
     };
     std::vector<std::u16string> range(5);  // typed in the range dialog
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto next = [&]() -> const std::string& { return args.at(++i); };
         if (a == "--syntax") {
-            choose(form_->ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
+            choose(form.ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
         } else if (a == "--base") {
             const std::string& base = next();
             menu(base == "hex" ? Command::BaseHex : base == "dec" ? Command::BaseDec : Command::BaseBin);
@@ -890,7 +911,7 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         } else if (a == "--offsets") {
             menu(Command::Offsets);
         } else if (a == "-n") {
-            type(form_->Edit1, next());
+            type(form.Edit1, next());
         } else if (a == "--label") {
             range[0] = orvant::ToUtf16(next());
         } else if (a == "-s") {
@@ -906,22 +927,41 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         } else if (a == "--nul") {
             menu(Command::Nul);
         } else {
-            FAIL() << "no control for " << a;
+            ADD_FAILURE() << "no control for " << a;
+            return chosen;
         }
     }
     if (range != std::vector<std::u16string>(3)) {
         ModalWatcher typist;
         typist.range = range;
         menu(Command::Range);
-        ASSERT_EQ(typist.rangeDialogs, 1);
-        // A number refused at OK is what bin2db refuses.
-        if (!typist.messages.empty()) {
-            ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
-            const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
-            EXPECT_EQ(typist.messages, std::vector<std::string>{orvant::WithClosingPeriod(message)});
-            EXPECT_NE(expected.status, 0u);
-            return;
-        }
+        chosen.rangeDialogs = typist.rangeDialogs;
+        chosen.refused = typist.messages;
+    }
+    return chosen;
+}
+
+// The window against bin2db.exe: the options chosen in the menu and typed
+// in the range dialog, the field typed character by character, Load, and
+// Memo1 holds exactly
+// what bin2db.exe writes for the same file and options; or, where bin2db
+// refuses them, the error box says what it says, and Memo1 is empty.
+class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
+    const std::vector<std::string>& args = GetParam();
+    const std::filesystem::path input = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::WindowOptionInput());
+    const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
+
+    const Chosen chosen = ChooseOptions(*form_, args);
+    ASSERT_EQ(chosen.rangeDialogs, 1);
+    // A number refused at OK is what bin2db refuses.
+    if (!chosen.refused.empty()) {
+        ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
+        const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
+        EXPECT_EQ(chosen.refused, std::vector<std::string>{orvant::WithClosingPeriod(message)});
+        EXPECT_NE(expected.status, 0u);
+        return;
     }
     ModalWatcher watcher;
     watcher.answer = orvant::ToUtf16(input.string());
@@ -1000,37 +1040,397 @@ TEST_F(Win32Window, DroppedFilesLoadEachUnderItsName) {
     EXPECT_EQ(watcher.fileDialogs, 0);
 }
 
-// A text the control cannot take is an error, never an empty area in
-// silence: the control refuses WM_SETTEXT, or takes it and reports
-// EN_ERRSPACE.
-LRESULT CALLBACK RefuseText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR how, DWORD_PTR) {
-    if (message == EM_REPLACESEL && lParam && *reinterpret_cast<const wchar_t*>(lParam)) {
-        if (how == 1)
-            return FALSE;
-        const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
-        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwnd), EN_ERRSPACE),
-                       reinterpret_cast<LPARAM>(hwnd));
-        return result;
+// A made text of `lines` lines of kWidth characters, each "; line " and its
+// number in 14 digits, then CR LF: a text of any size that costs nothing.
+class NumberedLines : public orvant::TextSource {
+public:
+    static constexpr std::uint64_t kWidth = 24;
+    explicit NumberedLines(std::uint64_t lines) : lines_(lines) {}
+
+    [[nodiscard]] static std::string Line(std::uint64_t line) {
+        // Built piece by piece: GCC 12 warns falsely about overlap in a + chain.
+        const std::string digits = std::to_string(line);
+        std::string text = "; line ";
+        text.append(14 - std::min<std::size_t>(digits.size(), 14), '0').append(digits).append("\r\n");
+        return text;
     }
-    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    [[nodiscard]] std::uint64_t Size() const override { return lines_ * kWidth; }
+    [[nodiscard]] std::uint64_t LineCount() const override { return lines_; }
+    [[nodiscard]] std::uint64_t LineStart(std::uint64_t line) const override { return line * kWidth; }
+    [[nodiscard]] std::uint64_t LineOf(std::uint64_t position) const override { return position / kWidth; }
+    void Read(std::uint64_t position, std::span<char> out) const override {
+        for (char& c : out) {
+            c = Line(position / kWidth)[static_cast<std::size_t>(position % kWidth)];
+            ++position;
+        }
+    }
+
+private:
+    std::uint64_t lines_;
+};
+
+// The text on the clipboard; empty when there is none.
+std::u16string ClipboardText(HWND owner) {
+    std::u16string text;
+    if (!::OpenClipboard(owner))
+        return text;
+    if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const char16_t*>(::GlobalLock(data));
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
 }
 
-TEST_F(Win32Window, ATextTheAreaCannotTakeIsOutOfMemory) {
-    const std::string two = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x4D, 0x5A}).string();
-    for (const UINT_PTR how : {1u, 2u}) {
-        ::SetWindowSubclass(form_->Memo1, RefuseText, how, 0);
-        ModalWatcher watcher;
-        watcher.answer = orvant::ToUtf16(two);
-        ClickLoad();
-        ::RemoveWindowSubclass(form_->Memo1, RefuseText, how);
-        EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."}) << how;
-        EXPECT_EQ(Text(form_->Memo1), "") << how;
-    }
-    // The area takes text again afterwards.
+// Marks the clipboard, so that a copy that does not come shows.
+void MarkClipboard(HWND owner) { orvant::win::SetClipboardText(owner, u"no copy yet"); }
+
+// A text larger than any memory is shown at once, and Ctrl+End paints its
+// last line; copying it all is out of memory, from the menu and from the
+// area itself, and the area keeps it.
+TEST_F(Win32Window, ATextOfAnySizeShowsAtOnceButCopiesOnlyWhereMemoryAllows) {
+    constexpr std::uint64_t lines = std::uint64_t{1} << 56;  // 2^61 characters and more
+    orvant::win::Win32TextArea area(form_->Memo1);
+    area.Show(std::make_shared<NumberedLines>(lines));
+    const auto* control = orvant::win::TextAreaControl::Of(form_->Memo1);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(static_cast<std::uint64_t>(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0)),
+              std::min<std::uint64_t>(lines + 1, static_cast<std::uint64_t>(std::numeric_limits<LRESULT>::max())));
+    ::SetFocus(form_->Memo1);
+    Press(form_->Handle(), "Ctrl+End");
+    const std::vector<orvant::ShownRow>& rows = control->PaintedRows();
+    ASSERT_GE(rows.size(), 2u);
+    const orvant::ShownRow& last = rows[rows.size() - 2];
+    EXPECT_EQ(last.line, lines - 1);
+    ASSERT_EQ(last.runs.size(), 1u);
+    EXPECT_EQ(orvant::ToUtf8(last.runs.front().text), NumberedLines::Line(lines - 1).substr(0, 22));
+
     ModalWatcher watcher;
-    watcher.answer = orvant::ToUtf16(two);
-    ClickLoad();
-    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
+    MarkClipboard(form_->Handle());
+    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(orvant::menu::Command::CopyAll), 0), 0);
+    EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."});
+    try {
+        area.CopyAll();
+        ADD_FAILURE() << "copied a text larger than memory";
+    } catch (const orvant::Exception& e) {
+        EXPECT_STREQ(e.what(), "Out of memory");
+    }
+    EXPECT_EQ(ClipboardText(form_->Handle()), u"no copy yet");
+    EXPECT_EQ(control->Buffer().Size(), lines * NumberedLines::kWidth);
+}
+
+// `count` random bytes, the same for the same seed.
+orvant::test::Bytes RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    orvant::test::Bytes bytes(count);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random() >> 24);
+    return bytes;
+}
+
+// Where line `line` of a CR LF text starts, and where its text ends.
+std::size_t LineStartOf(const std::string& text, std::size_t line) {
+    std::size_t at = 0;
+    for (; line > 0; --line)
+        at = text.find("\r\n", at) + 2;
+    return at;
+}
+std::size_t LineEndOf(const std::string& text, std::size_t line) { return text.find("\r\n", LineStartOf(text, line)); }
+
+// The text area with lines loaded in it, worked on through the program's
+// own loop step: keys, typed characters and the mouse.
+class Win32TextAreaTest : public Win32Window {
+protected:
+    // Loads `bytes` with bin2db's `args` chosen in the window; returns what
+    // bin2db.exe writes for them.
+    std::string Load(const orvant::test::Bytes& bytes, const std::vector<std::string>& args) {
+        const std::filesystem::path input = orvant::test::WriteFile(dir_ / "lines.bin", bytes);
+        const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
+        EXPECT_EQ(expected.status, 0u) << expected.err;
+        const Chosen chosen = ChooseOptions(*form_, args);
+        EXPECT_TRUE(chosen.refused.empty());
+        ModalWatcher watcher;
+        form_->OpenFile(input.string());
+        EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+        EXPECT_EQ(Text(form_->Memo1), expected.out);
+        ::SetFocus(form_->Memo1);
+        Pump(form_->Handle());
+        return expected.out;
+    }
+
+    [[nodiscard]] const orvant::win::TextAreaControl& Area() const {
+        return *orvant::win::TextAreaControl::Of(form_->Memo1);
+    }
+
+    // The first row painted of line `line`, or null.
+    [[nodiscard]] const orvant::ShownRow* PaintedRowOf(std::uint64_t line) const {
+        for (const orvant::ShownRow& row : Area().PaintedRows())
+            if (row.line == line)
+                return &row;
+        return nullptr;
+    }
+
+    // A mouse message to Memo1 through the loop step, at `x` in the row of
+    // `y`.
+    void Mouse(UINT message, WPARAM keys, int x, int y) {
+        MSG msg{form_->Memo1, message, keys, MAKELPARAM(x, y), 0, {}};
+        Process(form_->Handle(), msg);
+        Pump(form_->Handle());
+    }
+
+    // One step: "type:TEXT" types TEXT as WM_CHAR messages, a CR as the
+    // Enter key; "press:LINE" presses the left button 10 pixels into the
+    // first painted row of LINE; "dragdown:N" moves the held mouse below
+    // the area N times, "release" lets go; "sel:L.C-L.C" selects from line
+    // L's column C to another with EM_SETSEL; anything else is a key Press
+    // takes.
+    void Step(std::string_view step) {
+        const HWND form = form_->Handle();
+        const auto number = [](std::string_view text) { return static_cast<std::size_t>(std::stoul(std::string(text))); };
+        if (step.starts_with("type:")) {
+            for (const char c : step.substr(5)) {
+                if (c == '\r') {
+                    Press(form, "Enter");
+                    continue;
+                }
+                MSG msg{::GetFocus(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1, 0, {}};
+                Process(form, msg);
+                Pump(form);
+            }
+        } else if (step.starts_with("press:")) {
+            const orvant::ShownRow* row = PaintedRowOf(number(step.substr(6)));
+            ASSERT_NE(row, nullptr) << step;
+            Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 10, row->y + 2);
+        } else if (step.starts_with("dragdown:")) {
+            RECT client{};
+            ::GetClientRect(form_->Memo1, &client);
+            for (std::size_t n = number(step.substr(9)); n > 0; --n)
+                Mouse(WM_MOUSEMOVE, MK_LBUTTON, 40, client.bottom + 10);
+        } else if (step == "release") {
+            Mouse(WM_LBUTTONUP, 0, 40, 10);
+        } else if (step.starts_with("sel:")) {
+            const auto at = [&](std::string_view place) {
+                const std::size_t dot = place.find('.');
+                const auto start = ::SendMessageW(form_->Memo1, EM_LINEINDEX, number(place.substr(0, dot)), 0);
+                return static_cast<WPARAM>(start) + number(place.substr(dot + 1));
+            };
+            const std::size_t dash = step.find('-');
+            ::SendMessageW(form_->Memo1, EM_SETSEL, at(step.substr(4, dash - 4)),
+                           static_cast<LPARAM>(at(step.substr(dash + 1))));
+            Pump(form);
+        } else {
+            Press(form, step);
+        }
+    }
+
+    // The selection, as EM_GETSEL gives it.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> Selection() const {
+        DWORD start = 0, end = 0;
+        ::SendMessageW(form_->Memo1, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+};
+
+// Ctrl+End through the loop shows the text's end: its last row painted is
+// bin2db's last line; the whole text then copies as bin2db writes it, for
+// lines of one length and of several (decimal values, a label and its
+// size, offsets, a short last line).
+struct EndCase {
+    const char* name;
+    std::size_t bytes;
+    std::vector<std::string> args;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+const EndCase kEndCases[] = {
+    {"SixteenBytesALine", 4096, {"-n", "16"}},
+    {"ShortLastLine", 1001, {"-n", "16"}},
+    {"DecimalLabelOffsetsAndAShortLastLine", 2003, {"--base", "dec", "--offsets", "--label", "data", "-n", "7"}},
+    {"BinaryThreeALine", 700, {"--base", "bin", "-n", "3"}},
+    {"GasWordsFiveALine", 1502, {"--syntax", "gas", "-w", "2", "-n", "5", "--label", "words"}},
+    {"OneLine", 5, {"-n", "16"}},
+};
+
+class Win32TextEnd : public Win32TextAreaTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(Win32TextEnd, CtrlEndPaintsTheLastLineAndTheWholeTextCopies) {
+    const EndCase& c = GetParam();
+    const std::string text = Load(RandomBytes(c.bytes, 11), c.args);
+    const HWND form = form_->Handle();
+    ASSERT_GE(text.size(), 4u);
+    const std::size_t lastStart = text.rfind("\r\n", text.size() - 3) == std::string::npos
+                                      ? 0
+                                      : text.rfind("\r\n", text.size() - 3) + 2;
+    const std::string lastLine = text.substr(lastStart, text.size() - 2 - lastStart);
+    const std::uint64_t paints = Area().Paints();
+    Press(form, "Ctrl+End");
+    EXPECT_GT(Area().Paints(), paints);
+    EXPECT_EQ(Selection(), std::pair(text.size(), text.size()));
+    // The last row is the empty line after the last CR LF; the one above it
+    // is the last line, whose runs are its text between its tabs.
+    const std::vector<orvant::ShownRow>& rows = Area().PaintedRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.back().start, text.size());
+    const orvant::ShownRow& last = rows[rows.size() - 2];
+    EXPECT_EQ(last.start, lastStart);
+    EXPECT_EQ(last.end, lastStart + lastLine.size());
+    std::string shown;
+    for (const orvant::ShownRun& run : last.runs)
+        shown += orvant::ToUtf8(run.text);
+    std::string untabbed = lastLine;
+    std::erase(untabbed, '\t');
+    EXPECT_EQ(shown, untabbed);
+    EXPECT_EQ(orvant::ToUtf8(Area().Buffer().Read(last.start, last.end - last.start)), lastLine);
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lines > rows.size()) {
+        EXPECT_GT(::SendMessageW(form_->Memo1, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    }
+
+    MarkClipboard(form);
+    Press(form, "Ctrl+Shift+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextEnd, testing::ValuesIn(kEndCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A selection made from painted rows past the last one painted, with the
+// keys, the mouse or EM_SETSEL, copies (Ctrl+C, Ctrl+Insert) as the same
+// slice of bin2db's text.
+struct SelectionCase {
+    const char* name;
+    std::vector<std::string_view> steps;
+    std::size_t startLine;  // where the selection starts
+    std::optional<std::size_t> startColumn;  // none: anywhere on that line
+    std::string_view copy;  // the key that copies
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+const SelectionCase kSelectionCases[] = {
+    {"ShiftPageDown", {"Ctrl+Home", "Down", "Down", "Right", "Right", "Right", "Shift+PageDown", "Shift+PageDown",
+                       "Shift+Down", "Shift+End"}, 2, 3, "Ctrl+C"},
+    {"ShiftCtrlEnd", {"Ctrl+Home", "Down", "Right", "Ctrl+Shift+End"}, 1, 1, "Ctrl+Insert"},
+    {"MouseDraggedBelowTheArea", {"press:3", "dragdown:30", "release"}, 3, std::nullopt, "Ctrl+C"},
+    {"EmSetSel", {"sel:1.5-200.7"}, 1, 5, "Ctrl+C"},
+    {"EmSetSelBackwards", {"sel:150.2-4.9"}, 4, 9, "Ctrl+Insert"},
+};
+
+class Win32TextSelection : public Win32TextAreaTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(Win32TextSelection, CopiesTheSameSliceOfBin2dbsText) {
+    const SelectionCase& c = GetParam();
+    const std::string text = Load(RandomBytes(256 * 16 + 5, 3), {"-n", "16"});
+    const HWND form = form_->Handle();
+    ASSERT_FALSE(Area().PaintedRows().empty());
+    const std::uint64_t paintedEnd = Area().PaintedRows().back().end;
+    for (const std::string_view step : c.steps)
+        Step(step);
+    const auto [start, end] = Selection();
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_LINEFROMCHAR, start, 0), static_cast<LRESULT>(c.startLine));
+    if (c.startColumn) {
+        EXPECT_EQ(start, LineStartOf(text, c.startLine) + *c.startColumn);
+    }
+    EXPECT_GT(end, paintedEnd) << "the selection ends past what was painted";
+    EXPECT_LT(start, paintedEnd);
+    MarkClipboard(form);
+    Press(form, c.copy);
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text.substr(start, end - start));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextSelection, testing::ValuesIn(kSelectionCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Edits typed through the loop at the text's start, in its middle and at
+// its end, saved (Ctrl+S): the file holds bin2db's text with the same
+// edits, written out here.
+struct EditCase {
+    const char* name;
+    std::vector<std::string_view> steps;
+    std::string (*edited)(std::string lines);
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+const EditCase kEditCases[] = {
+    {"TypedAtTheStart", {"Ctrl+Home", "type:start:\r"}, [](std::string t) { return t.insert(0, "start:\r\n"); }},
+    {"TypedInTheMiddle", {"Ctrl+Home", "Down", "Down", "Down", "Down", "Down", "End", "Back", "Back", "Back", "type:$00"},
+     [](std::string t) { return t.replace(LineEndOf(t, 5) - 3, 3, "$00"); }},
+    {"TypedAtTheEnd", {"Ctrl+End", "type:end:\r"}, [](std::string t) { return t + "end:\r\n"; }},
+    {"BackspaceOverTheLastLineEnd", {"Ctrl+End", "Back", "Back"}, [](std::string t) { return t.substr(0, t.size() - 3); }},
+    {"DeleteAtTheStartOfALine", {"Ctrl+Home", "Down", "Down", "Delete", "Delete", "type:x"},
+     [](std::string t) {
+         const std::size_t at = LineStartOf(t, 2);
+         t.erase(at, 2);
+         return t.insert(at, 1, 'x');
+     }},
+    // Written from the text's end back, so that each place is the
+    // original's.
+    {"EverywhereWithALineSplitInTheMiddle",
+     {"Ctrl+End", "type:; end", "Ctrl+Home", "type:; start\r", "Down", "Down", "Right", "Right", "type:\r", "Down",
+      "Down", "Down", "End", "type:, $FF"},
+     [](std::string t) {
+         t += "; end";
+         t.insert(LineEndOf(t, 5), ", $FF");
+         t.insert(LineStartOf(t, 2) + 2, "\r\n");
+         return t.insert(0, "; start\r\n");
+     }},
+    {"TypedAndUndone", {"Ctrl+Home", "Down", "type:abc", "Ctrl+Z"}, [](std::string t) { return t; }},
+    {"UndoneAndRedone", {"Ctrl+End", "type:xyz", "Ctrl+Z", "Ctrl+Y"}, [](std::string t) { return t + "xyz"; }},
+};
+
+class Win32TextEdits : public Win32TextAreaTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(Win32TextEdits, SaveWritesBin2dbsTextWithTheEdits) {
+    const EditCase& c = GetParam();
+    const std::string text = Load(RandomBytes(60 * 16 + 9, 5), {"-n", "16"});
+    for (const std::string_view step : c.steps)
+        Step(step);
+    const std::string expected = c.edited(text);
+    EXPECT_EQ(Text(form_->Memo1), expected);
+    ModalWatcher watcher;
+    const std::filesystem::path saved = dir_ / "edited.asm";
+    watcher.answer = orvant::ToUtf16(saved.string());
+    Press(form_->Handle(), "Ctrl+S");
+    EXPECT_EQ(watcher.fileDialogs, 1);
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(ReadWhole(saved), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextEdits, testing::ValuesIn(kEditCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A line wider than the area wraps into several rows on screen, none wider
+// than the area, yet it is one line: selected by its index and length it
+// copies whole, and all of the text copies as bin2db writes it.
+TEST_F(Win32TextAreaTest, ALineWiderThanTheAreaWrapsYetCopiesAsOneLine) {
+    const std::string text = Load(RandomBytes(64 * 5, 9), {"-n", "64"});
+    const HWND form = form_->Handle();
+    const std::vector<orvant::ShownRow>& rows = Area().PaintedRows();
+    ASSERT_FALSE(rows.empty());
+    std::size_t ofFirst = 0;
+    for (const orvant::ShownRow& row : rows)
+        ofFirst += row.line == 0 ? 1 : 0;
+    EXPECT_GE(ofFirst, 2u) << "the first line shows on more than one row";
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0), 6);
+    const LRESULT length = ::SendMessageW(form_->Memo1, EM_LINELENGTH, 0, 0);
+    EXPECT_EQ(static_cast<std::size_t>(length), LineEndOf(text, 0));
+    const LRESULT second = ::SendMessageW(form_->Memo1, EM_LINEINDEX, 1, 0);
+    EXPECT_EQ(static_cast<std::size_t>(second), LineStartOf(text, 1));
+    ::SendMessageW(form_->Memo1, EM_SETSEL, static_cast<WPARAM>(second),
+                   second + ::SendMessageW(form_->Memo1, EM_LINELENGTH, static_cast<WPARAM>(second), 0));
+    MarkClipboard(form);
+    Press(form, "Ctrl+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text.substr(LineStartOf(text, 1), LineEndOf(text, 1) - LineStartOf(text, 1)));
+    // EM_GETLINE gives the same line.
+    std::u16string line(1024, u'\0');
+    line[0] = static_cast<char16_t>(line.size());
+    line.resize(static_cast<std::size_t>(::SendMessageW(form_->Memo1, EM_GETLINE, 1, reinterpret_cast<LPARAM>(line.data()))));
+    EXPECT_EQ(orvant::ToUtf8(line), text.substr(LineStartOf(text, 1), LineEndOf(text, 1) - LineStartOf(text, 1)));
+    MarkClipboard(form);
+    Press(form, "Ctrl+Shift+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
 }
 
 // The progress dialog as it shows: each one's label noted, and Cancel
@@ -1106,26 +1506,40 @@ TEST_F(Win32Window, ALongLoadShowsItsProgressAndCancelEmptiesTheArea) {
 }
 
 // In a 32-bit process the address space runs out long before memory does:
-// the guard refuses the file before the control is asked to take its text.
+// the guard refuses a file whose bytes it cannot hold before reading it.
+// One it can hold shows whole, though its text is larger than the address
+// space: the area holds none of it.
 TEST_F(Win32Window, AFileTooLargeForA32BitAddressSpaceIsOutOfMemory) {
     if (sizeof(void*) > 4)
         GTEST_SKIP() << "a 64-bit process has the address space for it";
-    // 256 MiB, sparse: 1.4 G characters of lines, several GiB in the control.
-    const std::u16string path = orvant::ToUtf16((dir_ / "large.bin").string());
-    const HANDLE file =
-        ::CreateFileW(orvant::Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size{};
-    size.QuadPart = 256LL << 20;
-    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
-    ASSERT_TRUE(::SetEndOfFile(file));
-    ::CloseHandle(file);
-
+    const auto sparse = [&](long long bytes) {
+        const std::u16string path = orvant::ToUtf16((dir_ / "large.bin").string());
+        const HANDLE file =
+            ::CreateFileW(orvant::Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER size{};
+        size.QuadPart = bytes;
+        EXPECT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+        EXPECT_TRUE(::SetEndOfFile(file));
+        ::CloseHandle(file);
+        return path;
+    };
+    // 2000 MiB, sparse: more than a 32-bit process has room for, though no
+    // more than the in-memory copy takes.
     ModalWatcher watcher;
-    watcher.answer = path;
+    watcher.answer = sparse(2000LL << 20);
     ClickLoad();
     EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."});
     EXPECT_EQ(Text(form_->Memo1), "");
+
+    // 256 MiB: 1.4 G characters of lines.
+    watcher.messages.clear();
+    watcher.answer = sparse(256LL << 20);
+    ClickLoad();
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0), (256 << 20) / 16 + 1);
+    EXPECT_EQ(static_cast<std::uint64_t>(::SendMessageW(form_->Memo1, WM_GETTEXTLENGTH, 0, 0)),
+              std::uint64_t{256 << 20} / 16 * 86);
 }
 
 // The program file's manifest and version record, read as Windows reads them.
