@@ -84,6 +84,14 @@ LRESULT AsResult(std::uint64_t value) {
 // of its own.
 bool IsMinusOne(WPARAM value) { return static_cast<LONG_PTR>(value) < 0; }
 
+// Whether oleacc makes the standard proxies of the system's controls:
+// Windows' does; Wine's has the function but stops the program when it is
+// called, so under Wine (whose ntdll says its version) none is asked for.
+bool HasStandardProxies() {
+    static const bool has = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    return has;
+}
+
 // Writes [position, position + count) of `buffer` into `out`.
 void CopyOut(const TextBuffer& buffer, std::uint64_t position, std::uint64_t count, char16_t* out) {
     buffer.Visit(
@@ -582,10 +590,10 @@ void TextAreaControl::Char(char16_t c) {
     if (IsLowSurrogate(c))
         return;  // alone: nothing to show
     switch (c) {
-        case 0x08:  // Backspace
-            Edit([&] { return view_.Key(TextKey::Backspace); });
+        case 0x08:  // Backspace; with Ctrl, where it is not translated to 0x7F
+            Edit([&] { return view_.Key(Down(VK_CONTROL) ? TextKey::WordBackspace : TextKey::Backspace); });
             return;
-        case 0x7F:  // Ctrl+Backspace
+        case 0x7F:  // Ctrl+Backspace, as most keyboards translate it
             Edit([&] { return view_.Key(TextKey::WordBackspace); });
             return;
         case u'\r':
@@ -948,8 +956,9 @@ LRESULT TextAreaControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_GETOBJECT:
             // Screen readers see an edit control: the system's own proxy
             // for one, which reads the text, the selection and the lines
-            // through the messages above.
-            if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            // through the messages above. Where there is none, the
+            // default's window.
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT && HasStandardProxies()) {
                 IAccessible* accessible = nullptr;
                 if (SUCCEEDED(::CreateStdAccessibleProxyW(hwnd_, L"EDIT", OBJID_CLIENT, IID_IAccessible,
                                                           reinterpret_cast<void**>(&accessible))) &&

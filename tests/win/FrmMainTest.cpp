@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@
 #include "win/Win32Controls.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
+#include "form/TextMenu.h"
 #include "win/MessageLoop.h"
 #include "core/Syntax.h"
 #include "text/Utf16.h"
@@ -1431,6 +1433,271 @@ TEST_F(Win32TextAreaTest, ALineWiderThanTheAreaWrapsYetCopiesAsOneLine) {
     MarkClipboard(form);
     Press(form, "Ctrl+Shift+C");
     EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
+}
+
+// What Memo1 tells its parent, by notification code.
+class Notifications {
+public:
+    explicit Notifications(HWND form, HWND memo) : form_(form), memo_(memo) {
+        ::SetWindowSubclass(form_, Count, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~Notifications() { ::RemoveWindowSubclass(form_, Count, 0); }
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+
+    [[nodiscard]] int Of(WORD code) const { return static_cast<int>(std::count(codes_.begin(), codes_.end(), code)); }
+    void Clear() { codes_.clear(); }
+
+private:
+    static LRESULT CALLBACK Count(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+        auto* const me = reinterpret_cast<Notifications*>(self);
+        if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == me->memo_ &&
+            LOWORD(wParam) == static_cast<WORD>(::GetDlgCtrlID(me->memo_)))
+            me->codes_.push_back(HIWORD(wParam));
+        return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+
+    HWND form_, memo_;
+    std::vector<WORD> codes_;
+};
+
+// The edit control's messages, the clipboard's, the context menu's
+// commands and typed characters, on a short text: the text, the selection,
+// what can be undone, the modified flag and the EN_CHANGE sent.
+struct MessageCase {
+    const char* name;
+    const char* start;  // Memo1's text first, with the caret at its end
+    std::vector<std::string_view> steps;
+    const char* text;   // UTF-8
+    std::pair<DWORD, DWORD> selection;
+    int changes;
+    bool canUndo;
+    bool modified;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+const MessageCase kMessageCases[] = {
+    {"ReplaceSelReplacesTheSelection", "abcdef", {"sel:1,3", "replace:XY"}, "aXYdef", {3, 3}, 1, true, true},
+    {"ReplaceSelThatCannotBeUndone", "abcdef", {"sel:0,0", "replace0:Q\n"}, "Q\r\nabcdef", {3, 3}, 1, false, true},
+    {"SetSelToMinusOneSelectsToTheEnd", "abcdef", {"sel:2,-1"}, "abcdef", {2, 6}, 0, false, false},
+    {"SetSelFromMinusOneDropsTheSelection", "abcdef", {"sel:1,4", "sel:-1,0"}, "abcdef", {4, 4}, 0, false, false},
+    {"SetSelBackwardsAndPastTheEnd", "abcdef", {"sel:9,2"}, "abcdef", {2, 6}, 0, false, false},
+    {"SetSelInsideALineEndSnapsBeforeIt", "ab\r\ncd", {"sel:3,3"}, "ab\r\ncd", {2, 2}, 0, false, false},
+    {"CutThenPaste", "abcdef", {"sel:0,2", "cut", "sel:4,4", "paste"}, "cdefab", {6, 6}, 2, true, true},
+    {"CopyThenPasteOverASelection", "abcdef", {"sel:0,3", "copy", "sel:3,6", "paste"}, "abcabc", {6, 6}, 1, true, true},
+    {"ClearThenUndo", "abcdef", {"sel:1,5", "clear", "undo"}, "abcdef", {1, 5}, 2, false, true},
+    {"UndoMessagesAlike", "abcdef", {"char:xy", "emundo"}, "abcdef", {6, 6}, 3, false, true},
+    {"TypedSurrogatePair", "ab", {"char:\xF0\x9F\x98\x80"}, "ab\xF0\x9F\x98\x80", {4, 4}, 1, true, true},
+    {"BackspaceTakesAPairWhole", "ab", {"char:\xF0\x9F\x98\x80", "key:Back"}, "ab", {2, 2}, 2, true, true},
+    {"EnterTypesALineEnd", "ab", {"key:Enter", "char:x"}, "ab\r\nx", {5, 5}, 2, true, true},
+    {"BackspaceTakesALineEndWhole", "ab\r\n", {"key:Back"}, "ab", {2, 2}, 1, true, true},
+    {"CtrlBackspaceTakesAWord", "ab cd", {"key:Ctrl+Back"}, "ab ", {3, 3}, 1, true, true},
+    {"CtrlKeysCopyCutPasteUndo", "abcdef", {"sel:0,2", "key:Ctrl+X", "key:Ctrl+End", "key:Ctrl+V", "key:Ctrl+Z"},
+     "cdef", {4, 4}, 3, true, true},
+    {"ShiftDeleteCutsShiftInsertPastes", "abcdef", {"sel:0,1", "key:Shift+Delete", "key:End", "key:Shift+Insert"},
+     "bcdefa", {6, 6}, 2, true, true},
+    {"ContextMenuItems", "abcdef", {"sel:0,2", "menu:Cut", "menu:Paste", "menu:SelectAll", "menu:Delete"}, "", {0, 0}, 3,
+     true, true},
+    {"SetTextIsNoEdit", "abcdef", {"char:x", "settext:xyz"}, "xyz", {0, 0}, 1, false, false},
+    {"SetModify", "abcdef", {"modify"}, "abcdef", {6, 6}, 0, false, true},
+    {"LimitTextKeepsWhatIsTyped", "abcdef", {"limit:8", "char:12345"}, "abcdef12", {8, 8}, 2, true, true},
+    {"ReadOnlyTakesNoEdit", "abcdef", {"readonly", "char:z", "key:Back", "sel:0,2", "cut", "paste"}, "abcdef", {0, 2},
+     0, false, false},
+};
+
+class Win32TextMessages : public Win32Window, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(Win32TextMessages, ActAsAnEditControlsDo) {
+    const MessageCase& c = GetParam();
+    const HWND memo = form_->Memo1, form = form_->Handle();
+    ::SetWindowTextW(memo, orvant::Wide(orvant::ToUtf16(c.start)));
+    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(memo));
+    ::SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+    ::SetFocus(memo);
+    MarkClipboard(form);
+    Notifications notified(form, memo);
+    for (const std::string_view step : c.steps) {
+        const std::string_view arg = step.substr(std::min(step.find(':') + 1, step.size()));
+        if (step.starts_with("sel:")) {
+            const std::size_t comma = arg.find(',');
+            ::SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(std::stoi(std::string(arg.substr(0, comma)))),
+                           std::stoi(std::string(arg.substr(comma + 1))));
+        } else if (step.starts_with("replace")) {
+            ::SendMessageW(memo, EM_REPLACESEL, step.starts_with("replace0") ? FALSE : TRUE,
+                           reinterpret_cast<LPARAM>(orvant::Wide(orvant::ToUtf16(arg))));
+        } else if (step.starts_with("settext:")) {
+            ::SetWindowTextW(memo, orvant::Wide(orvant::ToUtf16(arg)));
+        } else if (step.starts_with("char:")) {
+            for (const char16_t unit : orvant::ToUtf16(arg)) {
+                MSG msg{memo, WM_CHAR, unit, 1, 0, {}};
+                Process(form, msg);
+            }
+            Pump(form);
+        } else if (step.starts_with("key:")) {
+            Press(form, arg);
+        } else if (step.starts_with("menu:")) {
+            using orvant::textmenu::Command;
+            const Command command = arg == "Cut"        ? Command::Cut
+                                    : arg == "Paste"    ? Command::Paste
+                                    : arg == "Delete"   ? Command::Delete
+                                    : arg == "SelectAll" ? Command::SelectAll
+                                                         : Command::None;
+            ASSERT_NE(command, Command::None) << step;
+            ::SendMessageW(memo, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        } else if (step.starts_with("limit:")) {
+            ::SendMessageW(memo, EM_SETLIMITTEXT, static_cast<WPARAM>(std::stoi(std::string(arg))), 0);
+        } else if (step == "cut" || step == "copy" || step == "paste" || step == "clear" || step == "undo") {
+            ::SendMessageW(memo, step == "cut" ? WM_CUT : step == "copy" ? WM_COPY : step == "paste" ? WM_PASTE
+                                 : step == "clear" ? WM_CLEAR : WM_UNDO, 0, 0);
+        } else if (step == "emundo") {
+            EXPECT_EQ(::SendMessageW(memo, EM_UNDO, 0, 0), TRUE);
+        } else if (step == "modify") {
+            ::SendMessageW(memo, EM_SETMODIFY, TRUE, 0);
+        } else if (step == "readonly") {
+            ::SendMessageW(memo, EM_SETREADONLY, TRUE, 0);
+        } else {
+            FAIL() << "unknown step " << step;
+        }
+    }
+    EXPECT_EQ(Text(memo), c.text);
+    DWORD start = 0, stop = 0;
+    const LRESULT both = ::SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&stop));
+    EXPECT_EQ(std::pair(start, stop), c.selection);
+    EXPECT_EQ(both, MAKELRESULT(start, stop));
+    EXPECT_EQ(notified.Of(EN_CHANGE), c.changes);
+    EXPECT_EQ(::SendMessageW(memo, EM_CANUNDO, 0, 0) != 0, c.canUndo);
+    EXPECT_EQ(::SendMessageW(memo, EM_GETMODIFY, 0, 0) != 0, c.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextMessages, testing::ValuesIn(kMessageCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The line messages count the text's lines, ended by CR LF.
+struct LineMessageCase {
+    UINT message;
+    WPARAM wParam;
+    LRESULT result;
+};
+
+TEST_F(Win32Window, TheLineMessagesCountTheTextsLines) {
+    const HWND memo = form_->Memo1;
+    ::SetWindowTextW(memo, L"ab\r\ncde\r\n\r\nf");
+    ::SendMessageW(memo, EM_SETSEL, 5, 6);  // in "cde"
+    const auto minus = static_cast<WPARAM>(-1);
+    const LineMessageCase cases[] = {
+        {EM_GETLINECOUNT, 0, 4},   {EM_LINEINDEX, 0, 0},     {EM_LINEINDEX, 1, 4},     {EM_LINEINDEX, 3, 11},
+        {EM_LINEINDEX, 4, -1},     {EM_LINEINDEX, minus, 4}, {EM_LINELENGTH, 0, 2},    {EM_LINELENGTH, 5, 3},
+        {EM_LINELENGTH, 9, 0},     {EM_LINELENGTH, 12, 1},   {EM_LINELENGTH, 13, 0},   {EM_LINELENGTH, minus, 2},
+        {EM_LINEFROMCHAR, 0, 0},   {EM_LINEFROMCHAR, 2, 0},  {EM_LINEFROMCHAR, 4, 1},  {EM_LINEFROMCHAR, 11, 3},
+        {EM_LINEFROMCHAR, 99, 3},  {EM_LINEFROMCHAR, minus, 1}, {EM_GETFIRSTVISIBLELINE, 0, 0},
+        {WM_GETTEXTLENGTH, 0, 12},
+    };
+    for (const LineMessageCase& c : cases)
+        EXPECT_EQ(::SendMessageW(memo, c.message, c.wParam, 0), c.result) << std::hex << c.message << " " << c.wParam;
+    // EM_GETLINE: the first WORD says the room; no NUL is written.
+    std::array<char16_t, 8> line{};
+    line.fill(u'#');
+    line[0] = 2;
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 1, reinterpret_cast<LPARAM>(line.data())), 2);
+    EXPECT_EQ(std::u16string(line.data(), 3), u"cd#");
+    line[0] = 8;
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 2, reinterpret_cast<LPARAM>(line.data())), 0);
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 7, reinterpret_cast<LPARAM>(line.data())), 0);
+    // WM_GETTEXT cuts at its room, NUL included.
+    std::array<wchar_t, 4> some{};
+    EXPECT_EQ(::SendMessageW(memo, WM_GETTEXT, some.size(), reinterpret_cast<LPARAM>(some.data())), 3);
+    EXPECT_EQ(std::wstring(some.data()), L"ab\r");
+}
+
+// The area tells its parent of the focus, as an edit control does, and
+// shows its context menu's items enabled where they can act.
+TEST_F(Win32Window, TheAreaTellsOfTheFocusAndItsMenuShowsWhatCanAct) {
+    const HWND memo = form_->Memo1;
+    Notifications notified(form_->Handle(), memo);
+    ::SetFocus(memo);
+    EXPECT_EQ(notified.Of(EN_SETFOCUS), 1);
+    ::SetFocus(form_->Edit1);
+    EXPECT_EQ(notified.Of(EN_KILLFOCUS), 1);
+
+    using orvant::textmenu::Command;
+    const auto* area = orvant::win::TextAreaControl::Of(memo);
+    ASSERT_NE(area, nullptr);
+    const auto enabled = [&](Command command) {
+        const HMENU menu = area->MakeContextMenu();
+        const UINT state = ::GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND);
+        ::DestroyMenu(menu);
+        return !(state & (MF_GRAYED | MF_DISABLED));
+    };
+    ::SetWindowTextW(memo, L"abc");
+    ::SendMessageW(memo, EM_SETSEL, 1, 1);
+    ::OpenClipboard(form_->Handle());
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(enabled(Command::Undo));
+    EXPECT_FALSE(enabled(Command::Cut));
+    EXPECT_FALSE(enabled(Command::Copy));
+    EXPECT_FALSE(enabled(Command::Paste));
+    EXPECT_FALSE(enabled(Command::Delete));
+    EXPECT_TRUE(enabled(Command::SelectAll));
+    ::SendMessageW(memo, EM_SETSEL, 0, 2);
+    ::SendMessageW(memo, WM_CUT, 0, 0);
+    EXPECT_TRUE(enabled(Command::Undo));
+    EXPECT_FALSE(enabled(Command::Redo));
+    EXPECT_TRUE(enabled(Command::Paste));
+    ::SendMessageW(memo, EM_SETSEL, 0, -1);
+    EXPECT_TRUE(enabled(Command::Cut));
+    EXPECT_TRUE(enabled(Command::Copy));
+    EXPECT_TRUE(enabled(Command::Delete));
+    EXPECT_FALSE(enabled(Command::SelectAll)) << "all is selected";
+    ::SendMessageW(memo, WM_UNDO, 0, 0);
+    EXPECT_TRUE(enabled(Command::Redo));
+    // Its items are the rows', each with its shortcut after a tab.
+    const HMENU menu = area->MakeContextMenu();
+    ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(orvant::textmenu::kRows.size()));
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        const orvant::textmenu::Row& row = orvant::textmenu::kRows[static_cast<std::size_t>(i)];
+        wchar_t caption[128] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+        std::string expected = row.caption;
+        if (row.shortcut)
+            expected.append("\t").append(row.shortcut);
+        EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(caption)), expected);
+        EXPECT_EQ(::GetMenuItemID(menu, i), row.command == Command::None ? 0u : static_cast<UINT>(row.command));
+    }
+    ::DestroyMenu(menu);
+}
+
+// Screen readers see an edit control: its role, and its text as its value.
+TEST_F(Win32Window, ScreenReadersSeeAnEditControl) {
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+        // Asked all the same, the area answers as any window does.
+        EXPECT_EQ(::SendMessageW(form_->Memo1, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
+        GTEST_SKIP() << "Wine's oleacc makes no standard proxies";
+    }
+    ::SetWindowTextW(form_->Memo1, L"ab\r\ncd");
+    ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(form_->Memo1, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                           reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    ASSERT_NE(accessible, nullptr);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+    BSTR value = nullptr;
+    if (accessible->get_accValue(self, &value) == S_OK && value) {
+        EXPECT_EQ(std::wstring(value), L"ab\r\ncd");
+        ::SysFreeString(value);
+    } else {
+        ADD_FAILURE() << "no value";
+    }
+    accessible->Release();
+    ::CoUninitialize();
 }
 
 // The progress dialog as it shows: each one's label noted, and Cancel
