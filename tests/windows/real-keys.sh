@@ -92,6 +92,15 @@ key Escape
 kill -0 "$pid" 2> /dev/null && [ -n "$(window "Orvant konverter")" ] || fail "Esc in Memo1 closed the window"
 echo "ok: Esc in Memo1 closes nothing"
 
+# Ctrl+End goes to the text's end, after its last line end: what is typed
+# there is a line of its own, and Ctrl+Z takes it back.
+key ctrl+End
+xdotool type --delay 30 x
+[ "$(memo_text)" = "$expected"$'\n'x ] || fail "Ctrl+End did not reach the end of the text"
+key ctrl+z
+[ "$(memo_text)" = "$expected" ] || fail "Ctrl+Z did not take back what was typed"
+echo "ok: Ctrl+End reaches the text's end; Ctrl+Z takes back what was typed there"
+
 # Tab leaves Memo1 for Edit1, typing no tab; Enter there opens nothing.
 # A dialog opened by Enter would take the keys that follow, and the copy
 # would not come back with the lines.
