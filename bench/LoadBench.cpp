@@ -89,15 +89,15 @@ int main(int argc, char** argv) {
             return 1;
         file.close();
 
-        form.Memo1->clear();
+        form.Memo1->Clear();
         form.Edit1->setText("16");
         ModalWatcher watcher;
         watcher.answer = path;
         const Sample load = Measure([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
-        if (form.Memo1->document()->blockCount() != size / 16 + 1 || !watcher.messages.isEmpty())
+        if (form.Memo1->lineCount() != static_cast<std::uint64_t>(size / 16 + 1) || !watcher.messages.isEmpty())
             return std::fprintf(stderr, "the Load command did not show the file\n"), 1;
-        const double chars = static_cast<double>(form.Memo1->document()->characterCount());
-        form.Memo1->clear();
+        const double chars = static_cast<double>(form.Memo1->Buffer().Size());
+        form.Memo1->Clear();
 
         Sample widget{};
         {

@@ -138,9 +138,13 @@ int main(int argc, char** argv) {
     }
     // The file as Load reads it, for its part of the time (cached now).
     double read = Now();
-    {
+    try {
         orvant::InputFile file(input.string());
         (void)file.ReadAll();
+    } catch (const std::exception& e) {
+        std::printf("%s %7.0f MiB file: not read: %s\n", sizeof(void*) == 8 ? "x64" : "x86", mib, e.what());
+        std::filesystem::remove(input);
+        return 0;
     }
     read = Now() - read;
 
@@ -237,7 +241,7 @@ int main(int argc, char** argv) {
     double copy = -1;
     try {
         start = Now();
-        orvant::RequireMemoryForCopy(area.Buffer().Size(), orvant::AvailableMemory());
+        orvant::RequireMemoryForCopy(area.Buffer().Size(), orvant::win::kMemo1Cost, orvant::AvailableMemory());
         area.CopyAll();
         copy = Now() - start;
     } catch (const std::exception& e) {

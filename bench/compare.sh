@@ -33,10 +33,13 @@ declare -A commands=(
   [bin2db]="\"$bin2db\" \"$work/in.bin\""
   [floor]="cat \"$work/out.txt\""
   ["xxd -i"]="xxd -i \"$work/in.bin\""
-  [hexdump]="hexdump -v -e '\"\\t\\tdb\\t\" 15/1 \" \$%02X,\" 1/1 \" \$%02X\" \"\\n\"' \"$work/in.bin\""
+  [hexdump]="hexdump -v -e '\"\\t\\t\" \"db\" \"\\t\" 15/1 \" \$%02X,\" 1/1 \" \$%02X\" \"\\n\"' \"$work/in.bin\""
   ["srec_cat -asm"]="srec_cat \"$work/in.bin\" -binary -o - -asm"
 )
 order=(floor bin2db "xxd -i" hexdump "srec_cat -asm")
+# hexdump writes bin2db's own lines, so that its time is a like one.
+bash -c "${commands[hexdump]}" | cmp -s - "$work/out.txt" ||
+  { echo "bench/compare.sh: the hexdump reference does not write bin2db's lines" >&2; exit 1; }
 
 seconds() {  # the wall time of one run into a pipe
   local start end

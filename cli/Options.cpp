@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <stdexcept>
 
 #include "Version.h"
 #include "core/Choices.h"
@@ -426,6 +427,170 @@ Command ParseArguments(std::span<const std::string_view> args) {
     if (options.header && !(options.placement.exported && syntax.declarations))
         throw UsageError{"option '--header' declares exported data of C: give --syntax c --export"};
     return command;
+}
+
+namespace {
+
+const OptionInfo& InfoOf(OptionId id) {
+    for (const OptionInfo& option : OptionTable())
+        if (option.id == id)
+            return option;
+    throw std::logic_error("an option missing from the table");
+}
+
+// How an option is written: "-n" where it has a short name, else "--name".
+std::string Spelled(OptionId id) {
+    const OptionInfo& option = InfoOf(id);
+    return option.shortName ? std::string{'-', option.shortName} : "--" + std::string(option.longName);
+}
+
+std::string_view BaseName(orvant::Base base) {
+    for (const orvant::BaseName& entry : orvant::kBaseNames)
+        if (entry.base == base)
+            return entry.name;
+    return "hex";
+}
+
+}  // namespace
+
+std::vector<std::string> CommandArguments(const Options& options, bool sayLineEnd) {
+    const orvant::Syntax& first = orvant::Syntaxes().front();
+    std::vector<std::string> args;
+    const auto add = [&](OptionId id, std::optional<std::string> value = std::nullopt) {
+        args.push_back(Spelled(id));
+        if (value)
+            args.push_back(std::move(*value));
+    };
+    for (const OptionInfo& option : OptionTable()) {
+        switch (option.id) {
+            case OptionId::PerLine:
+                if (options.perLine != 16)
+                    add(option.id, std::to_string(options.perLine));
+                break;
+            case OptionId::Syntax:
+                if (options.format.syntax && options.format.syntax != &first)
+                    add(option.id, std::string(options.format.syntax->name));
+                break;
+            case OptionId::Width:
+                if (options.format.width != 1)
+                    add(option.id, std::to_string(options.format.width));
+                break;
+            case OptionId::BigEndian:
+                if (options.format.endian == orvant::Endian::Big)
+                    add(option.id);
+                break;
+            case OptionId::LittleEndian:
+                if (options.format.endian == orvant::Endian::Little)
+                    add(option.id);
+                break;
+            case OptionId::Base:
+                if (options.format.base != orvant::Base::Hex)
+                    add(option.id, std::string(BaseName(options.format.base)));
+                break;
+            case OptionId::Lower:
+                if (options.format.lowerCase)
+                    add(option.id);
+                break;
+            case OptionId::Label:
+                if (options.label)
+                    add(option.id, *options.label);
+                break;
+            case OptionId::Offsets:
+                if (options.format.offsets)
+                    add(option.id);
+                break;
+            case OptionId::Export:
+                if (options.placement.exported)
+                    add(option.id);
+                break;
+            case OptionId::Section:
+                if (!options.placement.section.empty())
+                    add(option.id, options.placement.section);
+                break;
+            case OptionId::Align:
+                if (options.placement.align > 1)
+                    add(option.id, std::to_string(options.placement.align));
+                break;
+            case OptionId::Nul:
+                if (options.placement.nul)
+                    add(option.id);
+                break;
+            case OptionId::Split:
+                if (options.placement.split > 0)
+                    add(option.id, std::to_string(options.placement.split));
+                break;
+            case OptionId::Skip:
+                if (options.skip > 0)
+                    add(option.id, std::to_string(options.skip));
+                break;
+            case OptionId::Length:
+                if (options.length != UINT64_MAX)
+                    add(option.id, std::to_string(options.length));
+                break;
+            case OptionId::Crlf:
+            case OptionId::Lf:
+                if ((sayLineEnd || options.crlf != kCrlfByDefault) && options.crlf == (option.id == OptionId::Crlf))
+                    add(option.id);
+                break;
+            default:  // what writes no lines, or only names other files
+                break;
+        }
+    }
+    const bool optionLike = std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& input) {
+        return input.size() > 1 && input.front() == '-';
+    });
+    if (optionLike)
+        args.emplace_back("--");
+    args.insert(args.end(), options.inputs.begin(), options.inputs.end());
+    return args;
+}
+
+namespace {
+
+std::string PosixQuoted(std::string_view arg) {
+    const bool plain = !arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               std::string_view("_-./:=@%+,").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return std::string(arg);
+    std::string quoted = "'";
+    for (const char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// As the C runtime splits a command line: inside quotes, backslashes are
+// themselves but before a quote, where each pair stands for one and an odd
+// one makes the quote a character. cmd leaves what is quoted alone but %.
+std::string CmdQuoted(std::string_view arg) {
+    const bool plain = !arg.empty() && arg.find_first_of(" \t\"&|<>^()%!;,=") == std::string_view::npos;
+    if (plain)
+        return std::string(arg);
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : arg) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, '\\');
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string CommandLine(std::string_view program, const std::vector<std::string>& args, Shell shell) {
+    std::string line(program);
+    for (const std::string& arg : args) {
+        line += ' ';
+        line += shell == Shell::Posix ? PosixQuoted(arg) : CmdQuoted(arg);
+    }
+    return line;
 }
 
 }  // namespace bin2db

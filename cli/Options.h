@@ -110,6 +110,25 @@ inline constexpr bool kCrlfByDefault = false;
 // Reads the arguments that follow the program name. Throws UsageError.
 Command ParseArguments(std::span<const std::string_view> args);
 
+// The arguments, after the program's name, of a run that writes the lines
+// `options` asks for: each option as the table spells it (its short name
+// where it has one), in the table's order, those at their defaults left
+// out; then the files, after "--" when one of them would read as an
+// option. The labels follow from the files and --label, as the parse makes
+// them; the line ends are said when `sayLineEnd` or when they are not the
+// default.
+std::vector<std::string> CommandArguments(const Options& options, bool sayLineEnd = false);
+
+// The shells a command line is written for.
+enum class Shell {
+    Posix,  // sh, bash: '...' around what needs it
+    Cmd,    // Windows' cmd, whose programs split the line as the C runtime does
+};
+// `program` and `args` as one line that `shell` runs with those arguments.
+// cmd cannot quote a "%" that names a variable of the environment: such a
+// name stays as it is.
+std::string CommandLine(std::string_view program, const std::vector<std::string>& args, Shell shell);
+
 // The text of --help, of --version and of --list-syntaxes.
 std::string HelpText();
 std::string VersionText();

@@ -3,7 +3,10 @@
 # Windows: one zip per architecture, the programs beside the README and
 # the licence.
 if(WIN32)
-  install(FILES README.md LICENSE DESTINATION .)
+  # The texts as Windows' own editors show them: plain, with CR LF.
+  configure_file(packaging/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(_orvant_arch x64)
   else()

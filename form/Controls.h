@@ -43,7 +43,7 @@ public:
     virtual void Clear() = 0;
     // Shows `text`, whose lines end with LineEnd(), from its start, with
     // the caret there and nothing to undo.
-    virtual void Show(std::shared_ptr<const TextSource> text) = 0;
+    virtual void Show(std::shared_ptr<const MadeText> text) = 0;
     // How the area ends a line: "\r\n" on Windows, "\n" elsewhere.
     [[nodiscard]] virtual std::string_view LineEnd() const = 0;
     // The text as the area holds it, edits included, its lines ended by

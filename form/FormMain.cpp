@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/Options.h"
 #include "form/FormRules.h"
 #include "form/SaveFile.h"
 #include "core/Choices.h"
@@ -274,16 +275,19 @@ void FormMainLogic::Show(const std::vector<std::string>& paths, const LoadChoice
     } const finish{parts_.progress};
     const std::string name = loadedName_;
     try {
-        std::shared_ptr<const TextSource> text = LoadDbSource(
+        std::shared_ptr<const MadeText> text = LoadDbSource(
             paths, choices, parts_.memo1.LineEnd(), parts_.cost,
             [&](std::uint64_t done, std::uint64_t total) {
                 return !parts_.progress || parts_.progress->Step(name, done, total);
             },
             parts_.readStep);
-        if (text)
+        if (text) {
             parts_.memo1.Show(std::move(text));
-        else
+            loadedPaths_ = paths;
+            loadedChoices_ = choices;
+        } else {
             parts_.memo1.Clear();
+        }
     } catch (...) {
         parts_.memo1.Clear();  // no part of a text is shown as if it were all
         throw;
@@ -321,7 +325,7 @@ void FormMainLogic::MenuClick(menu::Command command) {
             Save();
             break;
         case Command::CopyAll:
-            RequireMemoryForCopy(parts_.memo1.Buffer().Size(), AvailableMemory());
+            RequireMemoryForCopy(parts_.memo1.Buffer().Size(), parts_.cost, AvailableMemory());
             parts_.memo1.CopyAll();
             break;
         case Command::SelectAll:
@@ -357,6 +361,10 @@ void FormMainLogic::MenuClick(menu::Command command) {
             break;
         case Command::Range:
             parts_.rangeDialog.Execute(options_.range, [this](const RangeTexts& texts) { return RangeCheck(texts); });
+            break;
+        case Command::CopyCommand:
+            if (const std::string line = Bin2dbCommand(); !line.empty() && parts_.copyText)
+                parts_.copyText(ToUtf16(line));
             break;
         case Command::None:
         case Command::Exit:
@@ -398,6 +406,26 @@ bool FormMainLogic::Checked(menu::Command command) const {
         default:
             return false;
     }
+}
+
+std::string FormMainLogic::Bin2dbCommand() const {
+    if (loadedPaths_.empty())
+        return {};
+    bin2db::Options options;
+    options.perLine = loadedChoices_.perLine;
+    options.format = loadedChoices_.format;
+    options.label = loadedChoices_.label;
+    options.placement = loadedChoices_.placement;
+    options.skip = loadedChoices_.start;
+    options.length = loadedChoices_.length;
+    options.inputs = loadedPaths_;
+    options.crlf = parts_.memo1.LineEnd() == "\r\n";
+#ifdef _WIN32
+    constexpr bin2db::Shell kShell = bin2db::Shell::Cmd;
+#else
+    constexpr bin2db::Shell kShell = bin2db::Shell::Posix;
+#endif
+    return bin2db::CommandLine("bin2db", bin2db::CommandArguments(options), kShell);
 }
 
 std::string FormMainLogic::SuggestedSaveName() const {

@@ -57,6 +57,8 @@ public:
         ProgressView* progress = nullptr;
         // The bytes read between two steps of the progress.
         std::size_t readStep = std::size_t{8} << 20;
+        // Puts a text on the clipboard; none copies nothing.
+        std::function<void(const std::u16string&)> copyText = {};
     };
 
     // Fills ComboBox1 with the syntaxes and takes the choices kept in the
@@ -113,6 +115,11 @@ public:
     // message to show; Memo1 keeps its text.
     void Save();
 
+    // The bin2db command that writes the lines of the last Load, of the
+    // files and the choices it read, quoted for the system's shell; empty
+    // before the first. Its lines end as Memo1's do.
+    [[nodiscard]] std::string Bin2dbCommand() const;
+
     // The name Save suggests: the last loaded file's name with the chosen
     // syntax's extension in place of its own.
     [[nodiscard]] std::string SuggestedSaveName() const;
@@ -139,6 +146,9 @@ private:
     Parts parts_;
     WritingOptions options_;
     std::string loadedName_;  // the last loaded file's name, without its folder
+    // The files and the choices of the last Load that showed its lines.
+    std::vector<std::string> loadedPaths_;
+    LoadChoices loadedChoices_;
     std::string lastFolder_;
 };
 

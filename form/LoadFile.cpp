@@ -27,8 +27,8 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
         throw OutOfMemory();
 }
 
-void RequireMemoryForCopy(std::uint64_t units, std::uint64_t available) {
-    if (SaturatingMul(units, std::uint64_t{3 * sizeof(char16_t)}) > available)
+void RequireMemoryForCopy(std::uint64_t units, const TextMemoryCost& cost, std::uint64_t available) {
+    if (SaturatingMul(units, cost.copied) > available)
         throw OutOfMemory();
 }
 
@@ -95,7 +95,7 @@ std::string TextOfSize(std::uint64_t size) {
 }
 
 // The text of files' parts held in memory, made where it is read.
-class LoadedText final : public TextSource {
+class LoadedText final : public MadeText {
 public:
     LoadedText(std::vector<std::vector<std::uint8_t>> parts, DbDocumentWriter document)
         : parts_(std::move(parts)), map_(std::move(document), Spans(parts_)) {}
@@ -117,7 +117,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const TextSource> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
+std::shared_ptr<const MadeText> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
                                                std::string_view lineEnd, const TextMemoryCost& cost,
                                                const ReadProgress& progress, std::size_t readStep) {
     DbDocumentWriter document = DocumentOf(choices, lineEnd);

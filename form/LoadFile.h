@@ -24,6 +24,9 @@ struct TextMemoryCost {
     std::uint64_t whileBuilding = 3;
     // Held by the text area once it has the text, with the text handed over.
     std::uint64_t held = 14;
+    // Held for each UTF-16 unit while Copy all puts the text on the
+    // clipboard: the text as the clipboard takes it, and its own copy.
+    std::uint64_t copied = 6;
 };
 
 // What Load writes: the values per line, their format, a label (with its
@@ -90,7 +93,7 @@ using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)
 // the reading, after each `readStep` bytes of a file and at its end; none
 // is returned when it stopped the work. Throws as LoadDbPieces, before
 // anything is returned.
-std::shared_ptr<const TextSource> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
+std::shared_ptr<const MadeText> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
                                                std::string_view lineEnd, const TextMemoryCost& cost,
                                                const ReadProgress& progress = {},
                                                std::size_t readStep = std::size_t{8} << 20);
@@ -101,8 +104,7 @@ void RequireMemoryFor(std::uint64_t fileSize, std::uint64_t textSize, const Text
                       std::uint64_t available);
 
 // Throws "Out of memory" unless a copy of a text of `units` UTF-16 units
-// to the clipboard fits in `available` bytes: the text, the clipboard's
-// copy and the toolkit's on the way.
-void RequireMemoryForCopy(std::uint64_t units, std::uint64_t available);
+// to the clipboard fits in `available` bytes, as `cost` counts them.
+void RequireMemoryForCopy(std::uint64_t units, const TextMemoryCost& cost, std::uint64_t available);
 
 }  // namespace orvant

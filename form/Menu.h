@@ -32,6 +32,7 @@ enum class Command : std::uint16_t {
     Nul,
     Range,
     About,
+    CopyCommand,
 };
 
 enum class Kind : std::uint8_t {
@@ -65,6 +66,8 @@ inline constexpr std::array kMenuBar{
     Row{0, Kind::Menu, Command::None, "S&zerkeszt\xC3\xA9s"},  // Szerkesztés
     Row{1, Kind::Command, Command::CopyAll, "Minden sor &m\xC3\xA1sol\xC3\xA1sa", "Ctrl+Shift+C"},  // Minden sor másolása
     Row{1, Kind::Command, Command::SelectAll, "Min&d kijel\xC3\xB6l\xC3\xA9se", "Ctrl+A"},  // Mind kijelölése
+    Row{1, Kind::Separator, Command::None, ""},
+    Row{1, Kind::Command, Command::CopyCommand, "A bin2db &parancs m\xC3\xA1sol\xC3\xA1sa"},  // A bin2db parancs másolása
 
     Row{0, Kind::Menu, Command::None, "&Be\xC3\xA1ll\xC3\xADt\xC3\xA1sok"},  // Beállítások
     Row{1, Kind::Menu, Command::None, "&Sz\xC3\xA1mrendszer"},  // Számrendszer

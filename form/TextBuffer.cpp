@@ -10,7 +10,7 @@ TextBuffer::TextBuffer(std::u16string_view lineEnd) : lineEnd_(lineEnd) {
         throw std::invalid_argument("a text's lines end with \"\\n\" or \"\\r\\n\"");
 }
 
-void TextBuffer::Reset(std::shared_ptr<const TextSource> source) {
+void TextBuffer::Reset(std::shared_ptr<const MadeText> source) {
     source_ = std::move(source);
     // The typed text goes with the edits that name it.
     typed_.clear();

@@ -19,9 +19,9 @@
 namespace orvant {
 
 // A text of ASCII lines read in parts, each line ended by "\n" (or "\r\n").
-class TextSource {
+class MadeText {
 public:
-    virtual ~TextSource() = default;
+    virtual ~MadeText() = default;
 
     [[nodiscard]] virtual std::uint64_t Size() const = 0;
     // Its line ends.
@@ -43,7 +43,7 @@ public:
 
     // The whole text becomes `source`'s, whose lines end as this buffer's
     // do; nothing is left to undo.
-    void Reset(std::shared_ptr<const TextSource> source);
+    void Reset(std::shared_ptr<const MadeText> source);
     // The whole text becomes `text`; nothing is left to undo.
     void SetText(std::u16string_view text);
 
@@ -126,7 +126,7 @@ private:
     Piece Type(std::u16string_view text);
 
     std::u16string lineEnd_;
-    std::shared_ptr<const TextSource> source_;
+    std::shared_ptr<const MadeText> source_;
     std::u16string typed_;                    // only ever appended to
     std::vector<std::uint64_t> typedBreaks_;  // where typed_'s "\n" are
     std::vector<Piece> pieces_;

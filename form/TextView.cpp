@@ -186,9 +186,10 @@ std::vector<ShownRow> TextView::Rows() const {
     return rows;
 }
 
-CaretBox TextView::Caret() const {
+CaretBox TextView::BoxAt(std::uint64_t position) const {
+    position = std::min(position, buffer_.Size());
     std::uint64_t line = 0, row = 0;
-    RowOf(caret_, line, row);
+    RowOf(position, line, row);
     const int height = std::max(measure_.LineHeight(), 1);
     CaretBox box;
     box.height = height;
@@ -207,8 +208,12 @@ CaretBox TextView::Caret() const {
         return box;
     const std::u16string text = buffer_.LineText(line);
     const std::vector<std::uint64_t> starts = RowStarts(text);
+    const std::uint64_t rowStart = starts[static_cast<std::size_t>(row)];
+    const std::uint64_t column = position - buffer_.LineStart(line);
     box.y = static_cast<int>(rows) * height;
-    box.x = XOf(text, starts[static_cast<std::size_t>(row)], caret_ - buffer_.LineStart(line));
+    box.x = XOf(text, rowStart, column);
+    box.width = column < text.size() ? XOf(text, rowStart, CharEnd(text, static_cast<std::size_t>(column))) - box.x
+                                     : std::max(measure_.Advance(U' '), 1);
     box.shown = box.y < height_;
     return box;
 }

@@ -76,13 +76,15 @@ struct ShownRow {
     int selectRight = 0;
 };
 
-// The caret, a bar of `height` at (x, y); `shown` false when it is
-// scrolled out of view.
+// The caret, a bar of `height` at (x, y), or a character's box, `width`
+// wide (a line end's as a space); `shown` false when it is scrolled out of
+// view.
 struct CaretBox {
     int x = 0;
     int y = 0;
     int height = 0;
     bool shown = false;
+    int width = 0;
 };
 
 // A vertical scroll bar in lines of the text, scaled down to fit an int
@@ -112,7 +114,9 @@ public:
 
     // What to paint: the rows that meet the rectangle, from the top.
     [[nodiscard]] std::vector<ShownRow> Rows() const;
-    [[nodiscard]] CaretBox Caret() const;
+    [[nodiscard]] CaretBox Caret() const { return BoxAt(caret_); }
+    // The box of the character at `position`, where the rows show it.
+    [[nodiscard]] CaretBox BoxAt(std::uint64_t position) const;
 
     // Scrolling. The first row shown is row `TopRow()` of line `TopLine()`.
     [[nodiscard]] std::uint64_t TopLine() const noexcept { return topLine_; }

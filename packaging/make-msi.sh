@@ -23,8 +23,9 @@ trap 'rm -rf "$work"' EXIT
 # wixl takes the files by names relative to the description: all in one folder.
 source=$(dirname "$here")
 cp "$here/orvant.wxs" "$orvant" "$bin2db" "$source/win/orvant.ico" "$work/"
-cp "$source/LICENSE" "$work/LICENSE.txt"
-cp "$source/README.md" "$work/README.txt"
+# The texts as Windows' own editors show them: plain, with CR LF.
+sed 's/$/\r/' "$source/LICENSE" > "$work/LICENSE.txt"
+sed 's/$/\r/' "$here/README.txt" > "$work/README.txt"
 (cd "$work" && wixl -a "$arch" -o orvant.msi \
   -D Version="$version" -D ProductCode="$product" -D UpgradeCode="$upgrade" orvant.wxs)
 

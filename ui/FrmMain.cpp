@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -31,15 +31,19 @@
 #include "form/Layout.h"
 #include "ui/FrmRange.h"
 #include "ui/OpenDialog.h"
+#include "ui/TextAreaWidget.h"
 
 TFormMain* FormMain = nullptr;
 
 namespace {
 
-// What the text widget holds for each character of its text, in bytes, as
-// measured with Qt 6.4: about 10.3, rounded up for headroom. While the text
-// is built, its bytes and their UTF-16 copy are held together.
-constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 3, .held = 2 + 12};
+// What the text area holds for each character of its text: nothing. It
+// shows the loaded text through its source, which keeps the file's bytes
+// and an index of a few bytes for every 64 lines, and lays out only the
+// rows on screen; only what is typed is held, as typed. Copy all hands the
+// clipboard the text's pieces; a program that pastes them gets the text
+// written once as UTF-16 and once as the UTF-8 it is served in.
+constexpr orvant::TextMemoryCost kTextCost{.whileBuilding = 0, .held = 0, .copied = 3};
 
 }  // namespace
 
@@ -47,7 +51,8 @@ struct TFormMain::Views : orvant::FormViews<orvant::QtEditField, orvant::QtTextA
     using FormViews::FormViews;
 };
 
-TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindow(parent) {
+TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices, std::optional<std::size_t> readStep)
+    : QMainWindow(parent) {
     namespace layout = orvant::layout;
     const QString fontName = QString::fromUtf8(layout::kFontName);
 
@@ -74,7 +79,7 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindo
                 widget = new QPushButton(caption, Client);
                 break;
             case layout::Kind::TextArea:
-                widget = new QPlainTextEdit(caption, Client);
+                widget = new orvant::TextAreaWidget(caption, Client);
                 break;
             case layout::Kind::Field:
                 widget = new QLineEdit(caption, Client);
@@ -109,13 +114,9 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindo
     FormRange = new TFormRange(this);
     Progress1 = std::make_unique<orvant::QtProgress>(this);
 
-    // Wrapped at the area's width, with a vertical scroll bar only; Tab
-    // moves the focus, and tab characters in the text are shown.
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
+    // Memo1 wraps at its width, with a vertical scroll bar only; Tab moves
+    // the focus, and tab characters in the text are shown, 8 average
+    // characters apart (its own rules).
     Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     QWidget* previous = nullptr;
@@ -126,13 +127,19 @@ TFormMain::TFormMain(QWidget* parent, orvant::ChoiceStore* choices) : QMainWindo
     }
 
     views_ = std::make_unique<Views>(*this);
-    logic_ = std::make_unique<orvant::FormMainLogic>(
+    orvant::FormMainLogic::Parts parts =
         views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
             if (busy)
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             else
                 QApplication::restoreOverrideCursor();
-        }, choices, Progress1.get()));
+        }, choices, Progress1.get());
+    if (readStep)
+        parts.readStep = *readStep;
+    parts.copyText = [](const std::u16string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+    };
+    logic_ = std::make_unique<orvant::FormMainLogic>(std::move(parts));
     BuildMenuBar();
     ShowOptions();
     // The client area as designed; the menu bar lies above it.

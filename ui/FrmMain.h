@@ -9,7 +9,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "form/FormMain.h"
@@ -17,12 +19,12 @@
 #include "form/Menu.h"
 #include "ui/Progress.h"
 #include "ui/QtControls.h"
+#include "ui/TextAreaWidget.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 class TFormRange;
@@ -44,7 +46,10 @@ public:
     // Builds the window, its menu bar and its components from the layout
     // and the menu table, hidden.
     // The choices are kept in `choices` when given, and taken from it now.
-    explicit TFormMain(QWidget* parent = nullptr, orvant::ChoiceStore* choices = nullptr);
+    // A Load's progress steps after each `readStep` bytes read, when given
+    // (else the form logic's own step).
+    explicit TFormMain(QWidget* parent = nullptr, orvant::ChoiceStore* choices = nullptr,
+                       std::optional<std::size_t> readStep = std::nullopt);
     ~TFormMain() override;
 
     // The components, owned by the form. Client is the client area, below
@@ -55,7 +60,7 @@ public:
     TFormRange* FormRange = nullptr;
     std::unique_ptr<orvant::QtProgress> Progress1;  // a long Load's
     QPushButton* Button1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    orvant::TextAreaWidget* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -1,14 +1,11 @@
 #include "ui/QtControls.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QStylePainter>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextCursor>
-#include <QTextDocument>
+
+#include "ui/TextAreaWidget.h"
 
 namespace orvant {
 
@@ -23,34 +20,16 @@ void QtEditField::SetSelLength(int length) {
     edit_->setSelection(start, length);
 }
 
-void QtTextArea::Clear() {
-    memo_->clear();
-    memo_->document()->setUndoRedoEnabled(true);
-}
+void QtTextArea::Clear() { memo_->Clear(); }
 
-void QtTextArea::AppendLines(std::string_view piece) {
-    // Not undoable, as a loaded text is not: the undo stack would hold a
-    // second copy of it.
-    memo_->document()->setUndoRedoEnabled(false);
-    // A cursor of its own at the end, so that the area's caret, and the
-    // view, stay at the start. Many lines to a call: adding them one by one
-    // is many times slower.
-    QTextCursor end(memo_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
-}
+void QtTextArea::Show(std::shared_ptr<const MadeText> text) { memo_->Show(std::move(text)); }
 
-void QtTextArea::EndLines() {
-    memo_->document()->setUndoRedoEnabled(true);
-    memo_->moveCursor(QTextCursor::Start);
-}
-
-std::u16string QtTextArea::Text() const { return memo_->toPlainText().toStdU16String(); }
+const TextBuffer& QtTextArea::Buffer() const { return memo_->Buffer(); }
 
 void QtTextArea::CopyAll() {
-    // The text as a copy of the whole selection gives it: line ends as "\n".
-    if (const QString text = memo_->toPlainText(); !text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    // As a copy of the whole selection would, line ends as "\n"; the
+    // clipboard holds the text's pieces, not its characters.
+    memo_->CopyRange(0, memo_->Buffer().Size());
 }
 
 void QtTextArea::SelectAll() {

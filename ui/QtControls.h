@@ -6,7 +6,6 @@
 #include "form/Controls.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace orvant {
 
@@ -23,23 +22,21 @@ private:
     QLineEdit* edit_;
 };
 
+class TextAreaWidget;
+
 class QtTextArea : public TextArea {
 public:
-    explicit QtTextArea(QPlainTextEdit* memo) : memo_(memo) {}
+    explicit QtTextArea(TextAreaWidget* memo) : memo_(memo) {}
 
     void Clear() override;
-    // Pieces of about 256 KiB: a tenth of a second or less each, and in
-    // all faster and leaner than one whole text (measured with Qt 6.4).
-    [[nodiscard]] std::size_t PieceSize() const override { return std::size_t{256} << 10; }
-    void AppendLines(std::string_view piece) override;
-    void EndLines() override;
+    void Show(std::shared_ptr<const MadeText> text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\n"; }
-    [[nodiscard]] std::u16string Text() const override;
+    [[nodiscard]] const TextBuffer& Buffer() const override;
     void CopyAll() override;
     void SelectAll() override;
 
 private:
-    QPlainTextEdit* memo_;
+    TextAreaWidget* memo_;
 };
 
 // A drop-down list whose closed field shows an item's short text, kept in

@@ -1,6 +1,7 @@
 // The page: builds bin2db's arguments from its controls, hands the file to
 // the worker and shows what comes back. Every name, text, limit and
-// message comes from the module's catalogue or its answers.
+// message comes from the module's catalogue or its answers; a message that
+// tells what to do in bin2db's options is shown in the page's words.
 'use strict';
 
 const kShowLimit = 16 << 20;     // the most characters of lines shown
@@ -13,6 +14,7 @@ let files = [];         // the files whose lines are shown, in order
 let result = null;       // the last lines: {blob(), name, text when shown}
 let running = 0;         // the number of the conversion under way
 let statusText = () => '';
+let shownError = '';     // the message shown, as the module gave it
 
 // The worker, made from the scripts the page holds, so that the page
 // works from a file:// address as from any server.
@@ -34,6 +36,37 @@ function applyTexts() {
   for (const option of $('base').options) option.textContent = text(option.value);
   for (const option of $('width').options) option.textContent = text('width' + option.value);
   $('status').textContent = statusText();
+  $('error').textContent = pageMessage(shownError);
+}
+
+// The core's messages are bin2db's, and some tell what to do in its
+// options' words. The page says the same in its own: the controls by their
+// labels as they are shown, in the page's language. Each row: bin2db's
+// words, and the page's, given a function that quotes a control's text.
+const kPageWords = [
+  [/option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME/g,
+   (q) => `${q('target')} only applies to reading GNU as lines: choose gas under ${q('syntax')}`],
+  [/read it with --syntax gas --target (?:and )?(one of them|[a-z0-9]+)/g,
+   (q, target) => `choose gas under ${q('syntax')} and ${target} under ${q('target')}`],
+  [/read it with --target (?:and )?(one of them|[a-z0-9]+)/g, (q, target) => `choose ${target} under ${q('target')}`],
+  [/read it with --syntax ((?:one of them|[a-z0-9]+)(?:(?:, | or )[a-z0-9]+)*)/g,
+   (q, names) => `choose ${names} under ${q('syntax')}`],
+  [/say which with --big-endian or --little-endian/g,
+   (q) => `choose ${q('big')} or ${q('little')} under ${q('order')}`],
+  [/, or name a --target of one order/g, (q) => `, or a ${q('target')} of one order`],
+  [/option '--label' names one file's data/g, (q) => `${q('label')} names one file's data`],
+  // The page names several files' data after their names, with no prefix.
+  [/, or give --prefix/g, () => ''],
+  // A file's name of "-" is bin2db's standard input.
+  [/standard input has no name to label its data with: give --label, or a file/g,
+   (q) => `a file called "-" gives no label: fill in ${q('label')}, or rename the file`],
+];
+
+function pageMessage(message) {
+  const quoted = (key) => '"' + text(key).replace(/:$/, '') + '"';
+  let words = message;
+  for (const [pattern, page] of kPageWords) words = words.replace(pattern, (found, ...parts) => page(quoted, ...parts));
+  return words;
 }
 
 function fillSelect(select, items, value, label) {
@@ -88,11 +121,17 @@ function readingArguments() {
 }
 
 function showError(message) {
-  $('error').textContent = message;
+  shownError = message;
+  $('error').textContent = pageMessage(message);
   $('progress').hidden = true;
   statusText = () => '';
   $('status').textContent = '';
   setState('error');
+}
+
+function clearError() {
+  shownError = '';
+  $('error').textContent = '';
 }
 
 function clearLines() {
@@ -160,7 +199,7 @@ let job = null;  // the newest run: its number, output and what it does at its e
 
 function run(message, total, done) {
   const number = ++running;
-  $('error').textContent = '';
+  clearError();
   $('progress').hidden = total <= kProgressFrom;
   $('progress').value = 0;
   statusText = () => text('working') + '0%';
@@ -183,12 +222,51 @@ async function finish(current, answer) {
   document.body.dataset.finished = current.number;
 }
 
+// A typed field's lines are made kTypingPause ms after its last input, so
+// that they follow the typing without the field being left, and a number
+// typed digit by digit is not converted at each digit. The body's
+// data-typing is set while they are due.
+const kTypingPause = 300;
+let typingTimer = 0;
+
+function typed() {
+  clearTimeout(typingTimer);
+  document.body.dataset.typing = 'yes';
+  typingTimer = setTimeout(convert, kTypingPause);
+}
+
+// The arguments and files of the lines shown or under way: leaving a field
+// whose typing has already been converted makes them again for nothing.
+let converted = null;
+
+// 0 values per line, as in the window: the lines emptied, nothing made and
+// no message.
+function empty() {
+  ++running;
+  job = null;  // a run under way no longer touches the page
+  clearLines();
+  clearError();
+  $('progress').hidden = true;
+  statusText = () => '';
+  $('status').textContent = '';
+  document.body.dataset.started = document.body.dataset.finished = running;
+  setState('empty');
+}
+
 function convert() {
+  clearTimeout(typingTimer);
+  delete document.body.dataset.typing;
+  const args = writingArguments();
+  const key = args.join('\0');
+  if (converted && converted.files === files && converted.key === key) return;
+  converted = {files, key};
+  // The window reads its field as a plain decimal number.
+  if (/^0+$/.test($('perLine').value.trim())) return empty();
   if (!files.length) return;
   clearLines();
   const total = files.reduce((sum, f) => sum + f.size, 0);
   const shown = files.map((f) => f.name).join(', ');
-  run({type: 'convert', args: writingArguments(), inputs: files}, total, async (output, current) => {
+  run({type: 'convert', args, inputs: files}, total, async (output, current) => {
     const size = output.size;
     const extension = catalogue.syntaxes.find((s) => s.name === $('syntax').value).extension;
     const name = files[0].name.replace(/\.[^.]*$/, '') + extension;
@@ -213,6 +291,7 @@ function convert() {
 }
 
 function reverse(input, name) {
+  converted = null;  // a conversion under way is left for this run
   run({type: 'reverse', args: readingArguments(), input, name}, input.size, async (output) => {
     statusText = () => text('done') + output.size + text('bytes');
     $('status').textContent = statusText();
@@ -276,6 +355,7 @@ $('file').addEventListener('change', () => {
 for (const id of ['perLine', 'syntax', 'base', 'lower', 'width', 'order', 'offsets', 'label', 'start', 'length',
                   'export', 'nul', 'section', 'align', 'lineEnds'])
   $(id).addEventListener('change', convert);
+for (const id of ['perLine', 'label', 'start', 'length', 'section', 'align']) $(id).addEventListener('input', typed);
 $('copy').addEventListener('click', async () => {
   await navigator.clipboard.writeText(result.text);
   statusText = () => text('copied');

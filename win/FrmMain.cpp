@@ -22,10 +22,6 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// The text area holds the source it is shown and the user's edits, and
-// nothing for each character of the text: what Load counts is the file's
-// bytes and its index.
-constexpr TextMemoryCost kTextCost{.whileBuilding = 0, .held = 0};
 
 // Functions of Windows 10 and later, looked up so that older systems run
 // the program at the system's DPI.
@@ -114,9 +110,11 @@ TFormMain::TFormMain(ChoiceStore* choices) {
     FormRange = std::make_unique<TFormRange>(hwnd_, &font_, &dpi_);
     Progress1 = std::make_unique<Win32Progress>(hwnd_, &font_, &dpi_);
     views_ = std::make_unique<Views>(*this);
-    logic_ = std::make_unique<FormMainLogic>(views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
+    FormMainLogic::Parts parts = views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kMemo1Cost, [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-    }, choices, Progress1.get()));
+    }, choices, Progress1.get());
+    parts.copyText = [this](const std::u16string& text) { SetClipboardText(hwnd_, text); };
+    logic_ = std::make_unique<FormMainLogic>(std::move(parts));
     BuildMenuBar();
 
     // The client area is designed at 96 dpi; the system places the window.

@@ -229,7 +229,7 @@ void TextAreaControl::Resize() {
     Refresh(false);
 }
 
-void TextAreaControl::Show(std::shared_ptr<const TextSource> source) {
+void TextAreaControl::Show(std::shared_ptr<const MadeText> source) {
     buffer_.Reset(std::move(source));
     view_.TextReplaced();
     modified_ = false;
@@ -909,6 +909,15 @@ LRESULT TextAreaControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             return TRUE;
         case EM_GETFIRSTVISIBLELINE:
             return AsResult(view_.TopLine());
+        case EM_POSFROMCHAR: {
+            // The character's top left in the client area; -1 when it is
+            // not in sight.
+            const CaretBox box = view_.BoxAt(static_cast<std::uint64_t>(wParam));
+            if (!box.shown)
+                return -1;
+            const RECT text = TextRect();
+            return MAKELRESULT(static_cast<WORD>(text.left + box.x), static_cast<WORD>(text.top + box.y));
+        }
         case EM_CHARFROMPOS: {
             int x = 0, y = 0;
             MouseAt(lParam, x, y);

@@ -77,7 +77,7 @@ public:
     // The whole text becomes `source`'s, shown from its start, with the
     // caret there and nothing to undo, unmodified. Sends no notification,
     // as WM_SETTEXT sends none to a multi-line edit's parent.
-    void Show(std::shared_ptr<const TextSource> source);
+    void Show(std::shared_ptr<const MadeText> source);
     // The same for a text given whole; its line ends become CR LF.
     void SetText(std::u16string_view text);
     // Puts the whole text on the clipboard; the selection stays. Throws

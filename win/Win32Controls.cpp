@@ -111,7 +111,7 @@ TextAreaControl& AreaOf(HWND memo) {
 
 void Win32TextArea::Clear() { AreaOf(memo_).SetText({}); }
 
-void Win32TextArea::Show(std::shared_ptr<const TextSource> text) { AreaOf(memo_).Show(std::move(text)); }
+void Win32TextArea::Show(std::shared_ptr<const MadeText> text) { AreaOf(memo_).Show(std::move(text)); }
 
 const TextBuffer& Win32TextArea::Buffer() const { return AreaOf(memo_).Buffer(); }
 

@@ -64,7 +64,7 @@ public:
     explicit Win32TextArea(HWND memo) : memo_(memo) {}
 
     void Clear() override;
-    void Show(std::shared_ptr<const TextSource> text) override;
+    void Show(std::shared_ptr<const MadeText> text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
     [[nodiscard]] const TextBuffer& Buffer() const override;
     void CopyAll() override;

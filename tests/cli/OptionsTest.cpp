@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -333,6 +334,90 @@ TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
         << help;
     EXPECT_NE(help.find("\n      --lower          lower-case hexadecimal digits\n"), std::string::npos) << help;
     EXPECT_EQ(bin2db::VersionText(), "bin2db (Orvant konverter) " ORVANT_VERSION "\n");
+}
+
+// The arguments of a command that writes what a parse asked for: the
+// options that differ from the defaults, in --help's order, the files after
+// "--" where one reads as an option; parsed again, they ask for the same.
+TEST(Options, CommandArgumentsAskForWhatWasParsed) {
+    struct Case {
+        const char* line;
+        const char* arguments;  // CommandArguments's, joined by blanks
+    };
+    const Case cases[] = {
+        {"in.bin", "in.bin"},
+        {"-n 16 --syntax db --base hex -w 1 in.bin", "in.bin"},
+        {"in.bin -n8 --lower --base dec", "-n 8 --base dec --lower in.bin"},
+        {"--syntax acme -w 2 --big-endian --offsets a.bin", "--syntax acme -w 2 --big-endian --offsets a.bin"},
+        {"--syntax gas --little-endian -w 4 a.bin", "--syntax gas -w 4 --little-endian a.bin"},
+        {"--label x -s 0x10 -l 5 a.bin", "--label x -s 16 -l 5 a.bin"},
+        {"--syntax gas --export --nul --section .data --align 4 a.bin b.bin",
+         "--syntax gas --export --section .data --align 4 --nul a.bin b.bin"},
+        {"--syntax nasm --split 100 --label big a.bin", "--syntax nasm --label big --split 100 a.bin"},
+        {"-- -a.bin b.bin", "-- -a.bin b.bin"},
+        {"--crlf a.bin", "--crlf a.bin"},
+        {"-", "-"},
+    };
+    for (const Case& c : cases) {
+        const bin2db::Options parsed = Parse(c.line).options;
+        const std::vector<std::string> args = bin2db::CommandArguments(parsed);
+        std::string joined;
+        for (const std::string& arg : args)
+            joined += (joined.empty() ? "" : " ") + arg;
+        EXPECT_EQ(joined, c.arguments) << c.line;
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        const bin2db::Options again = bin2db::ParseArguments(views).options;
+        EXPECT_EQ(again.perLine, parsed.perLine) << c.line;
+        // Untold is db's, for writing.
+        const auto syntaxOf = [](const bin2db::Options& o) {
+            return o.format.syntax ? o.format.syntax : &orvant::Syntaxes().front();
+        };
+        EXPECT_EQ(syntaxOf(again), syntaxOf(parsed)) << c.line;
+        EXPECT_EQ(again.format.base, parsed.format.base) << c.line;
+        EXPECT_EQ(again.format.lowerCase, parsed.format.lowerCase) << c.line;
+        EXPECT_EQ(again.format.offsets, parsed.format.offsets) << c.line;
+        EXPECT_EQ(again.format.width, parsed.format.width) << c.line;
+        EXPECT_EQ(again.format.endian, parsed.format.endian) << c.line;
+        EXPECT_EQ(again.label, parsed.label) << c.line;
+        EXPECT_EQ(again.labels, parsed.labels) << c.line;
+        EXPECT_EQ(again.placement.exported, parsed.placement.exported) << c.line;
+        EXPECT_EQ(again.placement.section, parsed.placement.section) << c.line;
+        EXPECT_EQ(again.placement.align, parsed.placement.align) << c.line;
+        EXPECT_EQ(again.placement.nul, parsed.placement.nul) << c.line;
+        EXPECT_EQ(again.placement.split, parsed.placement.split) << c.line;
+        EXPECT_EQ(again.skip, parsed.skip) << c.line;
+        EXPECT_EQ(again.length, parsed.length) << c.line;
+        EXPECT_EQ(again.crlf, parsed.crlf) << c.line;
+        EXPECT_EQ(again.inputs, parsed.inputs) << c.line;
+    }
+    bin2db::Options lf;
+    EXPECT_EQ(bin2db::CommandArguments(lf, true), (std::vector<std::string>{"--lf", "-"})) << "line ends said";
+}
+
+// Each argument as the shell reads it back: sh's quotes, and the C
+// runtime's rules that cmd's programs split their line by.
+TEST(Options, CommandLinesQuoteWhatTheShellWouldSplit) {
+    const std::vector<std::string> args{"plain.bin", "two words", "it's", "", "C:\\dir\\", "a\"b", "C:\\my dir\\",
+                                        "$HOME", "x&y", "100%"};
+    EXPECT_EQ(bin2db::CommandLine("bin2db", args, bin2db::Shell::Posix),
+              "bin2db plain.bin 'two words' 'it'\\''s' '' 'C:\\dir\\' 'a\"b' 'C:\\my dir\\' '$HOME' 'x&y' 100%");
+    EXPECT_EQ(bin2db::CommandLine("bin2db", args, bin2db::Shell::Cmd),
+              "bin2db plain.bin \"two words\" it's \"\" C:\\dir\\ \"a\\\"b\" \"C:\\my dir\\\\\" $HOME \"x&y\" \"100%\"");
+#ifndef _WIN32
+    // The real shell gives each argument back as it was.
+    std::string line = bin2db::CommandLine("printf '%s\\n'", args, bin2db::Shell::Posix);
+    FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char block[256];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;)
+        out.append(block, got);
+    pclose(pipe);
+    std::string expected;
+    for (const std::string& arg : args)
+        expected += arg + "\n";
+    EXPECT_EQ(out, expected);
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -92,7 +94,7 @@ public:
     bool failToShow = false;  // the area cannot take the text
 
     void Clear() override { text.clear(); }
-    void Show(std::shared_ptr<const orvant::TextSource> source) override {
+    void Show(std::shared_ptr<const orvant::MadeText> source) override {
         ++shown;
         if (failToShow)
             throw orvant::OutOfMemory();
@@ -283,7 +285,8 @@ public:  // the cases' choosers set the controls
                 .busy = [this](bool busy) { busy_.push_back(busy); },
                 .choiceStore = &store_,
                 .progress = &progress_,
-                .readStep = 16};
+                .readStep = 16,
+                .copyText = [this](const std::u16string& text) { copied_ = text; }};
     }
     orvant::FormMainLogic logic_{Parts()};
 
@@ -304,6 +307,29 @@ public:  // the cases' choosers set the controls
 
     // Chooses a menu item.
     void Menu(orvant::menu::Command command) { logic_.MenuClick(command); }
+
+    // What the window put on the clipboard.
+    std::u16string copied_;
+
+#ifndef _WIN32
+    // What the shell's run of `command`, a line that starts with "bin2db",
+    // writes, the bin2db under test in its place.
+    static std::string RunBin2db(const std::u16string& command) {
+        const std::string line = orvant::ToUtf8(command);
+        if (!line.starts_with("bin2db "))
+            return "(not a bin2db command: " + line + ")";
+        const std::string run = "'" BIN2DB_PATH "'" + line.substr(6);
+        FILE* pipe = popen(run.c_str(), "r");
+        if (!pipe)
+            return "(no shell)";
+        std::string out;
+        char block[4096];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;)
+            out.append(block, got);
+        pclose(pipe);
+        return out;
+    }
+#endif
 
     // Types the texts into the range dialog and presses OK; "" when the
     // dialog took them, else its refusal.
@@ -582,8 +608,49 @@ TEST_F(LoadCommand, WritesEachOptionAsBin2dbDoes) {
         c.choose(*this);
         EXPECT_EQ(Click(c.perLine), "") << c.name;
         EXPECT_EQ(memo1_.text, c.expected) << c.name;
+#ifndef _WIN32
+        // The command the window copies writes the same lines.
+        copied_.clear();
+        Menu(Command::CopyCommand);
+        EXPECT_EQ(RunBin2db(copied_), c.expected) << c.name << ": " << orvant::ToUtf8(copied_);
+#endif
     }
 }
+
+#ifndef _WIN32
+// The command behind the lines names its files as the shell reads them,
+// whatever their names, and several dropped files in their order; it
+// holds the options that differ from bin2db's defaults, in the order
+// --help lists them, and says the window's line ends.
+TEST_F(LoadCommand, CopiesTheCommandThatWritesItsLines) {
+    using orvant::menu::Command;
+    Menu(Command::CopyCommand);
+    EXPECT_EQ(copied_, u"") << "nothing loaded: nothing copied";
+    const std::string quote =
+        orvant::test::WriteFile(dir_ / "it's a file.bin", orvant::test::Bytes{0x01, 0x02}).string();
+    const std::string dash = orvant::test::WriteFile(dir_ / "-dash.bin", orvant::test::Bytes{0x03}).string();
+    const std::string wide = orvant::test::WriteFile(dir_ / "\xC3\xA9$x`y.bin", orvant::test::Bytes{0x04}).string();
+    edit1_.SetText(u"8");
+    Menu(Command::BaseDec);
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { logic_.DropFiles({quote}); }), "");
+    Menu(Command::CopyCommand);
+    EXPECT_EQ(orvant::ToUtf8(copied_), "bin2db -n 8 --base dec --crlf '" + quote.substr(0, quote.size() - 15) + "it'\\''s a file.bin'");
+    EXPECT_EQ(RunBin2db(copied_), memo1_.text);
+    // Relative names that start with "-" come after "--"; the options are
+    // those of the Load, not of the menu since.
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+    EXPECT_EQ(orvant::test::ThrownMessage([&] { logic_.DropFiles({"-dash.bin", quote, wide}); }), "");
+    std::filesystem::current_path(here);
+    Menu(Command::BaseHex);
+    Menu(Command::CopyCommand);
+    EXPECT_TRUE(orvant::ToUtf8(copied_).starts_with("bin2db -n 8 --base dec --crlf -- -dash.bin '")) << orvant::ToUtf8(copied_);
+    std::filesystem::current_path(dir_.Path());
+    EXPECT_EQ(RunBin2db(copied_), memo1_.text);
+    std::filesystem::current_path(here);
+    EXPECT_NE(memo1_.text.find("_x_y_bin:"), std::string::npos) << memo1_.text;
+}
+#endif
 
 // Choices the lines cannot take: bin2db's message for the same options,
 // Memo1 empty, and the typed choices kept. The numbers, the label and the

@@ -14,7 +14,7 @@ namespace {
 using orvant::TextBuffer;
 
 // A made text held whole, as the tests' reference.
-class StringSource : public orvant::TextSource {
+class StringSource : public orvant::MadeText {
 public:
     explicit StringSource(std::string text) : text_(std::move(text)) {
         for (std::size_t i = 0; i < text_.size(); ++i)

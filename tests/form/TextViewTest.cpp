@@ -25,7 +25,7 @@ public:
 };
 
 // A made text held whole.
-class StringSource : public orvant::TextSource {
+class StringSource : public orvant::MadeText {
 public:
     explicit StringSource(std::string text) : text_(std::move(text)) {
         for (std::size_t i = 0; i < text_.size(); ++i)
@@ -249,6 +249,19 @@ TEST(TextView, SelectsWithTheMouse) {
     EXPECT_EQ(f.view.PositionAt(500, 0), 7u) << "past a wrapped row's end: before its last character";
     EXPECT_EQ(f.view.PositionAt(500, 10), 15u) << "past a line's end: its end";
     EXPECT_EQ(f.view.PositionAt(0, 1000), f.buffer.Size());
+    // Each character's box where its row shows it: a tab to its stop, a
+    // line end as a space, a wrapped row's characters on that row.
+    Fixture t("\tx\nabc def ghij\n", 100, 30);
+    const auto box = [&](std::uint64_t at) {
+        const orvant::CaretBox b = t.view.BoxAt(at);
+        return std::vector<int>{b.x, b.y, b.width, b.shown ? 1 : 0};
+    };
+    EXPECT_EQ(box(0), (std::vector<int>{0, 0, 40, 1}));
+    EXPECT_EQ(box(1), (std::vector<int>{40, 0, 10, 1}));
+    EXPECT_EQ(box(2), (std::vector<int>{50, 0, 10, 1}));
+    EXPECT_EQ(box(11), (std::vector<int>{0, 20, 10, 1})) << "\"ghij\" on the line's second row";
+    t.view.ScrollRows(2);
+    EXPECT_EQ(box(0)[3], 0) << "scrolled out of view";
     EXPECT_EQ(f.view.PositionAt(0, -1000), 0u);
 }
 

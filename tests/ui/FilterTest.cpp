@@ -2,7 +2,7 @@
 // caret and selection after each edit.
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/TextAreaWidget.h"
 #include <QRegularExpression>
 #include <QtTest>
 

@@ -12,16 +12,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -70,9 +67,9 @@ private:
 
     // A new window in place of the test's, keeping its choices in `choices`
     // when given, shown; false when it was not shown in time.
-    bool Reopen(orvant::ChoiceStore* choices) {
+    bool Reopen(orvant::ChoiceStore* choices, std::optional<std::size_t> readStep = std::nullopt) {
         form_.reset();
-        form_ = std::make_unique<TFormMain>(nullptr, choices);
+        form_ = std::make_unique<TFormMain>(nullptr, choices, readStep);
         FormMain = form_.get();
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get(), kPatience);
@@ -93,6 +90,79 @@ private:
         }
         // Every menu has closed: the item's command has run.
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
+    }
+
+
+    // What bin2db writes for the file at `path` with `args`.
+    static QString Bin2db(const QStringList& args, const QString& path) {
+        QProcess bin2db;
+        bin2db.start(BIN2DB_PATH, args + QStringList{path});
+        if (!bin2db.waitForFinished(kPatience) || bin2db.exitCode() != 0)
+            qFatal("bin2db failed on %s", qPrintable(args.join(' ')));
+        return QString::fromLatin1(bin2db.readAllStandardOutput());
+    }
+
+    // A file of `size` bytes that differ from line to line.
+    QString MakeBytes(const QString& name, qsizetype size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 7 + i / 251);
+        return Make(name, bytes);
+    }
+
+    // Loads `path` with the options of bin2db's `args` that the window
+    // has (-n, --base dec, --offsets, --label), set as the menu and the
+    // range dialog set them.
+    void LoadAs(const QStringList& args, const QString& path) {
+        orvant::WritingOptions options;
+        QString perLine = "16";
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            if (args[i] == "-n")
+                perLine = args[++i];
+            else if (args[i] == "--base" && args[++i] == "dec")
+                options.base = orvant::Base::Dec;
+            else if (args[i] == "--offsets")
+                options.offsets = true;
+            else if (args[i] == "--label")
+                options.range.label = args[++i].toStdU16String();
+        }
+        form_->Logic().SetOptions(options);
+        ModalWatcher watcher;
+        Load(watcher, perLine, path);
+        QCOMPARE(watcher.messages, QStringList());
+    }
+
+    // Keys pressed in Memo1 as a person presses them: "Ctrl+End", "Down*40"
+    // (forty times), or "type:TEXT" to type TEXT.
+    void MemoKeys(const QStringList& keys) {
+        for (const QString& key : keys) {
+            if (key.startsWith("type:")) {
+                QTest::keyClicks(form_->Memo1, key.mid(5));
+                continue;
+            }
+            const QString name = key.section('*', 0, 0);
+            const int times = key.contains('*') ? key.section('*', 1).toInt() : 1;
+            const QKeyCombination combination = QKeySequence(name, QKeySequence::PortableText)[0];
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(form_->Memo1, combination.key(), combination.keyboardModifiers());
+        }
+    }
+
+    // The text of the rows Memo1 shows of line `line`, joined.
+    QString ShownLine(std::uint64_t line) const {
+        QString text;
+        for (const orvant::ShownRow& row : form_->Memo1->View().Rows())
+            if (row.line == line)
+                text += QString::fromStdU16String(form_->Memo1->Buffer().Read(row.start, row.end - row.start));
+        return text;
+    }
+
+    // Where line `line` of `text` starts.
+    static qsizetype LineStartIn(const QString& text, int line) {
+        qsizetype at = 0;
+        for (int i = 0; i < line; ++i)
+            at = text.indexOf('\n', at) + 1;
+        return at;
     }
 
 private slots:
@@ -152,7 +222,7 @@ private slots:
                     break;
                 case layout::Kind::TextArea:
                     QCOMPARE(widget->geometry(), place);
-                    QCOMPARE(qobject_cast<QPlainTextEdit*>(widget)->toPlainText(), caption);
+                    QCOMPARE(qobject_cast<orvant::TextAreaWidget*>(widget)->toPlainText(), caption);
                     break;
                 case layout::Kind::Field:
                     QCOMPARE(widget->geometry(), place);
@@ -204,13 +274,27 @@ private slots:
         QCOMPARE(form_->font().family(), QString::fromUtf8(layout::kFontName));
         QCOMPARE(form_->font().pointSize(), layout::kFontPoints);
 
-        QPlainTextEdit* memo = form_->Memo1;
+        orvant::TextAreaWidget* memo = form_->Memo1;
         QVERIFY(memo->toPlainText().isEmpty());
-        QVERIFY(!memo->isReadOnly());
-        QVERIFY(memo->tabChangesFocus());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        // Rows wrap at the area's width, inside its margins.
+        QCOMPARE(memo->View().Width(), memo->viewport()->width() - 2 * orvant::TextAreaWidget::kMargin);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Editable: what is typed is there, and can be undone.
+        QTest::keyClicks(memo, "x");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("x"));
+        QVERIFY(memo->isUndoAvailable());
+        memo->undo();
+        QVERIFY(memo->toPlainText().isEmpty());
+        // Tab moves the focus on, typing nothing.
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kPatience));
+        memo->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(memo->hasFocus(), kPatience);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(form_->Edit1), kPatience);
+        QVERIFY(memo->toPlainText().isEmpty());
 
         // Tab order: Button1, Memo1, Edit1, ComboBox1, as the layout says.
         const auto nextTabStop = [](QWidget* w) {
@@ -346,12 +430,23 @@ private slots:
             else
                 QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
         };
-        const QString options = QString::fromUtf8(orvant::menu::kMenuBar[8].caption);  // Beállítások
+        // The caption of the menu `depth` deep that holds `command`.
+        const auto menuOf = [](Command command, int depth) {
+            const char* caption = "";
+            for (const orvant::menu::Row& row : orvant::menu::kMenuBar) {
+                if (row.depth == depth && row.kind == orvant::menu::Kind::Menu)
+                    caption = row.caption;
+                if (row.command == command)
+                    break;
+            }
+            return QString::fromUtf8(caption);
+        };
+        const QString options = menuOf(Command::LowerCase, 0);  // Beállítások
         click(options);
         click(QString::fromUtf8(orvant::menu::RowOf(Command::LowerCase).caption));
         QVERIFY(form_->Action(Command::LowerCase)->isChecked());
         click(options);
-        click(QString::fromUtf8(orvant::menu::kMenuBar[9].caption));  // Számrendszer
+        click(menuOf(Command::BaseBin, 1));  // Számrendszer
         click(QString::fromUtf8(orvant::menu::RowOf(Command::BaseBin).caption));
         QVERIFY(form_->Action(Command::BaseBin)->isChecked());
         QCOMPARE(form_->Logic().Options().base, orvant::Base::Bin);
@@ -397,20 +492,23 @@ private slots:
         ModalWatcher watcher;
         Load(watcher, "2", Make("three.bin", QByteArray("\x4D\x5A\x90", 3)));
         QGuiApplication::clipboard()->setText("before");
-        form_->Memo1->moveCursor(QTextCursor::End);
+        form_->Memo1->moveToEnd();
         form_->Memo1->insertPlainText(QString::fromUtf8("; k\xC3\xA9sz\n"));  // an edit, beyond ASCII
-        QTextCursor caret = form_->Memo1->textCursor();
-        caret.setPosition(3);
-        form_->Memo1->setTextCursor(caret);
+        form_->Memo1->setSelection(3, 3);
         form_->Action(orvant::menu::Command::CopyAll)->trigger();
         const QString text = QString::fromUtf8("\t\tdb\t $4D, $5A\n\t\tdb\t $90\n; k\xC3\xA9sz\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
-        QCOMPARE(form_->Memo1->textCursor().position(), 3);
-        QVERIFY(!form_->Memo1->textCursor().hasSelection());
+        QCOMPARE(form_->Memo1->position(), 3u);
+        QVERIFY(!form_->Memo1->hasSelectedText());
         QCOMPARE(Text(), text);
 
         form_->Action(orvant::menu::Command::SelectAll)->trigger();
-        QCOMPARE(form_->Memo1->textCursor().selectedText().size(), text.size());
+        QCOMPARE(form_->Memo1->selectedText(), text);
+
+        // The command behind the lines, on the clipboard.
+        form_->Action(orvant::menu::Command::CopyCommand)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(form_->Logic().Bin2dbCommand()));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("bin2db -n 2 "));
 
         QVERIFY(QDir(dir_.path()).mkpath("out"));
         watcher.answer = dir_.filePath("out/three.asm");
@@ -445,9 +543,185 @@ private slots:
     void aLineWiderThanTheAreaWrapsButStaysOneLine() {
         ModalWatcher watcher;
         Load(watcher, "200", Make("wide.bin", QByteArray(200, '\x11')));
-        QCOMPARE(form_->Memo1->document()->blockCount(), 2);  // the line and the empty one after its break
-        QVERIFY(form_->Memo1->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(form_->Memo1->lineCount(), 2u);  // the line and the empty one after its break
+        QVERIFY(form_->Memo1->shownRowsOf(0) > 1);
         QCOMPARE(Text().count(u'\n'), 1);
+        // The rows follow each other through the line, and copied it is one
+        // line, bin2db's.
+        std::uint64_t next = 0;
+        for (const orvant::ShownRow& row : form_->Memo1->View().Rows())
+            if (row.line == 0) {
+                QCOMPARE(row.start, next);
+                next = row.end;
+                QVERIFY(row.runs.back().x + form_->Memo1->fontMetrics().horizontalAdvance(
+                                                QString::fromStdU16String(row.runs.back().text)) <=
+                        form_->Memo1->View().Width());
+            }
+        QCOMPARE(next, form_->Memo1->Buffer().LineEnd(0));
+        form_->Memo1->selectAll();
+        form_->Memo1->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Bin2db({"-n", "200"}, dir_.filePath("wide.bin")));
+    }
+
+
+    // Files whose lines differ in length: a label, decimal values, offset
+    // comments, a short last line.
+    void linesOfAFile_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("size");
+        // clang-format off
+        QTest::newRow("16 a line")                         << QStringList{"-n", "16"} << 65536;
+        QTest::newRow("7 a line, a short last line")       << QStringList{"-n", "7"} << 100003;
+        QTest::newRow("decimal, a label, offsets, short")  << QStringList{"-n", "16", "--base", "dec", "--label", "data", "--offsets"} << 50001;
+        QTest::newRow("one line wider than the area")      << QStringList{"-n", "300"} << 300;
+        QTest::newRow("one byte")                          << QStringList{"-n", "16"} << 1;
+        // clang-format on
+    }
+
+    // Ctrl+End shows the last lines, as bin2db writes them, and the last
+    // line is bin2db's; Copy all gives bin2db's whole text.
+    void theEndOfAFileIsShownAndCopiedWhole_data() { linesOfAFile_data(); }
+    void theEndOfAFileIsShownAndCopiedWhole() {
+        QFETCH(QStringList, args);
+        QFETCH(int, size);
+        const QString path = MakeBytes("lines.bin", size);
+        const QString out = Bin2db(args, path);
+        LoadAs(args, path);
+        orvant::TextAreaWidget* const memo = form_->Memo1;
+        QCOMPARE(memo->lineCount(), static_cast<std::uint64_t>(out.count('\n')) + 1);
+
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        memo->grab();  // painted there
+        QCOMPARE(memo->position(), static_cast<std::uint64_t>(out.size()));
+        QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+        const QStringList lines = out.split('\n');
+        const std::uint64_t last = memo->lineCount() - 2;
+        QCOMPARE(memo->lineText(last), lines[lines.size() - 2]);
+        QCOMPARE(ShownLine(last), lines[lines.size() - 2]);
+        // Every row shown is the same part of bin2db's text.
+        const std::vector<orvant::ShownRow> rows = memo->View().Rows();
+        QVERIFY(!rows.empty());
+        for (const orvant::ShownRow& row : rows)
+            QCOMPARE(QString::fromStdU16String(memo->Buffer().Read(row.start, row.end - row.start)),
+                     out.mid(static_cast<qsizetype>(row.start), static_cast<qsizetype>(row.end - row.start)));
+
+        QGuiApplication::clipboard()->clear();
+        form_->Action(orvant::menu::Command::CopyAll)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), out);
+        QCOMPARE(memo->position(), static_cast<std::uint64_t>(out.size()));
+    }
+
+    // A selection from a place the caret is clicked to, past the rows
+    // painted then, copies as the same slice of bin2db's text.
+    void aSelectionPastWhatWasPaintedCopiesBin2dbsText_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("keys");
+        // clang-format off
+        QTest::newRow("pages down")          << 2 << 5 << QStringList{"Shift+PgDown*3", "Shift+Down", "Shift+End"};
+        QTest::newRow("to the end")          << 0 << 0 << QStringList{"Ctrl+Shift+End"};
+        QTest::newRow("pages up from below") << 300 << 9 << QStringList{"Shift+PgUp*4", "Shift+Home"};
+        QTest::newRow("to the start")        << 1000 << 20 << QStringList{"Ctrl+Shift+Home"};
+        QTest::newRow("words on")            << 7 << 3 << QStringList{"Shift+Down*30", "Ctrl+Shift+Right*3"};
+        // clang-format on
+    }
+    void aSelectionPastWhatWasPaintedCopiesBin2dbsText() {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QStringList, keys);
+        const QString path = MakeBytes("select.bin", 65536);
+        const QString out = Bin2db({"-n", "16"}, path);
+        LoadAs({"-n", "16"}, path);
+        orvant::TextAreaWidget* const memo = form_->Memo1;
+        const auto start = static_cast<std::uint64_t>(LineStartIn(out, line) + column);
+        // Scrolled there, then clicked.
+        memo->setSelection(start, start);
+        memo->moveToStart();
+        memo->setSelection(start, start);
+        const QRect box = memo->characterRect(start);
+        QVERIFY(!box.isEmpty());
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(memo->position(), start);
+        const std::vector<orvant::ShownRow> painted = memo->View().Rows();
+        MemoKeys(keys);
+        QCOMPARE(memo->anchor(), start);
+        QVERIFY(memo->position() > painted.back().end || memo->position() < painted.front().start);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        const auto from = static_cast<qsizetype>(std::min(memo->anchor(), memo->position()));
+        const auto to = static_cast<qsizetype>(std::max(memo->anchor(), memo->position()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), out.mid(from, to - from));
+        QCOMPARE(memo->selectedText(), out.mid(from, to - from));
+    }
+
+    // A drag held below the area scrolls the text and selects on, until the
+    // button is let go.
+    void aDragBelowTheAreaScrollsAndSelects() {
+        const QString path = MakeBytes("drag.bin", 65536);
+        const QString out = Bin2db({"-n", "16"}, path);
+        LoadAs({"-n", "16"}, path);
+        orvant::TextAreaWidget* const memo = form_->Memo1;
+        const QRect box = memo->characterRect(static_cast<std::uint64_t>(LineStartIn(out, 1) + 4));
+        QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, box.center());
+        const QPoint below(box.center().x(), memo->viewport()->height() + 30);
+        QMouseEvent move(QEvent::MouseMove, below, memo->viewport()->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &move);
+        QTRY_VERIFY_WITH_TIMEOUT(memo->View().TopLine() >= 40, kPatience);
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, below);
+        const std::uint64_t top = memo->View().TopLine();
+        QCOMPARE(memo->anchor(), static_cast<std::uint64_t>(LineStartIn(out, 1) + 4));
+        QVERIFY(memo->position() > static_cast<std::uint64_t>(LineStartIn(out, static_cast<int>(top))));
+        memo->copy();
+        const auto from = static_cast<qsizetype>(memo->anchor());
+        QCOMPARE(QGuiApplication::clipboard()->text(), out.mid(from, static_cast<qsizetype>(memo->position()) - from));
+        // Let go, it scrolls no more.
+        QCoreApplication::processEvents();
+        QCOMPARE(memo->View().TopLine(), top);
+    }
+
+    // Edits typed as a person types them, then saved: bin2db's text with
+    // the same edits, written out here.
+    void editsAreSavedWithTheLines_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("line");    // where the edit is, in bin2db's text
+        QTest::addColumn<int>("column");  // -1: the line's end
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        // clang-format off
+        QTest::newRow("at the start")         << QStringList{"Ctrl+Home", "type:; top", "Return"} << 0 << 0 << 0 << "; top\n";
+        QTest::newRow("in the middle")        << QStringList{"Ctrl+Home", "Down*40", "End", "type: ; note"} << 40 << -1 << 0 << " ; note";
+        QTest::newRow("a line joined")        << QStringList{"Ctrl+Home", "Down*25", "Backspace"} << 24 << -1 << 1 << "";
+        QTest::newRow("lines replaced")       << QStringList{"Ctrl+Home", "Down*3", "Shift+Down*2", "type:x"} << 3 << 0 << 2 * 85 << "x";
+        QTest::newRow("a character deleted")  << QStringList{"Ctrl+Home", "Down*9", "Right*2", "Delete"} << 9 << 2 << 1 << "";
+        QTest::newRow("undone and redone")    << QStringList{"Ctrl+Home", "Down*2", "type:abc", "Ctrl+Z", "Ctrl+Y"} << 2 << 0 << 0 << "abc";
+        QTest::newRow("undone")               << QStringList{"Ctrl+Home", "Down*2", "type:abc", "Ctrl+Z"} << 2 << 0 << 0 << "";
+        QTest::newRow("at the end")           << QStringList{"Ctrl+End", "type:; end", "Return"} << 4096 << 0 << 0 << "; end\n";
+        QTest::newRow("far down, by pages")   << QStringList{"Ctrl+End", "Up*100", "Home", "type:z"} << 3996 << 0 << 0 << "z";
+        // clang-format on
+    }
+    void editsAreSavedWithTheLines() {
+        QFETCH(QStringList, keys);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        const QString path = MakeBytes("edit.bin", 65536);
+        QString expected = Bin2db({"-n", "16"}, path);
+        LoadAs({"-n", "16"}, path);
+        MemoKeys(keys);
+        const qsizetype start = LineStartIn(expected, line);
+        const qsizetype at = column >= 0 ? start + column : expected.indexOf('\n', start);
+        expected.replace(at, removed, inserted);
+        QCOMPARE(Text().size(), expected.size());
+
+        ModalWatcher watcher;
+        QFile::remove(dir_.filePath("edit.asm"));  // the dialog would ask before replacing it
+        watcher.answer = dir_.filePath("edit.asm");
+        form_->Action(orvant::menu::Command::Save)->trigger();
+        QCOMPARE(watcher.messages, QStringList());
+        QFile saved(dir_.filePath("edit.asm"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), expected.toUtf8());
     }
 
     void aFileThatReportsSizeZeroShowsItsContent() {
@@ -557,6 +831,9 @@ private slots:
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<char>(i * 7 + i / 251);
         const QString path = Make("big.bin", bytes);
+        // The file is read in steps of 64 KiB, each of which lets the
+        // window paint once the dialog shows.
+        QVERIFY(Reopen(nullptr, std::size_t{64} << 10));
         form_->Progress1->shownAfter = 0;
 
         // Notes the dialog and asks the window to paint as it shows; presses
@@ -588,11 +865,19 @@ private slots:
         QCOMPARE(progress.labels, QStringList{"Bet\u00F6lt\u00E9s: big.bin"});
         QVERIFY(progress.modal);
         QVERIFY(progress.paints > 0);
-        QCOMPARE(form_->Memo1->document()->blockCount(), (1 << 20) / 16 + 1);
-        QCOMPARE(form_->Memo1->document()->lastBlock().previous().text(),
+        QCOMPARE(form_->Memo1->lineCount(), std::uint64_t{(1 << 20) / 16 + 1});
+        QCOMPARE(form_->Memo1->lineText(form_->Memo1->lineCount() - 2),
                  QStringLiteral("\t\tdb\t $E1, $E8, $EF, $F6, $FD, $04, $0B, $12, $19, $20, $27, $2E, $35, $3C, $43, $4A"));
-        QVERIFY(form_->Memo1->document()->isUndoRedoEnabled());
-        QCOMPARE(form_->Memo1->textCursor().position(), 0);
+        QCOMPARE(form_->Memo1->position(), 0u);
+        // Nothing to undo but what the user does next.
+        QVERIFY(!form_->Memo1->isUndoAvailable());
+        const QString first = form_->Memo1->lineText(0);
+        QTest::keyClicks(form_->Memo1, "x");
+        QCOMPARE(form_->Memo1->lineText(0), "x" + first);
+        QVERIFY(form_->Memo1->isUndoAvailable());
+        form_->Memo1->undo();
+        QCOMPARE(form_->Memo1->lineText(0), first);
+        QVERIFY(!form_->Memo1->isUndoAvailable());
 
         progress.cancel = true;
         progress.labels.clear();
@@ -691,7 +976,8 @@ private slots:
 
     void outOfMemoryIsAMessageNotACrash() {
         const QString path = Make("big.bin", QByteArray(16 << 20, '\x5A'));
-        // Leave the process 256 MiB of address space beside what it maps.
+        // Leave the process 8 MiB of address space beside what it maps: less
+        // than the file, which the text area shows through its bytes.
         struct rlimit saved {};
         QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
         long pages = 0;
@@ -699,7 +985,7 @@ private slots:
         QVERIFY(statm.open(QIODevice::ReadOnly));
         pages = statm.readAll().split(' ').first().toLong();
         struct rlimit lowered = saved;
-        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (8u << 20);
         QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
 
         ModalWatcher watcher;
@@ -707,6 +993,19 @@ private slots:
         ::setrlimit(RLIMIT_AS, &saved);
         QCOMPARE(watcher.messages, QStringList("Out of memory."));
         QCOMPARE(Text(), QString());
+
+        // With 256 MiB beside it, a space its text (90 M characters) would
+        // never have fitted in, the file shows whole.
+        lowered.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
+        Load(watcher, "16", path);
+        form_->Memo1->moveToEnd();
+        form_->Memo1->grab();  // painted at its end
+        ::setrlimit(RLIMIT_AS, &saved);
+        QCOMPARE(watcher.messages, QStringList("Out of memory."));
+        QCOMPARE(form_->Memo1->lineCount(), std::uint64_t{(16 << 20) / 16 + 1});
+        QCOMPARE(form_->Memo1->lineText(form_->Memo1->lineCount() - 2),
+                 QStringLiteral("\t\tdb\t $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A, $5A"));
     }
 
     // The window against bin2db: the options set through the menu and the

@@ -1044,7 +1044,7 @@ TEST_F(Win32Window, DroppedFilesLoadEachUnderItsName) {
 
 // A made text of `lines` lines of kWidth characters, each "; line " and its
 // number in 14 digits, then CR LF: a text of any size that costs nothing.
-class NumberedLines : public orvant::TextSource {
+class NumberedLines : public orvant::MadeText {
 public:
     static constexpr std::uint64_t kWidth = 24;
     explicit NumberedLines(std::uint64_t lines) : lines_(lines) {}
@@ -1604,6 +1604,16 @@ TEST_F(Win32Window, TheLineMessagesCountTheTextsLines) {
     line[0] = 8;
     EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 2, reinterpret_cast<LPARAM>(line.data())), 0);
     EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 7, reinterpret_cast<LPARAM>(line.data())), 0);
+    // EM_POSFROMCHAR: where a character is drawn, a line's start below
+    // the one above it.
+    const auto at = [&](WPARAM index) {
+        const LRESULT point = ::SendMessageW(memo, EM_POSFROMCHAR, index, 0);
+        return std::pair(static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point)));
+    };
+    EXPECT_EQ(at(4).first, at(0).first);
+    EXPECT_GT(at(4).second, at(0).second);
+    EXPECT_GT(at(1).first, at(0).first);
+    EXPECT_EQ(at(1).second, at(0).second);
     // WM_GETTEXT cuts at its room, NUL included.
     std::array<wchar_t, 4> some{};
     EXPECT_EQ(::SendMessageW(memo, WM_GETTEXT, some.size(), reinterpret_cast<LPARAM>(some.data())), 3);

@@ -18,6 +18,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvant-installer-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 printf 'MZ\220\000\003' > "$work/five.bin"
 failed=0
+# What the real user's desktop menus hold now: Wine's menu builder, which
+# the prefix's overrides turn off, would add the Start menu entry there.
+desktop_menus() { find "$HOME/.local/share/applications" "$HOME/.config/menus" -print 2> /dev/null | LC_ALL=C sort; }
+menus_before=$(desktop_menus)
 check() {  # check WHAT COMMAND...: the command succeeds
   local what=$1
   shift
@@ -54,6 +58,12 @@ check "installed silently" msiexec /i "$(win winepath -w "$msi")" /qn
 for file in orvant.exe bin2db.exe orvant.ico LICENSE.txt README.txt; do
   check "$file installed" test -s "$programs/$file"
 done
+# The texts as Notepad shows them: every line ended by CR LF, and the
+# README plain, without Markdown's pictures or fences.
+crlf_only() { [ "$(grep -c $'\r$' "$1")" = "$(wc -l < "$1")" ]; }
+check "LICENSE.txt ends its lines with CR LF" crlf_only "$programs/LICENSE.txt"
+check "README.txt ends its lines with CR LF" crlf_only "$programs/README.txt"
+check "README.txt is plain text" test -z "$(grep -E '!\[|^```' "$programs/README.txt")"
 check "the Start menu entry" test -f "$menu/Orvant konverter.lnk"
 command=$(reg_value "$open_key")
 check "\"Open with\" starts orvant.exe with the file" test "$command" = "\"$programs_win\\orvant.exe\" \"%1\""
@@ -112,4 +122,5 @@ check "no Start menu entry remains" test ! -e "$menu/Orvant konverter.lnk"
 check "no \"Open with\" remains" test -z "$(reg_value "$open_key")"
 check "no entry in the installed programs remains" test -z "$(entries)"
 check "no PATH entry remains" test -z "$(grep -F "$programs_win" <<< "$(path_value)")"
+check "nothing was written into the desktop's own menus" test "$(desktop_menus)" = "$menus_before"
 exit "$failed"

@@ -7,7 +7,7 @@
 # Usage: [ORVANT_PREFIX_TAR=FILE] run-suite.sh WINDOWS_BUILD_DIR WINE LINUX_BIN2DB
 set -euo pipefail
 build=$1 wine=$2 linux_bin2db=$3
-export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 [ "$(basename "$wine")" = wine64 ] || export WINEARCH=win32
 wineserver=$(dirname "$wine")/wineserver
 # A Wine server outlives its programs for a while and keeps the display it
