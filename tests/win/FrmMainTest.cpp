@@ -1435,6 +1435,60 @@ TEST_F(Win32TextAreaTest, ALineWiderThanTheAreaWrapsYetCopiesAsOneLine) {
     EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
 }
 
+// The wheel scrolls by the system's lines a notch, gathering part turns;
+// the scroll bar's arrows and page areas scroll a row and a page less one;
+// a double click selects the word under it.
+TEST_F(Win32TextAreaTest, TheWheelAndTheBarScrollAndADoubleClickSelectsAWord) {
+    const std::string text = Load(RandomBytes(256 * 16, 13), {"-n", "16"});
+    const HWND memo = form_->Memo1, form = form_->Handle();
+    const auto top = [&] { return ::SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    UINT notch = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &notch, 0);
+    RECT box{};
+    ::GetWindowRect(memo, &box);
+    const auto wheel = [&](int delta) {
+        MSG msg{memo, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                MAKELPARAM(box.left + 20, box.top + 20), 0, {}};
+        Process(form, msg);
+        Pump(form);
+    };
+    wheel(-WHEEL_DELTA);
+    EXPECT_EQ(top(), static_cast<LRESULT>(notch));
+    wheel(-WHEEL_DELTA / 2);
+    EXPECT_EQ(top(), static_cast<LRESULT>(notch)) << "half a notch waits for its other half";
+    wheel(-WHEEL_DELTA / 2);
+    EXPECT_EQ(top(), static_cast<LRESULT>(2 * notch));
+    wheel(2 * WHEEL_DELTA);
+    EXPECT_EQ(top(), 0);
+    ::SendMessageW(memo, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(top(), 1);
+    const int page = static_cast<int>(Area().PaintedRows().size());
+    ::SendMessageW(memo, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_GE(top(), 1 + page - 3);
+    EXPECT_LE(top(), 1 + page - 1);
+    ::SendMessageW(memo, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(top(), 0);
+    Pump(form);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(memo, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 256) << "a line for each of the text's, the empty last one too, from 0";
+    EXPECT_EQ(info.nPos, 0);
+
+    // "db" on line 2, from its 'd'.
+    const std::size_t d = LineStartOf(text, 2) + 2;
+    const LRESULT point = ::SendMessageW(memo, EM_POSFROMCHAR, d, 0);
+    ASSERT_NE(point, -1);
+    const int x = static_cast<short>(LOWORD(point)) + 1, y = static_cast<short>(HIWORD(point)) + 1;
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+    Mouse(WM_LBUTTONDBLCLK, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+    EXPECT_EQ(Selection(), std::pair(d, d + 2));
+    EXPECT_EQ(text.substr(d, 2), "db");
+}
+
 // What Memo1 tells its parent, by notification code.
 class Notifications {
 public:
