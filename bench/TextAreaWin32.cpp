@@ -141,12 +141,12 @@ int main(int argc, char** argv) {
     try {
         orvant::InputFile file(input.string());
         (void)file.ReadAll();
+        read = Now() - read;
     } catch (const std::exception& e) {
-        std::printf("%s %7.0f MiB file: not read: %s\n", sizeof(void*) == 8 ? "x64" : "x86", mib, e.what());
-        std::filesystem::remove(input);
-        return 0;
+        // A file the process cannot hold twice: Load is tried all the same.
+        std::printf("%s %7.0f MiB file: not read alone: %s\n", sizeof(void*) == 8 ? "x64" : "x86", mib, e.what());
+        read = 0;
     }
-    read = Now() - read;
 
     orvant::win::TFormMain form;
     const HWND hwnd = form.Handle();
