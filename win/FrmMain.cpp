@@ -79,6 +79,7 @@ TFormMain::TFormMain(ChoiceStore* choices) {
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
     if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
         throw Exception("Cannot create the main window");
+    SetMainWindow(hwnd_);
 
     // Created in the layout's order; placed for the window's DPI below.
     for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
@@ -125,6 +126,7 @@ TFormMain::TFormMain(ChoiceStore* choices) {
 }
 
 TFormMain::~TFormMain() {
+    SetMainWindow(nullptr);
     if (accelerators_)
         ::DestroyAcceleratorTable(accelerators_);
     if (hwnd_)

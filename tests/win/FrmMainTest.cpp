@@ -171,6 +171,8 @@ public:
     std::vector<std::string> hints;  // the range dialog's fields' grey hints
     std::vector<std::string> titles;
     std::vector<std::string> messages;
+    // The caption of the window each box was placed over.
+    std::vector<std::string> owners;
 
     ModalWatcher() {
         current_ = this;
@@ -203,6 +205,7 @@ private:
             }
             current_->titles.push_back(Text(hwnd));
             current_->messages.push_back(Text(message));
+            current_->owners.push_back(Text(::GetWindow(hwnd, GW_OWNER)));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
             return FALSE;
         }
@@ -487,6 +490,8 @@ TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
 
     const std::string title = orvant::win::ApplicationTitle();
     EXPECT_EQ(watcher.titles, (std::vector<std::string>{title, title}));
+    // Over the window, wherever the focus is.
+    EXPECT_EQ(watcher.owners, (std::vector<std::string>{orvant::layout::kCaption, orvant::layout::kCaption}));
     EXPECT_EQ(watcher.messages,
               (std::vector<std::string>{
                   "Cannot open file \"" + missing + "\". " + orvant::SystemErrorText(ERROR_FILE_NOT_FOUND) + ".",
@@ -872,6 +877,7 @@ Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem:
 struct Chosen {
     int rangeDialogs = 0;
     std::vector<std::string> refused;
+    std::vector<std::string> refusalOwners;  // the window each refusal was placed over
 };
 
 // Chooses the options of bin2db's `args` in `form` as a user does: the
@@ -939,6 +945,7 @@ Chosen ChooseOptions(TFormMain& form, const std::vector<std::string>& args) {
         menu(Command::Range);
         chosen.rangeDialogs = typist.rangeDialogs;
         chosen.refused = typist.messages;
+        chosen.refusalOwners = typist.owners;
     }
     return chosen;
 }
@@ -962,6 +969,7 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
         const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
         EXPECT_EQ(chosen.refused, std::vector<std::string>{orvant::WithClosingPeriod(message)});
+        EXPECT_EQ(chosen.refusalOwners, std::vector<std::string>{orvant::layout::kRangeCaption}) << "over the dialog";
         EXPECT_NE(expected.status, 0u);
         return;
     }
