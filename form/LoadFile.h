@@ -62,37 +62,20 @@ struct LoadChoices {
 std::string LoadDbText(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
                        const TextMemoryCost& cost = {});
 
-// Takes a piece of the text, with the bytes of the part written so far and
-// their total; false stops the work.
-using TakePiece = std::function<bool(std::string_view piece, std::uint64_t done, std::uint64_t total)>;
-
-// LoadDbText's text in pieces, for a text area that takes it bit by bit
-// while the window shows the progress: the pieces, in order, are exactly
-// that text. Each is at most about `pieceSize` characters (at least one
-// line of values), and ends with a line end; the label's line comes with
-// the first, the size symbol's with the last, and an empty part gives one
-// piece, perhaps empty. Returns false when `take` stopped the work, true
-// when it took every piece. Throws as LoadDbText, before the first piece.
-bool LoadDbPieces(const std::string& path, const LoadChoices& choices, std::string_view lineEnd,
-                  const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
-// The same for several files, dropped at once: one text that holds each
-// file's lines in order, under the labels of `choices.labels`, as bin2db
-// writes it for the files. The in-memory copy holds them all: its limit is
-// their sum's. Throws as LoadDbText, naming the file.
-bool LoadDbPieces(const std::vector<std::string>& paths, const LoadChoices& choices, std::string_view lineEnd,
-                  const TextMemoryCost& cost, std::size_t pieceSize, const TakePiece& take);
-
 // Told the bytes read of all the files' parts, and their total, while
 // they are read; false stops the work.
 using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
-// LoadDbPieces's text for the files `paths`, made only where it is read:
+// LoadDbText's text for the files `paths`, made only where it is read:
 // each file's part is read whole, with its checks and messages, and held
 // with an index of its lines (core/DbTextMap.h), which costs a few
 // megabytes beside the bytes whatever their size. `progress` is told of
 // the reading, after each `readStep` bytes of a file and at its end; none
-// is returned when it stopped the work. Throws as LoadDbPieces, before
-// anything is returned.
+// is returned when it stopped the work. Several files give one text that
+// holds each file's lines in order, under the labels of `choices.labels`,
+// as bin2db writes them; the in-memory copy holds them all, and its limit
+// is their sum's. Throws as LoadDbText, naming the file, before anything
+// is returned.
 std::shared_ptr<const MadeText> LoadDbSource(const std::vector<std::string>& paths, const LoadChoices& choices,
                                                std::string_view lineEnd, const TextMemoryCost& cost,
                                                const ReadProgress& progress = {},

@@ -18,11 +18,27 @@ std::string ProgramPath() {
 
 std::string ApplicationTitle() { return TitleFromProgramPath(ProgramPath()); }
 
+namespace {
+HWND mainWindow = nullptr;
+}  // namespace
+
+void SetMainWindow(HWND hwnd) noexcept { mainWindow = hwnd; }
+
+HWND OwnerWindow() noexcept {
+    if (const HWND active = ::GetActiveWindow())
+        return active;
+    if (mainWindow && ::IsWindow(mainWindow))
+        return ::GetLastActivePopup(mainWindow);
+    return nullptr;
+}
+
 void ShowCurrentException() noexcept {
     try {
         const ErrorBox error = CurrentErrorBox(ProgramPath());
-        ::MessageBoxW(::GetActiveWindow(), Wide(ToUtf16(error.text)), Wide(ToUtf16(error.title)),
-                      MB_ICONERROR | MB_OK);
+        const HWND focus = ::GetFocus();
+        ::MessageBoxW(OwnerWindow(), Wide(ToUtf16(error.text)), Wide(ToUtf16(error.title)), MB_ICONERROR | MB_OK);
+        if (focus && ::IsWindow(focus) && ::IsWindowVisible(focus))
+            ::SetFocus(focus);
     } catch (...) {
         // Showing failed too: the program goes on without the box.
     }

@@ -22,11 +22,6 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// The edit control holds its text in UTF-16 beside line data: measured
-// under Wine (bench/EditMemoryWin32.cpp) at 2.6 to 3.0 bytes a character
-// once it has the text, and 5.6 to 5.9 at the peak of the hand-over, when
-// the text's bytes and their UTF-16 copy are still held beside it.
-constexpr TextMemoryCost kTextCost{.whileBuilding = 3, .held = 6};
 
 // Functions of Windows 10 and later, looked up so that older systems run
 // the program at the system's DPI.
@@ -84,6 +79,7 @@ TFormMain::TFormMain(ChoiceStore* choices) {
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
     if (!Create(Wide(ToUtf16(layout::kCaption)), style, exStyle, CW_USEDEFAULT, CW_USEDEFAULT))
         throw Exception("Cannot create the main window");
+    SetMainWindow(hwnd_);
 
     // Created in the layout's order; placed for the window's DPI below.
     for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
@@ -105,7 +101,6 @@ TFormMain::TFormMain(ChoiceStore* choices) {
         follow(Component(control));
     }
     ::DragAcceptFiles(hwnd_, TRUE);
-    ::SetWindowSubclass(Memo1, Memo1KeyCodes, 0, 0);
     focus_ = Button1;  // first in the tab order
     // No length limit in either control (0 means the largest there is).
     ::SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
@@ -116,9 +111,11 @@ TFormMain::TFormMain(ChoiceStore* choices) {
     FormRange = std::make_unique<TFormRange>(hwnd_, &font_, &dpi_);
     Progress1 = std::make_unique<Win32Progress>(hwnd_, &font_, &dpi_);
     views_ = std::make_unique<Views>(*this);
-    logic_ = std::make_unique<FormMainLogic>(views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kTextCost, [](bool busy) {
+    FormMainLogic::Parts parts = views_->Parts(*OpenDialog1, *FormRange, *SaveDialog1, kMemo1Cost, [](bool busy) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-    }, choices, Progress1.get()));
+    }, choices, Progress1.get());
+    parts.copyText = [this](const std::u16string& text) { SetClipboardText(hwnd_, text); };
+    logic_ = std::make_unique<FormMainLogic>(std::move(parts));
     BuildMenuBar();
 
     // The client area is designed at 96 dpi; the system places the window.
@@ -129,10 +126,9 @@ TFormMain::TFormMain(ChoiceStore* choices) {
 }
 
 TFormMain::~TFormMain() {
+    SetMainWindow(nullptr);
     if (accelerators_)
         ::DestroyAcceleratorTable(accelerators_);
-    if (Memo1)
-        ::RemoveWindowSubclass(Memo1, Memo1KeyCodes, 0);
     if (hwnd_)
         ::DestroyWindow(hwnd_);
     if (font_)
@@ -214,14 +210,6 @@ void TFormMain::PlaceControls() {
                 break;
         }
     }
-}
-
-LRESULT CALLBACK TFormMain::Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR) {
-    LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
-    if (message == WM_GETDLGCODE && (wParam == VK_TAB || wParam == VK_ESCAPE))
-        result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
-    return result;
 }
 
 void TFormMain::BuildMenuBar() {
@@ -355,10 +343,6 @@ LRESULT TFormMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (sender && sender == ComboBox1 && HIWORD(wParam) == CBN_SELCHANGE && logic_) {
                 Guarded([&] { ComboBox1Change(sender); });
-                return 0;
-            }
-            if (sender && sender == Memo1 && HIWORD(wParam) == EN_ERRSPACE && views_) {
-                views_->memo1.NoteOutOfSpace();
                 return 0;
             }
             break;

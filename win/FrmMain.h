@@ -23,6 +23,13 @@
 
 namespace orvant::win {
 
+// The text area holds the source it is shown and the user's edits, and
+// nothing for each character of the text: what Load counts is the file's
+// bytes and its index. Copy all writes the text once, straight into the
+// clipboard's memory (2 bytes a unit), and the system may copy it again
+// for the program that asks for it.
+inline constexpr TextMemoryCost kMemo1Cost{.whileBuilding = 0, .held = 0, .copied = 4};
+
 // The names follow the form designer's convention on purpose, and are kept
 // so: the form class `TFormMain`, components named by kind and number
 // (`Button1`, `Edit1`, `Memo1`), handlers named component plus event
@@ -94,10 +101,6 @@ private:
     // The member that holds the component of `control`.
     HWND& Slot(layout::Control control);
     [[nodiscard]] int Scale(int pixels) const;
-    // Memo1 in a window that is not a dialog: Tab and Esc are the loop's
-    // (focus moves, nothing closes), Enter is the area's (a new line).
-    static LRESULT CALLBACK Memo1KeyCodes(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR);
     // Sets the font and places every component for `dpi`.
     void ApplyDpi(UINT dpi);
     // Places the components for the client area's size: Memo1 follows its

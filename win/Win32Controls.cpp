@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "sys/Exception.h"
 #include "text/Utf16.h"
+#include "win/TextAreaControl.h"
 
 namespace orvant::win {
 namespace {
@@ -31,9 +33,12 @@ ChildKind KindOf(const layout::ControlRow& row) {
         case layout::Kind::Button:
             return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
         case layout::Kind::TextArea:
-            // Multi-line, wrapped at the right edge (no horizontal
-            // scrolling), with a vertical scroll bar only.
-            return {L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+            // The area of win/TextAreaControl.h: multi-line, wrapped at
+            // the right edge (no horizontal scrolling),
+            // with a vertical scroll bar only; the edit control's styles
+            // say what it is to those who read them.
+            return {kTextAreaClass, WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                    WS_EX_CLIENTEDGE};
         case layout::Kind::Field:
             return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case layout::Kind::ChoiceList:
@@ -57,6 +62,8 @@ void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UIN
 }
 
 HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle) {
+    if (row.kind == layout::Kind::TextArea && !RegisterTextAreaClass())
+        throw Exception("Cannot create the window's controls");
     const ChildKind kind = KindOf(row);
     const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption.hu)),
                                          WS_CHILD | WS_VISIBLE | kind.style | extraStyle, 0, 0, 0, 0, parent,
@@ -91,25 +98,22 @@ void Win32EditField::SetSelLength(int length) {
     ::SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(start + static_cast<DWORD>(length)));
 }
 
-void Win32TextArea::Clear() { ::SetWindowTextW(memo_, L""); }
+namespace {
 
-void Win32TextArea::AppendLines(std::string_view piece) {
-    // ASCII, so each byte is one UTF-16 unit.
-    const std::u16string wide(piece.begin(), piece.end());
-    outOfSpace_ = false;
-    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(memo_));
-    ::SendMessageW(memo_, EM_SETSEL, end, static_cast<LPARAM>(end));
-    // Not undoable, as a loaded text is not.
-    ::SendMessageW(memo_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(wide)));
-    if (outOfSpace_ || static_cast<std::size_t>(::GetWindowTextLengthW(memo_)) != end + wide.size())
-        throw OutOfMemory();
+TextAreaControl& AreaOf(HWND memo) {
+    TextAreaControl* const area = TextAreaControl::Of(memo);
+    if (!area)
+        throw Exception("The text area is gone");
+    return *area;
 }
 
-void Win32TextArea::EndLines() {
-    ::SendMessageW(memo_, EM_EMPTYUNDOBUFFER, 0, 0);
-    ::SendMessageW(memo_, EM_SETSEL, 0, 0);
-    ::SendMessageW(memo_, EM_SCROLLCARET, 0, 0);
-}
+}  // namespace
+
+void Win32TextArea::Clear() { AreaOf(memo_).SetText({}); }
+
+void Win32TextArea::Show(std::shared_ptr<const MadeText> text) { AreaOf(memo_).Show(std::move(text)); }
+
+const TextBuffer& Win32TextArea::Buffer() const { return AreaOf(memo_).Buffer(); }
 
 void Win32ChoiceList::SetItems(const std::vector<ListItem>& items) {
     ::SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
@@ -167,11 +171,7 @@ int Win32ChoiceList::Selected() const {
     return chosen == CB_ERR ? -1 : static_cast<int>(chosen);
 }
 
-void Win32TextArea::CopyAll() {
-    // As a copy of the whole selection: the text as the control holds it.
-    if (const std::u16string text = Text(); !text.empty())
-        SetClipboardText(::GetParent(memo_), text);
-}
+void Win32TextArea::CopyAll() { AreaOf(memo_).CopyAll(); }
 
 void Win32TextArea::SelectAll() {
     ::SendMessageW(memo_, EM_SETSEL, 0, -1);
@@ -179,14 +179,30 @@ void Win32TextArea::SelectAll() {
 }
 
 void SetClipboardText(HWND owner, const std::u16string& text) {
-    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+    SetClipboardText(owner, text.size(), [&](char16_t* out) { std::copy(text.begin(), text.end(), out); });
+}
+
+void SetClipboardText(HWND owner, std::uint64_t units, const std::function<void(char16_t*)>& write) {
+    if (units >= std::numeric_limits<SIZE_T>::max() / sizeof(char16_t))
+        throw OutOfMemory();  // more than the address space holds
+    const SIZE_T bytes = static_cast<SIZE_T>(units + 1) * sizeof(char16_t);
     const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
         throw OutOfMemory();
-    if (void* const target = ::GlobalLock(memory)) {
-        std::memcpy(target, text.c_str(), bytes);
-        ::GlobalUnlock(memory);
+    auto* const target = static_cast<char16_t*>(::GlobalLock(memory));
+    if (!target) {
+        ::GlobalFree(memory);
+        throw OutOfMemory();
     }
+    try {
+        write(target);
+    } catch (...) {
+        ::GlobalUnlock(memory);
+        ::GlobalFree(memory);
+        throw;
+    }
+    target[units] = u'\0';
+    ::GlobalUnlock(memory);
     if (!::OpenClipboard(owner)) {
         ::GlobalFree(memory);
         throw Exception("Cannot open the clipboard");

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,30 +58,20 @@ private:
     HWND edit_;
 };
 
+// Memo1: the text area of win/TextAreaControl.h.
 class Win32TextArea : public TextArea {
 public:
     explicit Win32TextArea(HWND memo) : memo_(memo) {}
 
     void Clear() override;
-    // Pieces of 64 KiB: the control lays out each line as it takes it,
-    // which under Wine takes a third of a millisecond a line, so that
-    // larger pieces would leave the window unpainted for long.
-    [[nodiscard]] std::size_t PieceSize() const override { return std::size_t{64} << 10; }
-    // Throws Exception("Out of memory") when the control cannot take the
-    // piece (EN_ERRSPACE).
-    void AppendLines(std::string_view piece) override;
-    void EndLines() override;
+    void Show(std::shared_ptr<const MadeText> text) override;
     [[nodiscard]] std::string_view LineEnd() const override { return "\r\n"; }
-    [[nodiscard]] std::u16string Text() const override { return WindowText(memo_); }
+    [[nodiscard]] const TextBuffer& Buffer() const override;
     void CopyAll() override;
     void SelectAll() override;
 
-    // Called on the control's EN_ERRSPACE: it could not allocate memory.
-    void NoteOutOfSpace() noexcept { outOfSpace_ = true; }
-
 private:
     HWND memo_;
-    bool outOfSpace_ = false;
 };
 
 // A drop-down list box (CBS_DROPDOWNLIST), drawn by its owner
@@ -133,5 +126,10 @@ private:
 // Puts `text` on the clipboard as Unicode text, for `owner`. Throws
 // Exception when the clipboard cannot be had.
 void SetClipboardText(HWND owner, const std::u16string& text);
+// The same for a text of `units` UTF-16 units that `write` writes straight
+// into the clipboard's memory (the NUL after them is added), so that a
+// large text is never held twice. Throws Exception("Out of memory") when
+// that memory cannot be had.
+void SetClipboardText(HWND owner, std::uint64_t units, const std::function<void(char16_t*)>& write);
 
 }  // namespace orvant::win

@@ -60,17 +60,18 @@ TEST_F(LoadFile, AFileThatReportsSizeZeroIsLoadedWhole) {
     EXPECT_EQ(orvant::LoadDbText("/proc/version", PerLine(8), "\n"), ReferenceDbText(Bytes(content.begin(), content.end()), 8, "\n"));
 }
 
-// The pieces, joined, are the whole text, in every form of line: each ends
-// a line and holds at most its share of lines, and the progress counts the
-// part's bytes up to its size. False from the taker stops the work.
-TEST_F(LoadFile, GivesTheSameTextInPieces) {
+// The text made where it is read is the whole text, in every form of
+// line, its lines counted; the reading's steps count the part's bytes up
+// to its size, each step at most the size asked. False from a step stops
+// the work, and no text is given.
+TEST_F(LoadFile, GivesTheSameTextMadeWhereItIsRead) {
     struct Case {
         std::size_t size;
         std::int32_t perLine, width;
         bool offsets;
         const char* label;
         std::uint64_t start;
-        std::size_t pieceSize;
+        std::size_t readStep;
     };
     const Case cases[] = {
         {0, 16, 1, false, nullptr, 0, 4096},    {0, 16, 1, false, "data", 0, 4096},
@@ -80,7 +81,7 @@ TEST_F(LoadFile, GivesTheSameTextInPieces) {
         {200000, 16, 1, true, nullptr, 0, 65536},
     };
     for (const Case& c : cases) {
-        const Bytes bytes = orvant::test::RandomBytes(c.size, static_cast<unsigned>(c.size + c.pieceSize));
+        const Bytes bytes = orvant::test::RandomBytes(c.size, static_cast<unsigned>(c.size + c.readStep));
         const std::string path = orvant::test::WriteFile(dir_ / "in.bin", bytes).string();
         orvant::LoadChoices choices = PerLine(c.perLine);
         choices.format.width = c.width;
@@ -91,65 +92,32 @@ TEST_F(LoadFile, GivesTheSameTextInPieces) {
         if (c.label)
             choices.label = c.label;
         const std::string whole = orvant::LoadDbText(path, choices, "\r\n");
-        std::string joined;
-        std::vector<std::uint64_t> steps;
-        std::size_t pieces = 0, longest = 0;
-        const bool ended = orvant::LoadDbPieces(path, choices, "\r\n", {}, c.pieceSize,
-                                                [&](std::string_view piece, std::uint64_t done, std::uint64_t total) {
-                                                    ++pieces;
-                                                    EXPECT_EQ(total, c.size - c.start);
-                                                    EXPECT_TRUE(piece.empty() || piece.ends_with("\r\n"));
-                                                    if (!steps.empty()) {
-                                                        EXPECT_GT(done, steps.back());
-                                                    }
-                                                    steps.push_back(done);
-                                                    joined += piece;
-                                                    longest = std::max(longest, piece.size());
-                                                    return true;
-                                                });
-        const std::string what = std::to_string(c.size) + " bytes, piece " + std::to_string(c.pieceSize);
-        EXPECT_TRUE(ended) << what;
-        EXPECT_EQ(joined, whole) << what;
-        EXPECT_EQ(steps.back(), c.size - c.start) << what;
-
-        // The same text made where it is read, with the reading's steps.
+        const std::string what = std::to_string(c.size) + " bytes, step " + std::to_string(c.readStep);
         std::vector<std::uint64_t> read;
         const auto source = orvant::LoadDbSource(
             {path}, choices, "\r\n", {},
             [&](std::uint64_t done, std::uint64_t total) {
                 EXPECT_EQ(total, c.size - c.start) << what;
+                EXPECT_LE(done - (read.empty() ? 0 : read.back()), c.readStep) << what;
                 read.push_back(done);
                 return true;
             },
-            c.pieceSize);
+            c.readStep);
         ASSERT_TRUE(source) << what;
         std::string made(static_cast<std::size_t>(source->Size()), '?');
         source->Read(0, made);
         EXPECT_EQ(made, whole) << what;
         EXPECT_EQ(source->LineCount(), static_cast<std::uint64_t>(std::count(whole.begin(), whole.end(), '\n'))) << what;
         const std::size_t partSize = c.size - static_cast<std::size_t>(c.start);
-        EXPECT_EQ(read.size(), (partSize + c.pieceSize - 1) / c.pieceSize) << what;
+        EXPECT_EQ(read.size(), (partSize + c.readStep - 1) / c.readStep) << what;
         if (!read.empty()) {
             EXPECT_EQ(read.back(), partSize) << what;
         }
-        // Pieces of about the size asked, the label's lines aside; a line
-        // longer than that makes a piece of its own.
-        if (c.pieceSize >= 4096) {
-            EXPECT_LE(longest, c.pieceSize + 64) << what;
-            EXPECT_GE(pieces, whole.size() / (c.pieceSize + 64)) << what;
-        }
     }
 
-    // Stopped at the first piece: no more are written.
+    // Stopped at the first step of the reading: no text.
     const std::string path = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::RandomBytes(100000, 1)).string();
     int taken = 0;
-    EXPECT_FALSE(orvant::LoadDbPieces(path, PerLine(16), "\n", {}, 1000, [&](std::string_view, std::uint64_t, std::uint64_t) {
-        ++taken;
-        return false;
-    }));
-    EXPECT_EQ(taken, 1);
-    // Stopped at the first step of the reading: no text.
-    taken = 0;
     EXPECT_EQ(orvant::LoadDbSource(
                   {path}, PerLine(16), "\n", {},
                   [&](std::uint64_t, std::uint64_t) { return ++taken > 1; }, 1000),

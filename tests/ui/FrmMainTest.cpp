@@ -1,4 +1,5 @@
 // Drives the real main window on the offscreen platform.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -515,6 +516,20 @@ private slots:
 
         form_->Action(orvant::menu::Command::SelectAll)->trigger();
         QCOMPARE(form_->Memo1->selectedText(), text);
+
+        // Assistive technology reads the same text, caret and selection.
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(form_->Memo1);
+        QVERIFY(accessible && accessible->textInterface());
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* const textOf = accessible->textInterface();
+        QCOMPARE(textOf->characterCount(), static_cast<int>(text.size()));
+        QCOMPARE(textOf->text(0, textOf->characterCount()), text);
+        form_->Memo1->setSelection(2, 5);
+        int from = -1, to = -1;
+        textOf->selection(0, &from, &to);
+        QCOMPARE(std::pair(from, to), std::pair(2, 5));
+        QCOMPARE(textOf->text(from, to), text.mid(2, 3));
+        QVERIFY(accessible->editableTextInterface());
 
         // The command behind the lines, on the clipboard.
         form_->Action(orvant::menu::Command::CopyCommand)->trigger();

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "support/FilterCases.h"
 #include "support/Files.h"
@@ -21,11 +27,15 @@
 #include "form/FormRules.h"
 #include "win/Application.h"
 #include "sys/ErrorText.h"
+#include "sys/Exception.h"
 #include "win/FrmMain.h"
 #include "win/FrmRange.h"
 #include "win/RegistryStore.h"
+#include "win/TextAreaControl.h"
+#include "win/Win32Controls.h"
 #include "form/Layout.h"
 #include "form/Menu.h"
+#include "form/TextMenu.h"
 #include "win/MessageLoop.h"
 #include "core/Syntax.h"
 #include "text/Utf16.h"
@@ -92,7 +102,7 @@ void PressAlt(HWND form, char letter) {
 }
 
 // Presses and releases a key ("Tab", "Shift+Tab", "Esc", "Enter", "Space",
-// "Alt+X", "Ctrl+O", "Ctrl+Shift+C")
+// "Back", "Alt+X", "Ctrl+O", "Ctrl+Shift+C", "Ctrl+End", "Shift+PageDown")
 // as the keyboard does: the key state of the thread says which keys are
 // down, and the key's messages go to the control with the focus through the
 // program's own loop step, with what that step posts in turn.
@@ -107,12 +117,24 @@ void Press(HWND form, std::string_view key) {
     const bool shift = key.starts_with("Shift+");
     if (shift)
         key.remove_prefix(6);
-    const UINT vk = key.size() == 1            ? static_cast<UINT>(key.front())
-                    : key == "Tab"             ? VK_TAB
-                    : key == "Esc"             ? VK_ESCAPE
-                    : key == "Enter"           ? VK_RETURN
-                                               : VK_SPACE;
-    const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+    // The keys of the cursor block, which the keyboard marks as extended.
+    static constexpr std::pair<std::string_view, UINT> kExtended[] = {
+        {"Home", VK_HOME}, {"End", VK_END},       {"Up", VK_UP},         {"Down", VK_DOWN},     {"Left", VK_LEFT},
+        {"Right", VK_RIGHT}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Delete", VK_DELETE}, {"Insert", VK_INSERT},
+    };
+    UINT vk = key.size() == 1            ? static_cast<UINT>(key.front())
+              : key == "Tab"             ? VK_TAB
+              : key == "Esc"             ? VK_ESCAPE
+              : key == "Enter"           ? VK_RETURN
+              : key == "Back"            ? VK_BACK
+                                         : VK_SPACE;
+    LPARAM extended = 0;
+    for (const auto& [name, code] : kExtended)
+        if (key == name) {
+            vk = code;
+            extended = LPARAM{1} << 24;
+        }
+    const auto scan = (static_cast<LPARAM>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16) | extended;
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
@@ -149,6 +171,8 @@ public:
     std::vector<std::string> hints;  // the range dialog's fields' grey hints
     std::vector<std::string> titles;
     std::vector<std::string> messages;
+    // The caption of the window each box was placed over.
+    std::vector<std::string> owners;
 
     ModalWatcher() {
         current_ = this;
@@ -181,6 +205,7 @@ private:
             }
             current_->titles.push_back(Text(hwnd));
             current_->messages.push_back(Text(message));
+            current_->owners.push_back(Text(::GetWindow(hwnd, GW_OWNER)));
             ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
             return FALSE;
         }
@@ -466,6 +491,8 @@ TEST_F(Win32Window, FailuresAreShownInAnErrorBoxAndTheWindowGoesOn) {
 
     const std::string title = orvant::win::ApplicationTitle();
     EXPECT_EQ(watcher.titles, (std::vector<std::string>{title, title}));
+    // Over the window, wherever the focus is.
+    EXPECT_EQ(watcher.owners, (std::vector<std::string>{orvant::layout::kCaption, orvant::layout::kCaption}));
     EXPECT_EQ(watcher.messages,
               (std::vector<std::string>{
                   "Cannot open file \"" + missing + "\". " + orvant::SystemErrorText(ERROR_FILE_NOT_FOUND) + ".",
@@ -846,18 +873,20 @@ Bin2dbRun RunBin2db(const std::vector<std::string>& args, const std::filesystem:
     return run;
 }
 
-// The window against bin2db.exe: the options chosen in the menu and typed
-// in the range dialog, the field typed character by character, Load, and
-// Memo1 holds exactly
-// what bin2db.exe writes for the same file and options; or, where bin2db
-// refuses them, the error box says what it says, and Memo1 is empty.
-class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
+// What choosing bin2db's options in the window met: the range dialogs
+// that opened, and the error boxes their OK showed.
+struct Chosen {
+    int rangeDialogs = 0;
+    std::vector<std::string> refused;
+    std::vector<std::string> refusalOwners;  // the window each refusal was placed over
+};
 
-TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
-    const std::vector<std::string>& args = GetParam();
-    const std::filesystem::path input = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::WindowOptionInput());
-    const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
-
+// Chooses the options of bin2db's `args` in `form` as a user does: the
+// syntax in the list, the writing options in the menu, the bytes per line
+// typed in Edit1 character by character, the label, start, length, section
+// and alignment typed in the range dialog.
+Chosen ChooseOptions(TFormMain& form, const std::vector<std::string>& args) {
+    Chosen chosen;
     const auto type = [](HWND field, const std::string& text) {
         ::SendMessageW(field, EM_SETSEL, 0, -1);
         ::SendMessageW(field, WM_CHAR, VK_BACK, 1);
@@ -870,14 +899,14 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
     // A menu item chosen, as the menu sends it.
     using orvant::menu::Command;
     const auto menu = [&](Command command) {
-        ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+        ::SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
     };
     std::vector<std::u16string> range(5);  // typed in the range dialog
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto next = [&]() -> const std::string& { return args.at(++i); };
         if (a == "--syntax") {
-            choose(form_->ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
+            choose(form.ComboBox1, orvant::FindSyntax(next()) - orvant::Syntaxes().data());
         } else if (a == "--base") {
             const std::string& base = next();
             menu(base == "hex" ? Command::BaseHex : base == "dec" ? Command::BaseDec : Command::BaseBin);
@@ -891,7 +920,7 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         } else if (a == "--offsets") {
             menu(Command::Offsets);
         } else if (a == "-n") {
-            type(form_->Edit1, next());
+            type(form.Edit1, next());
         } else if (a == "--label") {
             range[0] = orvant::ToUtf16(next());
         } else if (a == "-s") {
@@ -907,22 +936,43 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         } else if (a == "--nul") {
             menu(Command::Nul);
         } else {
-            FAIL() << "no control for " << a;
+            ADD_FAILURE() << "no control for " << a;
+            return chosen;
         }
     }
     if (range != std::vector<std::u16string>(3)) {
         ModalWatcher typist;
         typist.range = range;
         menu(Command::Range);
-        ASSERT_EQ(typist.rangeDialogs, 1);
-        // A number refused at OK is what bin2db refuses.
-        if (!typist.messages.empty()) {
-            ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
-            const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
-            EXPECT_EQ(typist.messages, std::vector<std::string>{orvant::WithClosingPeriod(message)});
-            EXPECT_NE(expected.status, 0u);
-            return;
-        }
+        chosen.rangeDialogs = typist.rangeDialogs;
+        chosen.refused = typist.messages;
+        chosen.refusalOwners = typist.owners;
+    }
+    return chosen;
+}
+
+// The window against bin2db.exe: the options chosen in the menu and typed
+// in the range dialog, the field typed character by character, Load, and
+// Memo1 holds exactly
+// what bin2db.exe writes for the same file and options; or, where bin2db
+// refuses them, the error box says what it says, and Memo1 is empty.
+class Win32AgainstBin2db : public Win32Window, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
+    const std::vector<std::string>& args = GetParam();
+    const std::filesystem::path input = orvant::test::WriteFile(dir_ / "in.bin", orvant::test::WindowOptionInput());
+    const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
+
+    const Chosen chosen = ChooseOptions(*form_, args);
+    ASSERT_EQ(chosen.rangeDialogs, 1);
+    // A number refused at OK is what bin2db refuses.
+    if (!chosen.refused.empty()) {
+        ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
+        const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
+        EXPECT_EQ(chosen.refused, std::vector<std::string>{orvant::WithClosingPeriod(message)});
+        EXPECT_EQ(chosen.refusalOwners, std::vector<std::string>{orvant::layout::kRangeCaption}) << "over the dialog";
+        EXPECT_NE(expected.status, 0u);
+        return;
     }
     ModalWatcher watcher;
     watcher.answer = orvant::ToUtf16(input.string());
@@ -1001,37 +1051,726 @@ TEST_F(Win32Window, DroppedFilesLoadEachUnderItsName) {
     EXPECT_EQ(watcher.fileDialogs, 0);
 }
 
-// A text the control cannot take is an error, never an empty area in
-// silence: the control refuses WM_SETTEXT, or takes it and reports
-// EN_ERRSPACE.
-LRESULT CALLBACK RefuseText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR how, DWORD_PTR) {
-    if (message == EM_REPLACESEL && lParam && *reinterpret_cast<const wchar_t*>(lParam)) {
-        if (how == 1)
-            return FALSE;
-        const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
-        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwnd), EN_ERRSPACE),
-                       reinterpret_cast<LPARAM>(hwnd));
-        return result;
+// A made text of `lines` lines of kWidth characters, each "; line " and its
+// number in 14 digits, then CR LF: a text of any size that costs nothing.
+class NumberedLines : public orvant::MadeText {
+public:
+    static constexpr std::uint64_t kWidth = 24;
+    explicit NumberedLines(std::uint64_t lines) : lines_(lines) {}
+
+    [[nodiscard]] static std::string Line(std::uint64_t line) {
+        // Built piece by piece: GCC 12 warns falsely about overlap in a + chain.
+        const std::string digits = std::to_string(line);
+        std::string text = "; line ";
+        text.append(14 - std::min<std::size_t>(digits.size(), 14), '0').append(digits).append("\r\n");
+        return text;
     }
-    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    [[nodiscard]] std::uint64_t Size() const override { return lines_ * kWidth; }
+    [[nodiscard]] std::uint64_t LineCount() const override { return lines_; }
+    [[nodiscard]] std::uint64_t LineStart(std::uint64_t line) const override { return line * kWidth; }
+    [[nodiscard]] std::uint64_t LineOf(std::uint64_t position) const override { return position / kWidth; }
+    void Read(std::uint64_t position, std::span<char> out) const override {
+        for (char& c : out) {
+            c = Line(position / kWidth)[static_cast<std::size_t>(position % kWidth)];
+            ++position;
+        }
+    }
+
+private:
+    std::uint64_t lines_;
+};
+
+// The text on the clipboard; empty when there is none.
+std::u16string ClipboardText(HWND owner) {
+    std::u16string text;
+    if (!::OpenClipboard(owner))
+        return text;
+    if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const char16_t*>(::GlobalLock(data));
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
 }
 
-TEST_F(Win32Window, ATextTheAreaCannotTakeIsOutOfMemory) {
-    const std::string two = orvant::test::WriteFile(dir_ / "two.bin", orvant::test::Bytes{0x4D, 0x5A}).string();
-    for (const UINT_PTR how : {1u, 2u}) {
-        ::SetWindowSubclass(form_->Memo1, RefuseText, how, 0);
-        ModalWatcher watcher;
-        watcher.answer = orvant::ToUtf16(two);
-        ClickLoad();
-        ::RemoveWindowSubclass(form_->Memo1, RefuseText, how);
-        EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."}) << how;
-        EXPECT_EQ(Text(form_->Memo1), "") << how;
-    }
-    // The area takes text again afterwards.
+// Marks the clipboard, so that a copy that does not come shows.
+void MarkClipboard(HWND owner) { orvant::win::SetClipboardText(owner, u"no copy yet"); }
+
+// A text larger than any memory is shown at once, and Ctrl+End paints its
+// last line; copying it all is out of memory, from the menu and from the
+// area itself, and the area keeps it.
+TEST_F(Win32Window, ATextOfAnySizeShowsAtOnceButCopiesOnlyWhereMemoryAllows) {
+    constexpr std::uint64_t lines = std::uint64_t{1} << 56;  // 2^61 characters and more
+    orvant::win::Win32TextArea area(form_->Memo1);
+    area.Show(std::make_shared<NumberedLines>(lines));
+    const auto* control = orvant::win::TextAreaControl::Of(form_->Memo1);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(static_cast<std::uint64_t>(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0)),
+              std::min<std::uint64_t>(lines + 1, static_cast<std::uint64_t>(std::numeric_limits<LRESULT>::max())));
+    ::SetFocus(form_->Memo1);
+    Press(form_->Handle(), "Ctrl+End");
+    const std::vector<orvant::ShownRow>& rows = control->PaintedRows();
+    ASSERT_GE(rows.size(), 2u);
+    const orvant::ShownRow& last = rows[rows.size() - 2];
+    EXPECT_EQ(last.line, lines - 1);
+    ASSERT_EQ(last.runs.size(), 1u);
+    EXPECT_EQ(orvant::ToUtf8(last.runs.front().text), NumberedLines::Line(lines - 1).substr(0, 22));
+
     ModalWatcher watcher;
-    watcher.answer = orvant::ToUtf16(two);
-    ClickLoad();
-    EXPECT_EQ(Text(form_->Memo1), "\t\tdb\t $4D, $5A\r\n");
+    MarkClipboard(form_->Handle());
+    ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(orvant::menu::Command::CopyAll), 0), 0);
+    EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."});
+    try {
+        area.CopyAll();
+        ADD_FAILURE() << "copied a text larger than memory";
+    } catch (const orvant::Exception& e) {
+        EXPECT_STREQ(e.what(), "Out of memory");
+    }
+    EXPECT_EQ(ClipboardText(form_->Handle()), u"no copy yet");
+    EXPECT_EQ(control->Buffer().Size(), lines * NumberedLines::kWidth);
+}
+
+// `count` random bytes, the same for the same seed.
+orvant::test::Bytes RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    orvant::test::Bytes bytes(count);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random() >> 24);
+    return bytes;
+}
+
+// Where line `line` of a CR LF text starts, and where its text ends.
+std::size_t LineStartOf(const std::string& text, std::size_t line) {
+    std::size_t at = 0;
+    for (; line > 0; --line)
+        at = text.find("\r\n", at) + 2;
+    return at;
+}
+std::size_t LineEndOf(const std::string& text, std::size_t line) { return text.find("\r\n", LineStartOf(text, line)); }
+
+// The text area with lines loaded in it, worked on through the program's
+// own loop step: keys, typed characters and the mouse.
+class Win32TextAreaTest : public Win32Window {
+protected:
+    // Loads `bytes` with bin2db's `args` chosen in the window; returns what
+    // bin2db.exe writes for them.
+    std::string Load(const orvant::test::Bytes& bytes, const std::vector<std::string>& args) {
+        const std::filesystem::path input = orvant::test::WriteFile(dir_ / "lines.bin", bytes);
+        const Bin2dbRun expected = RunBin2db(args, input, dir_.Path());
+        EXPECT_EQ(expected.status, 0u) << expected.err;
+        const Chosen chosen = ChooseOptions(*form_, args);
+        EXPECT_TRUE(chosen.refused.empty());
+        ModalWatcher watcher;
+        form_->OpenFile(input.string());
+        EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+        EXPECT_EQ(Text(form_->Memo1), expected.out);
+        ::SetFocus(form_->Memo1);
+        Pump(form_->Handle());
+        return expected.out;
+    }
+
+    [[nodiscard]] const orvant::win::TextAreaControl& Area() const {
+        return *orvant::win::TextAreaControl::Of(form_->Memo1);
+    }
+
+    // The first row painted of line `line`, or null.
+    [[nodiscard]] const orvant::ShownRow* PaintedRowOf(std::uint64_t line) const {
+        for (const orvant::ShownRow& row : Area().PaintedRows())
+            if (row.line == line)
+                return &row;
+        return nullptr;
+    }
+
+    // A mouse message to Memo1 through the loop step, at `x` in the row of
+    // `y`.
+    void Mouse(UINT message, WPARAM keys, int x, int y) {
+        MSG msg{form_->Memo1, message, keys, MAKELPARAM(x, y), 0, {}};
+        Process(form_->Handle(), msg);
+        Pump(form_->Handle());
+    }
+
+    // One step: "type:TEXT" types TEXT as WM_CHAR messages, a CR as the
+    // Enter key; "press:LINE" presses the left button 10 pixels into the
+    // first painted row of LINE; "dragdown:N" moves the held mouse below
+    // the area N times, "release" lets go; "sel:L.C-L.C" selects from line
+    // L's column C to another with EM_SETSEL; anything else is a key Press
+    // takes.
+    void Step(std::string_view step) {
+        const HWND form = form_->Handle();
+        const auto number = [](std::string_view text) { return static_cast<std::size_t>(std::stoul(std::string(text))); };
+        if (step.starts_with("type:")) {
+            for (const char c : step.substr(5)) {
+                if (c == '\r') {
+                    Press(form, "Enter");
+                    continue;
+                }
+                MSG msg{::GetFocus(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1, 0, {}};
+                Process(form, msg);
+                Pump(form);
+            }
+        } else if (step.starts_with("press:")) {
+            const orvant::ShownRow* row = PaintedRowOf(number(step.substr(6)));
+            ASSERT_NE(row, nullptr) << step;
+            Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 10, row->y + 2);
+        } else if (step.starts_with("dragdown:")) {
+            RECT client{};
+            ::GetClientRect(form_->Memo1, &client);
+            for (std::size_t n = number(step.substr(9)); n > 0; --n)
+                Mouse(WM_MOUSEMOVE, MK_LBUTTON, 40, client.bottom + 10);
+        } else if (step == "release") {
+            Mouse(WM_LBUTTONUP, 0, 40, 10);
+        } else if (step.starts_with("sel:")) {
+            const auto at = [&](std::string_view place) {
+                const std::size_t dot = place.find('.');
+                const auto start = ::SendMessageW(form_->Memo1, EM_LINEINDEX, number(place.substr(0, dot)), 0);
+                return static_cast<WPARAM>(start) + number(place.substr(dot + 1));
+            };
+            const std::size_t dash = step.find('-');
+            ::SendMessageW(form_->Memo1, EM_SETSEL, at(step.substr(4, dash - 4)),
+                           static_cast<LPARAM>(at(step.substr(dash + 1))));
+            Pump(form);
+        } else {
+            Press(form, step);
+        }
+    }
+
+    // The selection, as EM_GETSEL gives it.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> Selection() const {
+        DWORD start = 0, end = 0;
+        ::SendMessageW(form_->Memo1, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+};
+
+// Ctrl+End through the loop shows the text's end: its last row painted is
+// bin2db's last line; the whole text then copies as bin2db writes it, for
+// lines of one length and of several (decimal values, a label and its
+// size, offsets, a short last line).
+struct EndCase {
+    const char* name;
+    std::size_t bytes;
+    std::vector<std::string> args;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+const EndCase kEndCases[] = {
+    {"SixteenBytesALine", 4096, {"-n", "16"}},
+    {"ShortLastLine", 1001, {"-n", "16"}},
+    {"DecimalLabelOffsetsAndAShortLastLine", 2003, {"--base", "dec", "--offsets", "--label", "data", "-n", "7"}},
+    {"BinaryThreeALine", 700, {"--base", "bin", "-n", "3"}},
+    {"GasWordsFiveALine", 1502, {"--syntax", "gas", "-w", "2", "-n", "5", "--label", "words"}},
+    {"OneLine", 5, {"-n", "16"}},
+};
+
+class Win32TextEnd : public Win32TextAreaTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(Win32TextEnd, CtrlEndPaintsTheLastLineAndTheWholeTextCopies) {
+    const EndCase& c = GetParam();
+    const std::string text = Load(RandomBytes(c.bytes, 11), c.args);
+    const HWND form = form_->Handle();
+    ASSERT_GE(text.size(), 4u);
+    const std::size_t lastStart = text.rfind("\r\n", text.size() - 3) == std::string::npos
+                                      ? 0
+                                      : text.rfind("\r\n", text.size() - 3) + 2;
+    const std::string lastLine = text.substr(lastStart, text.size() - 2 - lastStart);
+    const std::uint64_t paints = Area().Paints();
+    Press(form, "Ctrl+End");
+    EXPECT_GT(Area().Paints(), paints);
+    EXPECT_EQ(Selection(), std::pair(text.size(), text.size()));
+    // The last row is the empty line after the last CR LF; the one above it
+    // is the last line, whose runs are its text between its tabs.
+    const std::vector<orvant::ShownRow>& rows = Area().PaintedRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.back().start, text.size());
+    const orvant::ShownRow& last = rows[rows.size() - 2];
+    EXPECT_EQ(last.start, lastStart);
+    EXPECT_EQ(last.end, lastStart + lastLine.size());
+    std::string shown;
+    for (const orvant::ShownRun& run : last.runs)
+        shown += orvant::ToUtf8(run.text);
+    std::string untabbed = lastLine;
+    std::erase(untabbed, '\t');
+    EXPECT_EQ(shown, untabbed);
+    EXPECT_EQ(orvant::ToUtf8(Area().Buffer().Read(last.start, last.end - last.start)), lastLine);
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lines > rows.size()) {
+        EXPECT_GT(::SendMessageW(form_->Memo1, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    }
+
+    MarkClipboard(form);
+    Press(form, "Ctrl+Shift+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextEnd, testing::ValuesIn(kEndCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A selection made from painted rows past the last one painted, with the
+// keys, the mouse or EM_SETSEL, copies (Ctrl+C, Ctrl+Insert) as the same
+// slice of bin2db's text.
+struct SelectionCase {
+    const char* name;
+    std::vector<std::string_view> steps;
+    std::size_t startLine;  // where the selection starts
+    std::optional<std::size_t> startColumn;  // none: anywhere on that line
+    std::string_view copy;  // the key that copies
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+const SelectionCase kSelectionCases[] = {
+    {"ShiftPageDown", {"Ctrl+Home", "Down", "Down", "Right", "Right", "Right", "Shift+PageDown", "Shift+PageDown",
+                       "Shift+Down", "Shift+End"}, 2, 3, "Ctrl+C"},
+    {"ShiftCtrlEnd", {"Ctrl+Home", "Down", "Right", "Ctrl+Shift+End"}, 1, 1, "Ctrl+Insert"},
+    {"MouseDraggedBelowTheArea", {"press:3", "dragdown:30", "release"}, 3, std::nullopt, "Ctrl+C"},
+    {"EmSetSel", {"sel:1.5-200.7"}, 1, 5, "Ctrl+C"},
+    {"EmSetSelBackwards", {"sel:150.2-4.9"}, 4, 9, "Ctrl+Insert"},
+};
+
+class Win32TextSelection : public Win32TextAreaTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(Win32TextSelection, CopiesTheSameSliceOfBin2dbsText) {
+    const SelectionCase& c = GetParam();
+    const std::string text = Load(RandomBytes(256 * 16 + 5, 3), {"-n", "16"});
+    const HWND form = form_->Handle();
+    ASSERT_FALSE(Area().PaintedRows().empty());
+    const std::uint64_t paintedEnd = Area().PaintedRows().back().end;
+    for (const std::string_view step : c.steps)
+        Step(step);
+    const auto [start, end] = Selection();
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_LINEFROMCHAR, start, 0), static_cast<LRESULT>(c.startLine));
+    if (c.startColumn) {
+        EXPECT_EQ(start, LineStartOf(text, c.startLine) + *c.startColumn);
+    }
+    EXPECT_GT(end, paintedEnd) << "the selection ends past what was painted";
+    EXPECT_LT(start, paintedEnd);
+    MarkClipboard(form);
+    Press(form, c.copy);
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text.substr(start, end - start));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextSelection, testing::ValuesIn(kSelectionCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Edits typed through the loop at the text's start, in its middle and at
+// its end, saved (Ctrl+S): the file holds bin2db's text with the same
+// edits, written out here.
+struct EditCase {
+    const char* name;
+    std::vector<std::string_view> steps;
+    std::string (*edited)(std::string lines);
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+const EditCase kEditCases[] = {
+    {"TypedAtTheStart", {"Ctrl+Home", "type:start:\r"}, [](std::string t) { return t.insert(0, "start:\r\n"); }},
+    {"TypedInTheMiddle", {"Ctrl+Home", "Down", "Down", "Down", "Down", "Down", "End", "Back", "Back", "Back", "type:$00"},
+     [](std::string t) { return t.replace(LineEndOf(t, 5) - 3, 3, "$00"); }},
+    {"TypedAtTheEnd", {"Ctrl+End", "type:end:\r"}, [](std::string t) { return t + "end:\r\n"; }},
+    {"BackspaceOverTheLastLineEnd", {"Ctrl+End", "Back", "Back"}, [](std::string t) { return t.substr(0, t.size() - 3); }},
+    {"DeleteAtTheStartOfALine", {"Ctrl+Home", "Down", "Down", "Delete", "Delete", "type:x"},
+     [](std::string t) {
+         const std::size_t at = LineStartOf(t, 2);
+         t.erase(at, 2);
+         return t.insert(at, 1, 'x');
+     }},
+    // Written from the text's end back, so that each place is the
+    // original's.
+    {"EverywhereWithALineSplitInTheMiddle",
+     {"Ctrl+End", "type:; end", "Ctrl+Home", "type:; start\r", "Down", "Down", "Right", "Right", "type:\r", "Down",
+      "Down", "Down", "End", "type:, $FF"},
+     [](std::string t) {
+         t += "; end";
+         t.insert(LineEndOf(t, 5), ", $FF");
+         t.insert(LineStartOf(t, 2) + 2, "\r\n");
+         return t.insert(0, "; start\r\n");
+     }},
+    {"TypedAndUndone", {"Ctrl+Home", "Down", "type:abc", "Ctrl+Z"}, [](std::string t) { return t; }},
+    {"UndoneAndRedone", {"Ctrl+End", "type:xyz", "Ctrl+Z", "Ctrl+Y"}, [](std::string t) { return t + "xyz"; }},
+};
+
+class Win32TextEdits : public Win32TextAreaTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(Win32TextEdits, SaveWritesBin2dbsTextWithTheEdits) {
+    const EditCase& c = GetParam();
+    const std::string text = Load(RandomBytes(60 * 16 + 9, 5), {"-n", "16"});
+    for (const std::string_view step : c.steps)
+        Step(step);
+    const std::string expected = c.edited(text);
+    EXPECT_EQ(Text(form_->Memo1), expected);
+    ModalWatcher watcher;
+    const std::filesystem::path saved = dir_ / "edited.asm";
+    watcher.answer = orvant::ToUtf16(saved.string());
+    Press(form_->Handle(), "Ctrl+S");
+    EXPECT_EQ(watcher.fileDialogs, 1);
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(ReadWhole(saved), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextEdits, testing::ValuesIn(kEditCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A line wider than the area wraps into several rows on screen, none wider
+// than the area, yet it is one line: selected by its index and length it
+// copies whole, and all of the text copies as bin2db writes it.
+TEST_F(Win32TextAreaTest, ALineWiderThanTheAreaWrapsYetCopiesAsOneLine) {
+    const std::string text = Load(RandomBytes(64 * 5, 9), {"-n", "64"});
+    const HWND form = form_->Handle();
+    const std::vector<orvant::ShownRow>& rows = Area().PaintedRows();
+    ASSERT_FALSE(rows.empty());
+    std::size_t ofFirst = 0;
+    for (const orvant::ShownRow& row : rows)
+        ofFirst += row.line == 0 ? 1 : 0;
+    EXPECT_GE(ofFirst, 2u) << "the first line shows on more than one row";
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0), 6);
+    const LRESULT length = ::SendMessageW(form_->Memo1, EM_LINELENGTH, 0, 0);
+    EXPECT_EQ(static_cast<std::size_t>(length), LineEndOf(text, 0));
+    const LRESULT second = ::SendMessageW(form_->Memo1, EM_LINEINDEX, 1, 0);
+    EXPECT_EQ(static_cast<std::size_t>(second), LineStartOf(text, 1));
+    ::SendMessageW(form_->Memo1, EM_SETSEL, static_cast<WPARAM>(second),
+                   second + ::SendMessageW(form_->Memo1, EM_LINELENGTH, static_cast<WPARAM>(second), 0));
+    MarkClipboard(form);
+    Press(form, "Ctrl+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text.substr(LineStartOf(text, 1), LineEndOf(text, 1) - LineStartOf(text, 1)));
+    // EM_GETLINE gives the same line.
+    std::u16string line(1024, u'\0');
+    line[0] = static_cast<char16_t>(line.size());
+    line.resize(static_cast<std::size_t>(::SendMessageW(form_->Memo1, EM_GETLINE, 1, reinterpret_cast<LPARAM>(line.data()))));
+    EXPECT_EQ(orvant::ToUtf8(line), text.substr(LineStartOf(text, 1), LineEndOf(text, 1) - LineStartOf(text, 1)));
+    MarkClipboard(form);
+    Press(form, "Ctrl+Shift+C");
+    EXPECT_EQ(orvant::ToUtf8(ClipboardText(form)), text);
+}
+
+// The wheel scrolls by the system's lines a notch, gathering part turns;
+// the scroll bar's arrows and page areas scroll a row and a page less one;
+// a double click selects the word under it.
+TEST_F(Win32TextAreaTest, TheWheelAndTheBarScrollAndADoubleClickSelectsAWord) {
+    const std::string text = Load(RandomBytes(256 * 16, 13), {"-n", "16"});
+    const HWND memo = form_->Memo1, form = form_->Handle();
+    const auto top = [&] { return ::SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    UINT notch = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &notch, 0);
+    RECT box{};
+    ::GetWindowRect(memo, &box);
+    const auto wheel = [&](int delta) {
+        MSG msg{memo, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                MAKELPARAM(box.left + 20, box.top + 20), 0, {}};
+        Process(form, msg);
+        Pump(form);
+    };
+    wheel(-WHEEL_DELTA);
+    EXPECT_EQ(top(), static_cast<LRESULT>(notch));
+    wheel(-WHEEL_DELTA / 2);
+    EXPECT_EQ(top(), static_cast<LRESULT>(notch)) << "half a notch waits for its other half";
+    wheel(-WHEEL_DELTA / 2);
+    EXPECT_EQ(top(), static_cast<LRESULT>(2 * notch));
+    wheel(2 * WHEEL_DELTA);
+    EXPECT_EQ(top(), 0);
+    ::SendMessageW(memo, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(top(), 1);
+    const int page = static_cast<int>(Area().PaintedRows().size());
+    ::SendMessageW(memo, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_GE(top(), 1 + page - 3);
+    EXPECT_LE(top(), 1 + page - 1);
+    ::SendMessageW(memo, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(top(), 0);
+    Pump(form);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(memo, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 256) << "a line for each of the text's, the empty last one too, from 0";
+    EXPECT_EQ(info.nPos, 0);
+
+    // "db" on line 2, from its 'd'.
+    const std::size_t d = LineStartOf(text, 2) + 2;
+    const LRESULT point = ::SendMessageW(memo, EM_POSFROMCHAR, d, 0);
+    ASSERT_NE(point, -1);
+    const int x = static_cast<short>(LOWORD(point)) + 1, y = static_cast<short>(HIWORD(point)) + 1;
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+    Mouse(WM_LBUTTONDBLCLK, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+    EXPECT_EQ(Selection(), std::pair(d, d + 2));
+    EXPECT_EQ(text.substr(d, 2), "db");
+}
+
+// What Memo1 tells its parent, by notification code.
+class Notifications {
+public:
+    explicit Notifications(HWND form, HWND memo) : form_(form), memo_(memo) {
+        ::SetWindowSubclass(form_, Count, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~Notifications() { ::RemoveWindowSubclass(form_, Count, 0); }
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+
+    [[nodiscard]] int Of(WORD code) const { return static_cast<int>(std::count(codes_.begin(), codes_.end(), code)); }
+    void Clear() { codes_.clear(); }
+
+private:
+    static LRESULT CALLBACK Count(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+        auto* const me = reinterpret_cast<Notifications*>(self);
+        if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == me->memo_ &&
+            LOWORD(wParam) == static_cast<WORD>(::GetDlgCtrlID(me->memo_)))
+            me->codes_.push_back(HIWORD(wParam));
+        return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+
+    HWND form_, memo_;
+    std::vector<WORD> codes_;
+};
+
+// The edit control's messages, the clipboard's, the context menu's
+// commands and typed characters, on a short text: the text, the selection,
+// what can be undone, the modified flag and the EN_CHANGE sent.
+struct MessageCase {
+    const char* name;
+    const char* start;  // Memo1's text first, with the caret at its end
+    std::vector<std::string_view> steps;
+    const char* text;   // UTF-8
+    std::pair<DWORD, DWORD> selection;
+    int changes;
+    bool canUndo;
+    bool modified;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+const MessageCase kMessageCases[] = {
+    {"ReplaceSelReplacesTheSelection", "abcdef", {"sel:1,3", "replace:XY"}, "aXYdef", {3, 3}, 1, true, true},
+    {"ReplaceSelThatCannotBeUndone", "abcdef", {"sel:0,0", "replace0:Q\n"}, "Q\r\nabcdef", {3, 3}, 1, false, true},
+    {"SetSelToMinusOneSelectsToTheEnd", "abcdef", {"sel:2,-1"}, "abcdef", {2, 6}, 0, false, false},
+    {"SetSelFromMinusOneDropsTheSelection", "abcdef", {"sel:1,4", "sel:-1,0"}, "abcdef", {4, 4}, 0, false, false},
+    {"SetSelBackwardsAndPastTheEnd", "abcdef", {"sel:9,2"}, "abcdef", {2, 6}, 0, false, false},
+    {"SetSelInsideALineEndSnapsBeforeIt", "ab\r\ncd", {"sel:3,3"}, "ab\r\ncd", {2, 2}, 0, false, false},
+    {"CutThenPaste", "abcdef", {"sel:0,2", "cut", "sel:4,4", "paste"}, "cdefab", {6, 6}, 2, true, true},
+    {"CopyThenPasteOverASelection", "abcdef", {"sel:0,3", "copy", "sel:3,6", "paste"}, "abcabc", {6, 6}, 1, true, true},
+    {"ClearThenUndo", "abcdef", {"sel:1,5", "clear", "undo"}, "abcdef", {1, 5}, 2, false, true},
+    {"UndoMessagesAlike", "abcdef", {"char:xy", "emundo"}, "abcdef", {6, 6}, 3, false, true},
+    {"TypedSurrogatePair", "ab", {"char:\xF0\x9F\x98\x80"}, "ab\xF0\x9F\x98\x80", {4, 4}, 1, true, true},
+    {"BackspaceTakesAPairWhole", "ab", {"char:\xF0\x9F\x98\x80", "key:Back"}, "ab", {2, 2}, 2, true, true},
+    {"EnterTypesALineEnd", "ab", {"key:Enter", "char:x"}, "ab\r\nx", {5, 5}, 2, true, true},
+    {"BackspaceTakesALineEndWhole", "ab\r\n", {"key:Back"}, "ab", {2, 2}, 1, true, true},
+    {"CtrlBackspaceTakesAWord", "ab cd", {"key:Ctrl+Back"}, "ab ", {3, 3}, 1, true, true},
+    {"CtrlKeysCopyCutPasteUndo", "abcdef", {"sel:0,2", "key:Ctrl+X", "key:Ctrl+End", "key:Ctrl+V", "key:Ctrl+Z"},
+     "cdef", {4, 4}, 3, true, true},
+    {"ShiftDeleteCutsShiftInsertPastes", "abcdef", {"sel:0,1", "key:Shift+Delete", "key:End", "key:Shift+Insert"},
+     "bcdefa", {6, 6}, 2, true, true},
+    {"ContextMenuItems", "abcdef", {"sel:0,2", "menu:Cut", "menu:Paste", "menu:SelectAll", "menu:Delete"}, "", {0, 0}, 3,
+     true, true},
+    {"SetTextIsNoEdit", "abcdef", {"char:x", "settext:xyz"}, "xyz", {0, 0}, 1, false, false},
+    {"SetModify", "abcdef", {"modify"}, "abcdef", {6, 6}, 0, false, true},
+    {"LimitTextKeepsWhatIsTyped", "abcdef", {"limit:8", "char:12345"}, "abcdef12", {8, 8}, 2, true, true},
+    {"ReadOnlyTakesNoEdit", "abcdef", {"readonly", "char:z", "key:Back", "sel:0,2", "cut", "paste"}, "abcdef", {0, 2},
+     0, false, false},
+};
+
+class Win32TextMessages : public Win32Window, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(Win32TextMessages, ActAsAnEditControlsDo) {
+    const MessageCase& c = GetParam();
+    const HWND memo = form_->Memo1, form = form_->Handle();
+    ::SetWindowTextW(memo, orvant::Wide(orvant::ToUtf16(c.start)));
+    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(memo));
+    ::SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+    ::SetFocus(memo);
+    MarkClipboard(form);
+    Notifications notified(form, memo);
+    for (const std::string_view step : c.steps) {
+        const std::string_view arg = step.substr(std::min(step.find(':') + 1, step.size()));
+        if (step.starts_with("sel:")) {
+            const std::size_t comma = arg.find(',');
+            ::SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(std::stoi(std::string(arg.substr(0, comma)))),
+                           std::stoi(std::string(arg.substr(comma + 1))));
+        } else if (step.starts_with("replace")) {
+            ::SendMessageW(memo, EM_REPLACESEL, step.starts_with("replace0") ? FALSE : TRUE,
+                           reinterpret_cast<LPARAM>(orvant::Wide(orvant::ToUtf16(arg))));
+        } else if (step.starts_with("settext:")) {
+            ::SetWindowTextW(memo, orvant::Wide(orvant::ToUtf16(arg)));
+        } else if (step.starts_with("char:")) {
+            for (const char16_t unit : orvant::ToUtf16(arg)) {
+                MSG msg{memo, WM_CHAR, unit, 1, 0, {}};
+                Process(form, msg);
+            }
+            Pump(form);
+        } else if (step.starts_with("key:")) {
+            Press(form, arg);
+        } else if (step.starts_with("menu:")) {
+            using orvant::textmenu::Command;
+            const Command command = arg == "Cut"        ? Command::Cut
+                                    : arg == "Paste"    ? Command::Paste
+                                    : arg == "Delete"   ? Command::Delete
+                                    : arg == "SelectAll" ? Command::SelectAll
+                                                         : Command::None;
+            ASSERT_NE(command, Command::None) << step;
+            ::SendMessageW(memo, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        } else if (step.starts_with("limit:")) {
+            ::SendMessageW(memo, EM_SETLIMITTEXT, static_cast<WPARAM>(std::stoi(std::string(arg))), 0);
+        } else if (step == "cut" || step == "copy" || step == "paste" || step == "clear" || step == "undo") {
+            ::SendMessageW(memo, step == "cut" ? WM_CUT : step == "copy" ? WM_COPY : step == "paste" ? WM_PASTE
+                                 : step == "clear" ? WM_CLEAR : WM_UNDO, 0, 0);
+        } else if (step == "emundo") {
+            EXPECT_EQ(::SendMessageW(memo, EM_UNDO, 0, 0), TRUE);
+        } else if (step == "modify") {
+            ::SendMessageW(memo, EM_SETMODIFY, TRUE, 0);
+        } else if (step == "readonly") {
+            ::SendMessageW(memo, EM_SETREADONLY, TRUE, 0);
+        } else {
+            FAIL() << "unknown step " << step;
+        }
+    }
+    EXPECT_EQ(Text(memo), c.text);
+    DWORD start = 0, stop = 0;
+    const LRESULT both = ::SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&stop));
+    EXPECT_EQ(std::pair(start, stop), c.selection);
+    EXPECT_EQ(both, MAKELRESULT(start, stop));
+    EXPECT_EQ(notified.Of(EN_CHANGE), c.changes);
+    EXPECT_EQ(::SendMessageW(memo, EM_CANUNDO, 0, 0) != 0, c.canUndo);
+    EXPECT_EQ(::SendMessageW(memo, EM_GETMODIFY, 0, 0) != 0, c.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32TextMessages, testing::ValuesIn(kMessageCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The line messages count the text's lines, ended by CR LF.
+struct LineMessageCase {
+    UINT message;
+    WPARAM wParam;
+    LRESULT result;
+};
+
+TEST_F(Win32Window, TheLineMessagesCountTheTextsLines) {
+    const HWND memo = form_->Memo1;
+    ::SetWindowTextW(memo, L"ab\r\ncde\r\n\r\nf");
+    ::SendMessageW(memo, EM_SETSEL, 5, 6);  // in "cde"
+    const auto minus = static_cast<WPARAM>(-1);
+    const LineMessageCase cases[] = {
+        {EM_GETLINECOUNT, 0, 4},   {EM_LINEINDEX, 0, 0},     {EM_LINEINDEX, 1, 4},     {EM_LINEINDEX, 3, 11},
+        {EM_LINEINDEX, 4, -1},     {EM_LINEINDEX, minus, 4}, {EM_LINELENGTH, 0, 2},    {EM_LINELENGTH, 5, 3},
+        {EM_LINELENGTH, 9, 0},     {EM_LINELENGTH, 12, 1},   {EM_LINELENGTH, 13, 0},   {EM_LINELENGTH, minus, 2},
+        {EM_LINEFROMCHAR, 0, 0},   {EM_LINEFROMCHAR, 2, 0},  {EM_LINEFROMCHAR, 4, 1},  {EM_LINEFROMCHAR, 11, 3},
+        {EM_LINEFROMCHAR, 99, 3},  {EM_LINEFROMCHAR, minus, 1}, {EM_GETFIRSTVISIBLELINE, 0, 0},
+        {WM_GETTEXTLENGTH, 0, 12},
+    };
+    for (const LineMessageCase& c : cases)
+        EXPECT_EQ(::SendMessageW(memo, c.message, c.wParam, 0), c.result) << std::hex << c.message << " " << c.wParam;
+    // EM_GETLINE: the first WORD says the room; no NUL is written.
+    std::array<char16_t, 8> line{};
+    line.fill(u'#');
+    line[0] = 2;
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 1, reinterpret_cast<LPARAM>(line.data())), 2);
+    EXPECT_EQ(std::u16string(line.data(), 3), u"cd#");
+    line[0] = 8;
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 2, reinterpret_cast<LPARAM>(line.data())), 0);
+    EXPECT_EQ(::SendMessageW(memo, EM_GETLINE, 7, reinterpret_cast<LPARAM>(line.data())), 0);
+    // EM_POSFROMCHAR: where a character is drawn, a line's start below
+    // the one above it.
+    const auto at = [&](WPARAM index) {
+        const LRESULT point = ::SendMessageW(memo, EM_POSFROMCHAR, index, 0);
+        return std::pair(static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point)));
+    };
+    EXPECT_EQ(at(4).first, at(0).first);
+    EXPECT_GT(at(4).second, at(0).second);
+    EXPECT_GT(at(1).first, at(0).first);
+    EXPECT_EQ(at(1).second, at(0).second);
+    // WM_GETTEXT cuts at its room, NUL included.
+    std::array<wchar_t, 4> some{};
+    EXPECT_EQ(::SendMessageW(memo, WM_GETTEXT, some.size(), reinterpret_cast<LPARAM>(some.data())), 3);
+    EXPECT_EQ(std::wstring(some.data()), L"ab\r");
+}
+
+// The area tells its parent of the focus, as an edit control does, and
+// shows its context menu's items enabled where they can act.
+TEST_F(Win32Window, TheAreaTellsOfTheFocusAndItsMenuShowsWhatCanAct) {
+    const HWND memo = form_->Memo1;
+    Notifications notified(form_->Handle(), memo);
+    ::SetFocus(memo);
+    EXPECT_EQ(notified.Of(EN_SETFOCUS), 1);
+    ::SetFocus(form_->Edit1);
+    EXPECT_EQ(notified.Of(EN_KILLFOCUS), 1);
+
+    using orvant::textmenu::Command;
+    const auto* area = orvant::win::TextAreaControl::Of(memo);
+    ASSERT_NE(area, nullptr);
+    const auto enabled = [&](Command command) {
+        const HMENU menu = area->MakeContextMenu();
+        const UINT state = ::GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND);
+        ::DestroyMenu(menu);
+        return !(state & (MF_GRAYED | MF_DISABLED));
+    };
+    ::SetWindowTextW(memo, L"abc");
+    ::SendMessageW(memo, EM_SETSEL, 1, 1);
+    ::OpenClipboard(form_->Handle());
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(enabled(Command::Undo));
+    EXPECT_FALSE(enabled(Command::Cut));
+    EXPECT_FALSE(enabled(Command::Copy));
+    EXPECT_FALSE(enabled(Command::Paste));
+    EXPECT_FALSE(enabled(Command::Delete));
+    EXPECT_TRUE(enabled(Command::SelectAll));
+    ::SendMessageW(memo, EM_SETSEL, 0, 2);
+    ::SendMessageW(memo, WM_CUT, 0, 0);
+    EXPECT_TRUE(enabled(Command::Undo));
+    EXPECT_FALSE(enabled(Command::Redo));
+    EXPECT_TRUE(enabled(Command::Paste));
+    ::SendMessageW(memo, EM_SETSEL, 0, -1);
+    EXPECT_TRUE(enabled(Command::Cut));
+    EXPECT_TRUE(enabled(Command::Copy));
+    EXPECT_TRUE(enabled(Command::Delete));
+    EXPECT_FALSE(enabled(Command::SelectAll)) << "all is selected";
+    ::SendMessageW(memo, WM_UNDO, 0, 0);
+    EXPECT_TRUE(enabled(Command::Redo));
+    // Its items are the rows', each with its shortcut after a tab.
+    const HMENU menu = area->MakeContextMenu();
+    ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(orvant::textmenu::kRows.size()));
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        const orvant::textmenu::Row& row = orvant::textmenu::kRows[static_cast<std::size_t>(i)];
+        wchar_t caption[128] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+        std::string expected = row.caption;
+        if (row.shortcut)
+            expected.append("\t").append(row.shortcut);
+        EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(caption)), expected);
+        EXPECT_EQ(::GetMenuItemID(menu, i), row.command == Command::None ? 0u : static_cast<UINT>(row.command));
+    }
+    ::DestroyMenu(menu);
+}
+
+// Screen readers see an edit control: its role, and its text as its value.
+TEST_F(Win32Window, ScreenReadersSeeAnEditControl) {
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+        // Asked all the same, the area answers as any window does.
+        EXPECT_EQ(::SendMessageW(form_->Memo1, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
+        GTEST_SKIP() << "Wine's oleacc makes no standard proxies";
+    }
+    ::SetWindowTextW(form_->Memo1, L"ab\r\ncd");
+    ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(form_->Memo1, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                           reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    ASSERT_NE(accessible, nullptr);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+    BSTR value = nullptr;
+    if (accessible->get_accValue(self, &value) == S_OK && value) {
+        EXPECT_EQ(std::wstring(value), L"ab\r\ncd");
+        ::SysFreeString(value);
+    } else {
+        ADD_FAILURE() << "no value";
+    }
+    accessible->Release();
+    ::CoUninitialize();
 }
 
 // The progress dialog as it shows: each one's label noted, and Cancel
@@ -1107,26 +1846,40 @@ TEST_F(Win32Window, ALongLoadShowsItsProgressAndCancelEmptiesTheArea) {
 }
 
 // In a 32-bit process the address space runs out long before memory does:
-// the guard refuses the file before the control is asked to take its text.
+// the guard refuses a file whose bytes it cannot hold before reading it.
+// One it can hold shows whole, though its text is larger than the address
+// space: the area holds none of it.
 TEST_F(Win32Window, AFileTooLargeForA32BitAddressSpaceIsOutOfMemory) {
     if (sizeof(void*) > 4)
         GTEST_SKIP() << "a 64-bit process has the address space for it";
-    // 256 MiB, sparse: 1.4 G characters of lines, several GiB in the control.
-    const std::u16string path = orvant::ToUtf16((dir_ / "large.bin").string());
-    const HANDLE file =
-        ::CreateFileW(orvant::Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size{};
-    size.QuadPart = 256LL << 20;
-    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
-    ASSERT_TRUE(::SetEndOfFile(file));
-    ::CloseHandle(file);
-
+    const auto sparse = [&](long long bytes) {
+        const std::u16string path = orvant::ToUtf16((dir_ / "large.bin").string());
+        const HANDLE file =
+            ::CreateFileW(orvant::Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER size{};
+        size.QuadPart = bytes;
+        EXPECT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+        EXPECT_TRUE(::SetEndOfFile(file));
+        ::CloseHandle(file);
+        return path;
+    };
+    // 2000 MiB, sparse: more than a 32-bit process has room for, though no
+    // more than the in-memory copy takes.
     ModalWatcher watcher;
-    watcher.answer = path;
+    watcher.answer = sparse(2000LL << 20);
     ClickLoad();
     EXPECT_EQ(watcher.messages, std::vector<std::string>{"Out of memory."});
     EXPECT_EQ(Text(form_->Memo1), "");
+
+    // 256 MiB: 1.4 G characters of lines.
+    watcher.messages.clear();
+    watcher.answer = sparse(256LL << 20);
+    ClickLoad();
+    EXPECT_TRUE(watcher.messages.empty()) << watcher.messages.front();
+    EXPECT_EQ(::SendMessageW(form_->Memo1, EM_GETLINECOUNT, 0, 0), (256 << 20) / 16 + 1);
+    EXPECT_EQ(static_cast<std::uint64_t>(::SendMessageW(form_->Memo1, WM_GETTEXTLENGTH, 0, 0)),
+              std::uint64_t{256 << 20} / 16 * 86);
 }
 
 // The program file's manifest and version record, read as Windows reads them.

@@ -89,7 +89,7 @@ for _ in $(seq 3000); do
   fi
   sleep 0.1
 done
-printf 'no copy yet' | xclip -i -selection clipboard
+printf 'no copy yet' | xclip -i -selection clipboard > /dev/null 2>&1
 xdotool key --delay 80 ctrl+shift+c
 for _ in $(seq 3000); do
   lines=$(xclip -o -selection clipboard 2> /dev/null || true)

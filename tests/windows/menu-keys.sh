@@ -34,7 +34,7 @@ wait_for() {  # the window appears, and has the keyboard (no window manager here
 key() { xdotool key --delay 80 "$@"; }
 clipboard_after() {  # clipboard_after KEYS...: the clipboard once the keys have copied
   local text
-  printf 'no copy yet' | xclip -i -selection clipboard
+  printf 'no copy yet' | xclip -i -selection clipboard > /dev/null 2>&1
   key "$@"
   for _ in $(seq $patience); do
     text=$(xclip -o -selection clipboard 2> /dev/null || true)

@@ -49,7 +49,10 @@ key() { xdotool key --delay 80 "$@"; }
 memo_text() {  # everything in the text area, through the clipboard
   local text
   # A mark in the clipboard first: the copy has come when it is gone.
-  printf 'no copy yet' | xclip -i -selection clipboard
+  # xclip stays to serve the mark until another program takes the
+  # clipboard, so it must not hold this substitution's output open: a copy
+  # that never comes would wait for it for ever instead of failing.
+  printf 'no copy yet' | xclip -i -selection clipboard > /dev/null 2>&1
   key ctrl+Home shift+ctrl+End ctrl+c
   for _ in $(seq $patience); do
     text=$(xclip -o -selection clipboard 2> /dev/null || true)
@@ -91,6 +94,15 @@ key Escape
 [ "$(memo_text)" = "$expected" ] || fail "Esc in Memo1 changed the lines, or closed the window"
 kill -0 "$pid" 2> /dev/null && [ -n "$(window "Orvant konverter")" ] || fail "Esc in Memo1 closed the window"
 echo "ok: Esc in Memo1 closes nothing"
+
+# Ctrl+End goes to the text's end, after its last line end: what is typed
+# there is a line of its own, and Ctrl+Z takes it back.
+key ctrl+End
+xdotool type --delay 30 x
+[ "$(memo_text)" = "$expected"$'\n'x ] || fail "Ctrl+End did not reach the end of the text"
+key ctrl+z
+[ "$(memo_text)" = "$expected" ] || fail "Ctrl+Z did not take back what was typed"
+echo "ok: Ctrl+End reaches the text's end; Ctrl+Z takes back what was typed there"
 
 # Tab leaves Memo1 for Edit1, typing no tab; Enter there opens nothing.
 # A dialog opened by Enter would take the keys that follow, and the copy
@@ -135,7 +147,7 @@ echo "ok: options chosen in the menu and typed in its dialog shape the lines; Ct
 # Alt alone selects the menu bar, Right moves to the edit menu, Down opens
 # it at its first item, copy all, and Enter runs it: the whole text
 # reaches the clipboard without a selection.
-printf 'no copy yet' | xclip -i -selection clipboard
+printf 'no copy yet' | xclip -i -selection clipboard > /dev/null 2>&1
 key alt Right Down Return
 for _ in $(seq $patience); do
   [ "$(xclip -o -selection clipboard 2> /dev/null || true)" != "no copy yet" ] && break
