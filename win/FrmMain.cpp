@@ -14,7 +14,9 @@
 #include "form/FormRules.h"
 #include "form/FormViews.h"
 #include "form/Layout.h"
+#include "form/Texts.h"
 #include "text/Utf16.h"
+#include "win/TextAreaControl.h"
 
 namespace orvant::win {
 
@@ -115,8 +117,9 @@ TFormMain::TFormMain(ChoiceStore* choices) {
         ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
     }, choices, Progress1.get());
     parts.copyText = [this](const std::u16string& text) { SetClipboardText(hwnd_, text); };
+    parts.showLanguage = [this](Language language) { ShowLanguage(language); };
     logic_ = std::make_unique<FormMainLogic>(std::move(parts));
-    BuildMenuBar();
+    ShowLanguage(logic_->Lang());
 
     // The client area is designed at 96 dpi; the system places the window.
     ApplyDpi(DpiOf(hwnd_));
@@ -212,13 +215,28 @@ void TFormMain::PlaceControls() {
     }
 }
 
-void TFormMain::BuildMenuBar() {
+void TFormMain::ShowLanguage(Language language) {
+    for (const layout::ControlRow& row : layout::kControls)
+        if (row.kind == layout::Kind::Label || row.kind == layout::Kind::Button)
+            ::SetWindowTextW(Component(row.id), Wide(ToUtf16(row.caption.In(language))));
+    BuildMenuBar(language);
+    FormRange->language = language;
+    Progress1->language = language;
+    if (TextAreaControl* const area = TextAreaControl::Of(Memo1))
+        area->SetLanguage(language);
+    // The labels grow or shrink to their new words, once there is a font
+    // to measure them in.
+    if (font_)
+        PlaceControls();
+}
+
+void TFormMain::BuildMenuBar(Language language) {
     // The menu that each depth's rows go into.
     std::array<HMENU, 3> menus{::CreateMenu(), nullptr, nullptr};
     std::vector<ACCEL> accelerators;
     for (const menu::Row& row : menu::kMenuBar) {
         const auto depth = static_cast<std::size_t>(row.depth);
-        std::u16string caption = ToUtf16(row.caption.hu);
+        std::u16string caption = ToUtf16(row.caption.In(language));
         if (row.shortcut)
             caption += u'\t' + ToUtf16(row.shortcut);
         switch (row.kind) {
@@ -248,9 +266,17 @@ void TFormMain::BuildMenuBar() {
             }
         }
     }
-    if (!::SetMenu(hwnd_, menus[0]))
+    const HMENU before = ::GetMenu(hwnd_);
+    if (!::SetMenu(hwnd_, menus[0])) {
+        ::DestroyMenu(menus[0]);
         throw Exception("Cannot create the window's menu");
-    accelerators_ = ::CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+    }
+    if (before)
+        ::DestroyMenu(before);
+    // The shortcuts are the same in every language, and the message loop
+    // holds the table it was given: made once.
+    if (!accelerators_)
+        accelerators_ = ::CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
 }
 
 std::u16string TFormMain::ComboBox1Shown() const { return views_->comboBox1.ShownText(views_->comboBox1.Selected()); }
@@ -274,7 +300,8 @@ void TFormMain::MenuClick(menu::Command command) {
             ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
             return;
         case menu::Command::About:
-            ::MessageBoxW(hwnd_, Wide(ToUtf16(AboutText())), L"N\u00E9vjegy", MB_ICONINFORMATION | MB_OK);  // Névjegy
+            ::MessageBoxW(hwnd_, Wide(ToUtf16(AboutText(logic_->Lang()))),
+                          Wide(ToUtf16(texts::kAboutTitle.In(logic_->Lang()))), MB_ICONINFORMATION | MB_OK);
             return;
         case menu::Command::SelectAll:
             // Ctrl+A in Edit1 selects Edit1's text, as in any field.

@@ -87,9 +87,14 @@ public:
     [[nodiscard]] HWND Component(layout::Control control) const;
     // What the closed syntax list shows for its chosen item.
     [[nodiscard]] std::u16string ComboBox1Shown() const;
-    // The shortcuts of the menu, for the message loop.
+    // The shortcuts of the menu, for the message loop: the same table for
+    // the window's life, whatever its language.
     [[nodiscard]] HACCEL Accelerators() const noexcept { return accelerators_; }
-    // The form logic, which holds the writing options.
+    // Shows every text of the window, its menus and its dialogs in
+    // `language`; the system's own dialogs speak the system's language.
+    void ShowLanguage(Language language);
+
+    // The form logic, which holds the writing options and the language.
     [[nodiscard]] FormMainLogic& Logic() const { return *logic_; }
 
     static const wchar_t* ClassName() { return L"TFormMain"; }
@@ -106,8 +111,9 @@ private:
     // Places the components for the client area's size: Memo1 follows its
     // edges.
     void PlaceControls();
-    // The menu bar and the shortcuts, from the menu table.
-    void BuildMenuBar();
+    // The menu bar and the shortcuts, from the menu table, in `language`;
+    // in place of the one before.
+    void BuildMenuBar(Language language);
     // Ticks the option items of `popup` as the logic holds them.
     void ShowOptions(HMENU popup) const;
 

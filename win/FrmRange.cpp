@@ -57,14 +57,14 @@ void TFormRange::Build(HWND dialog) {
     const auto scale = [dpi](int pixels) {
         return ::MulDiv(pixels, dpi, 96);
     };
-    ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption.hu)));
+    ::SetWindowTextW(dialog, Wide(ToUtf16(layout::kRangeCaption.In(language))));
     // Created in the layout's order, which is the tab order, each label
     // just before its field, where the dialog manager looks for the field
     // of a label's access key. OK and Cancel have the ids of Enter and Esc.
     for (std::size_t i = 0; i < layout::kRangeControls.size(); ++i) {
         const layout::ControlRow& row = layout::kRangeControls[i];
         const bool ok = row.id == layout::Control::Button2;
-        const HWND child = CreateChild(dialog, row, IdOf(row.id), ok ? DWORD{BS_DEFPUSHBUTTON} : 0);
+        const HWND child = CreateChild(dialog, row, IdOf(row.id), ok ? DWORD{BS_DEFPUSHBUTTON} : 0, language);
         const layout::Rect& p = row.place;
         ::MoveWindow(child, scale(p.left), scale(p.top), scale(p.width), scale(p.height), FALSE);
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(*font_), FALSE);

@@ -7,6 +7,7 @@
 
 #include "form/Controls.h"
 #include "form/Layout.h"
+#include "form/Texts.h"
 
 namespace orvant::win {
 
@@ -19,6 +20,9 @@ public:
     TFormRange(HWND owner, const HFONT* font, const UINT* dpi) : owner_(owner), font_(font), dpi_(dpi) {}
 
     bool Execute(RangeTexts& texts, const Check& check) override;
+
+    // The language of its title, captions and hints, as it is next shown.
+    Language language = Language::Hungarian;
 
     // The id of a control of the dialog: OK and Cancel have the ids that
     // Enter and Esc send, the others their row's (ControlId); 0 for a

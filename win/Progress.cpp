@@ -72,10 +72,10 @@ void Win32Progress::Show(const std::string& what) {
         layout::Rect place;
     };
     const Part parts[] = {
-        {&Label, L"STATIC", u"Bet\u00F6lt\u00E9s: " + ToUtf16(std::string(FileNameOf(what))), SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
+        {&Label, L"STATIC", ToUtf16(texts::kLoading.In(language)) + ToUtf16(std::string(FileNameOf(what))), SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
          -1, {12, 10, kWidth - 24, 16}},
         {&Bar, PROGRESS_CLASSW, u"", PBS_SMOOTH, -1, {12, 32, kWidth - 24, 18}},
-        {&Cancel, L"BUTTON", u"M\u00E9gse", WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL, {kWidth - 87, 59, 75, 25}},
+        {&Cancel, L"BUTTON", ToUtf16(texts::kCancel.In(language)), WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL, {kWidth - 87, 59, 75, 25}},
     };
     for (const Part& part : parts) {
         *part.slot = ::CreateWindowExW(0, part.kind, Wide(part.text), WS_CHILD | WS_VISIBLE | part.style,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/Controls.h"
+#include "form/Texts.h"
 
 namespace orvant::win {
 
@@ -23,6 +24,8 @@ public:
 
     // How long the work goes on before the dialog shows, in milliseconds.
     unsigned shownAfter = 500;
+    // The language of the dialog's words, as it is next shown.
+    Language language = Language::Hungarian;
 
     // Once shown, the owner takes no input; each step moves the bar and
     // handles the messages waiting, so that the windows paint and Cancel or

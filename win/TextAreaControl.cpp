@@ -522,7 +522,7 @@ HMENU TextAreaControl::MakeContextMenu() const {
             case Command::None:
                 break;
         }
-        std::u16string caption = ToUtf16(row.caption);
+        std::u16string caption = ToUtf16(row.caption.In(language_));
         if (row.shortcut)
             caption += u'\t' + ToUtf16(row.shortcut);
         ::AppendMenuW(menu, static_cast<UINT>(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED)), static_cast<UINT_PTR>(row.command),

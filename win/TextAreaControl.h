@@ -90,6 +90,8 @@ public:
     // The context menu, each item enabled when it can act now; the caller
     // destroys it.
     [[nodiscard]] HMENU MakeContextMenu() const;
+    // The language of the context menu's words, from its next opening.
+    void SetLanguage(Language language) noexcept { language_ = language; }
 
     // The rows the last WM_PAINT drew, and how many paints there have been:
     // what is on screen, for whoever checks it.
@@ -154,6 +156,7 @@ private:
     SIZE backSize_{};
     std::vector<ShownRow> painted_;
     std::uint64_t paints_ = 0;
+    Language language_ = Language::Hungarian;  // the context menu's
 };
 
 }  // namespace orvant::win

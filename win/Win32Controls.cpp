@@ -61,18 +61,18 @@ void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UIN
                    frameWidth, frameHeight, SWP_NOZORDER | flags);
 }
 
-HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle) {
+HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle, Language language) {
     if (row.kind == layout::Kind::TextArea && !RegisterTextAreaClass())
         throw Exception("Cannot create the window's controls");
     const ChildKind kind = KindOf(row);
-    const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption.hu)),
+    const HWND child = ::CreateWindowExW(kind.exStyle, kind.className, Wide(ToUtf16(row.caption.In(language))),
                                          WS_CHILD | WS_VISIBLE | kind.style | extraStyle, 0, 0, 0, 0, parent,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                          ::GetModuleHandleW(nullptr), nullptr);
     if (!child)
         throw Exception("Cannot create the window's controls");
     if (!row.hint.None())  // a field's grey hint while it is empty, shown even with the focus
-        ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint.hu))));
+        ::SendMessageW(child, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(ToUtf16(row.hint.In(language)))));
     return child;
 }
 

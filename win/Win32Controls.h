@@ -40,7 +40,8 @@ void CentreOver(HWND owner, HWND dialog, DWORD style, int width, int height, UIN
 // Makes the control of a layout row as a child of `parent`, with id `id`,
 // `extraStyle` added to its kind's, at no size: its owner places it. Throws
 // Exception when the system cannot make it.
-HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle = 0);
+HWND CreateChild(HWND parent, const layout::ControlRow& row, int id, DWORD extraStyle = 0,
+                 Language language = Language::Hungarian);
 
 // The text of a window or control.
 std::u16string WindowText(HWND hwnd);

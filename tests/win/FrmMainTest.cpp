@@ -169,6 +169,8 @@ public:
     int rangeDialogs = 0;
     int questions = 0;
     std::vector<std::string> hints;  // the range dialog's fields' grey hints
+    // The range dialog's title, its labels' and its buttons' captions.
+    std::vector<std::string> rangeWords;
     std::vector<std::string> titles;
     std::vector<std::string> messages;
     // The caption of the window each box was placed over.
@@ -213,18 +215,30 @@ private:
         using orvant::layout::Control;
         constexpr std::array fields{Control::Edit2, Control::Edit3, Control::Edit4, Control::Edit5, Control::Edit6};
         const auto field = [hwnd](Control control) { return ::GetDlgItem(hwnd, orvant::win::TFormRange::IdOf(control)); };
-        if (field(Control::Edit2) && field(Control::Edit4) && Text(hwnd) == orvant::layout::kRangeCaption.hu) {
+        const std::string title = Text(hwnd);
+        if (field(Control::Edit2) && field(Control::Edit4) &&
+            (title == orvant::layout::kRangeCaption.hu || title == orvant::layout::kRangeCaption.en)) {
+            // Noted once, as it first shows.
+            if (!::GetPropW(hwnd, L"noted")) {
+                ::SetPropW(hwnd, L"noted", reinterpret_cast<HANDLE>(1));
+                current_->rangeWords = {title};
+                for (const Control control : {Control::Label6, Control::Label7, Control::Label8, Control::Label9,
+                                              Control::Label10, Control::Button2, Control::Button3})
+                    current_->rangeWords.push_back(Text(field(control)));
+                current_->hints.clear();
+                for (const Control control : fields) {
+                    wchar_t hint[64] = {};
+                    ::SendMessageW(field(control), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
+                    current_->hints.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)));
+                }
+            }
             // Seen again after OK: the texts were refused.
             if (!current_->range || ::GetPropW(hwnd, L"answered")) {
                 ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
                 return FALSE;
             }
             ++current_->rangeDialogs;
-            current_->hints.clear();
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                wchar_t hint[64] = {};
-                ::SendMessageW(field(fields[i]), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64);
-                current_->hints.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(hint)));
                 const std::u16string typed = i < current_->range->size() ? current_->range->at(i) : u"";
                 ::SetWindowTextW(field(fields[i]), orvant::Wide(typed));
             }
@@ -795,6 +809,182 @@ TEST_F(Win32Window, KeepsTheChoicesInTheRegistry) {
     EXPECT_EQ(form_->Logic().LastFolder(), (dir_ / "kept").string());
 }
 
+// Every text the window shows, in a fixed order: the controls, the syntax
+// list's first item, the menu bar's captions in order without their
+// shortcuts (a separator's empty), the range dialog's title, captions and
+// hints, a long Load's progress, the text area's context menu without its
+// keys, and the About box's title and text without the version.
+std::vector<std::string> ShownTexts(TFormMain& form) {
+    std::vector<std::string> texts{Text(form.Label1), Text(form.Button1), Text(form.Label2)};
+    wchar_t item[256] = {};
+    ::SendMessageW(form.ComboBox1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(item));
+    texts.push_back(orvant::ToUtf8(reinterpret_cast<const char16_t*>(item)));
+    const auto untabbed = [](const wchar_t* caption) {
+        const std::string text = orvant::ToUtf8(reinterpret_cast<const char16_t*>(caption));
+        return text.substr(0, text.find('\t'));
+    };
+    const std::function<void(HMENU)> menu = [&](HMENU popup) {
+        for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
+            wchar_t caption[128] = {};
+            ::GetMenuStringW(popup, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+            texts.push_back(untabbed(caption));
+            if (const HMENU sub = ::GetSubMenu(popup, i))
+                menu(sub);
+        }
+    };
+    menu(::GetMenu(form.Handle()));
+    {
+        ModalWatcher watcher;  // cancels the dialog once it has noted it
+        form.MenuClick(orvant::menu::Command::Range);
+        texts.insert(texts.end(), watcher.rangeWords.begin(), watcher.rangeWords.end());
+        texts.insert(texts.end(), watcher.hints.begin(), watcher.hints.end());
+    }
+    form.Progress1->shownAfter = 0;
+    form.Progress1->Step("a.bin", 0, 2);
+    texts.push_back(form.Progress1->Label ? Text(form.Progress1->Label) : "(no progress)");
+    texts.push_back(form.Progress1->Cancel ? Text(form.Progress1->Cancel) : "(no Cancel)");
+    form.Progress1->Finish();
+    if (const orvant::win::TextAreaControl* const area = orvant::win::TextAreaControl::Of(form.Memo1)) {
+        const HMENU context = area->MakeContextMenu();
+        for (int i = 0; i < ::GetMenuItemCount(context); ++i) {
+            wchar_t caption[128] = {};
+            ::GetMenuStringW(context, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+            texts.push_back(untabbed(caption));
+        }
+        ::DestroyMenu(context);
+    }
+    {
+        ModalWatcher watcher;
+        form.MenuClick(orvant::menu::Command::About);
+        texts.push_back(watcher.titles.empty() ? "(no About box)" : watcher.titles.front());
+        const std::string about = watcher.messages.empty() ? "" : watcher.messages.front();
+        texts.push_back(about.substr(0, about.rfind(' ') + 1));
+    }
+    return texts;
+}
+
+// The common controls of version 6, which show the fields' grey hints, in
+// the activation context of the program's own manifest, as it runs; for as
+// long as it lives.
+class ProgramControls {
+public:
+    ProgramControls() {
+        const std::u16string exe = orvant::ToUtf16(ORVANT_EXE);
+        ACTCTXW context{};
+        context.cbSize = sizeof context;
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        context.lpSource = orvant::Wide(exe);
+        context.lpResourceName = MAKEINTRESOURCEW(1);
+        handle_ = ::CreateActCtxW(&context);
+        active_ = handle_ != INVALID_HANDLE_VALUE && ::ActivateActCtx(handle_, &cookie_);
+    }
+    ~ProgramControls() {
+        if (active_)
+            ::DeactivateActCtx(0, cookie_);
+        if (handle_ != INVALID_HANDLE_VALUE)
+            ::ReleaseActCtx(handle_);
+    }
+    ProgramControls(const ProgramControls&) = delete;
+    ProgramControls& operator=(const ProgramControls&) = delete;
+    [[nodiscard]] bool Active() const noexcept { return active_; }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    ULONG_PTR cookie_ = 0;
+    bool active_ = false;
+};
+
+// Each text shown against the one expected at its place, named by it.
+void ExpectTexts(const std::vector<std::string>& shown, const std::vector<std::string>& expected) {
+    EXPECT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < std::min(shown.size(), expected.size()); ++i)
+        EXPECT_EQ(shown[i], expected[i]) << "text " << i;
+}
+
+// The language menu switches every text of the window, its dialogs and its
+// menus at once, and back to exactly the Hungarian words; the choice
+// outlives the window.
+TEST_F(Win32Window, EveryTextFollowsTheLanguage) {
+    // clang-format off
+    const std::vector<std::string> hungarian{
+        "Egy sorba \u00EDrand\u00F3 adatok:", "Bet\u00F6lt\u00E9s", "Form\u00E1tum:",
+        "db \u2013 Z80, 8080: Pasmo, z80asm; sjasmplus soronk\u00E9nt legfeljebb 128 b\u00E1jtig",
+        "&F\u00E1jl", "&Bet\u00F6lt\u00E9s...", "&Ment\u00E9s...", "", "&Kil\u00E9p\u00E9s",
+        "S&zerkeszt\u00E9s", "Minden sor &m\u00E1sol\u00E1sa", "Min&d kijel\u00F6l\u00E9se", "",
+        "A bin2db &parancs m\u00E1sol\u00E1sa",
+        "&Be\u00E1ll\u00EDt\u00E1sok", "&Sz\u00E1mrendszer", "&hexadecim\u00E1lis", "&decim\u00E1lis",
+        "&bin\u00E1ris", "&Kisbet\u0171s hexa", "\u00C9r&t\u00E9kek", "&1 b\u00E1jt", "&2 b\u00E1jt",
+        "&4 b\u00E1jt", "&B\u00E1jtsorrend", "&alacsony b\u00E1jt el\u00F6l", "&magas b\u00E1jt el\u00F6l",
+        "&Eltol\u00E1sok megjegyz\u00E9sben", "", "C\u00EDmk\u00E9k e&xport\u00E1l\u00E1sa",
+        "&Nulla b\u00E1jt az adatok ut\u00E1n", "&C\u00EDmke, r\u00E9sz, elhelyez\u00E9s...",
+        "&S\u00FAg\u00F3", "&N\u00E9vjegy", "Nyel&v / Language", "&magyar", "&English",
+        "C\u00EDmke, r\u00E9sz, elhelyez\u00E9s",
+        "&C\u00EDmke:", "Kez&det:", "&Hossz:", "&Szakasz:", "&Igaz\u00EDt\u00E1s:", "OK", "M\u00E9gse",
+        "nincs", "a f\u00E1jl eleje", "a f\u00E1jl v\u00E9g\u00E9ig", "nincs", "nincs",
+        "Bet\u00F6lt\u00E9s: a.bin", "M\u00E9gse",
+        "&Visszavon\u00E1s", "&Ism\u00E9tl\u00E9s", "", "&Kiv\u00E1g\u00E1s", "&M\u00E1sol\u00E1s",
+        "&Beilleszt\u00E9s", "&T\u00F6rl\u00E9s", "", "&Az \u00F6sszes kijel\u00F6l\u00E9se",
+        "N\u00E9vjegy", "Orvant konverter\nVerzi\u00F3: ",
+    };
+    const std::vector<std::string> english{
+        "Values per line:", "Load", "Format:",
+        "db \u2013 Z80, 8080: Pasmo, z80asm; sjasmplus up to 128 bytes a line",
+        "&File", "&Load...", "&Save...", "", "E&xit",
+        "&Edit", "&Copy all lines", "Select &all", "", "Copy the bin2db co&mmand",
+        "&Options", "Number &base", "&hexadecimal", "&decimal", "&binary", "&Lower-case hex",
+        "&Values", "&1 byte", "&2 bytes", "&4 bytes", "Byte &order", "&low byte first", "&high byte first",
+        "O&ffsets in comments", "", "E&xport labels", "&Zero byte after the data", "Label, &part, placement...",
+        "&Help", "&About", "&Language / Nyelv", "&magyar", "&English",
+        "Label, part, placement",
+        "&Label:", "&Start:", "L&ength:", "Se&ction:", "&Alignment:", "OK", "Cancel",
+        "none", "the file's start", "to the file's end", "none", "none",
+        "Loading: a.bin", "Cancel",
+        "&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &all",
+        "About", "Orvant konverter\nVersion: ",
+    };
+    // clang-format on
+    using orvant::menu::Command;
+    const ProgramControls controls;  // for the hints
+    ASSERT_TRUE(controls.Active());
+    const TestKey key;
+    const auto open = [&](orvant::win::RegistryChoiceStore& store) {
+        form_.reset();
+        Pump();
+        form_ = std::make_unique<TFormMain>(&store);
+        ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+        Pump(form_->Handle());
+    };
+    const auto choose = [&](Command command) {
+        ::SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+        Pump(form_->Handle());
+    };
+    {
+        orvant::win::RegistryChoiceStore store(key.Path());
+        open(store);
+        ExpectTexts(ShownTexts(*form_), hungarian);
+        EXPECT_TRUE(form_->Logic().Checked(Command::LanguageHungarian));
+        const HACCEL shortcuts = form_->Accelerators();
+        choose(Command::LanguageEnglish);
+        EXPECT_EQ(form_->Accelerators(), shortcuts) << "the message loop's table stays the window's";
+        EXPECT_GT(::CopyAcceleratorTableW(shortcuts, nullptr, 0), 0) << "and stays alive";
+        ExpectTexts(ShownTexts(*form_), english);
+        EXPECT_EQ(key.Text(L"language"), "en");
+    }
+    {
+        orvant::win::RegistryChoiceStore store(key.Path());
+        open(store);
+        EXPECT_TRUE(form_->Logic().Checked(Command::LanguageEnglish));
+        ExpectTexts(ShownTexts(*form_), english);  // the next run starts in English
+        choose(Command::LanguageHungarian);
+        ExpectTexts(ShownTexts(*form_), hungarian);
+        EXPECT_EQ(key.Text(L"language"), "hu");
+        // The labels are where they were designed, and clear of the field.
+        const RECT label = ChildRect(form_->Label1);
+        EXPECT_EQ(label.left, 104);
+        EXPECT_LE(label.right, ChildRect(form_->Edit1).left);
+    }
+}
+
 // Values of other types, or texts that name no choice, give the defaults.
 TEST_F(Win32Window, ADamagedRegistryKeyGivesTheDefaults) {
     using orvant::menu::Command;
@@ -970,7 +1160,7 @@ TEST_P(Win32AgainstBin2db, WritesWhatBin2dbWritesForTheSameOptions) {
         ASSERT_TRUE(expected.err.starts_with("bin2db: ")) << expected.err;
         const std::string message = expected.err.substr(8, expected.err.find_first_of("\r\n") - 8);
         EXPECT_EQ(chosen.refused, std::vector<std::string>{orvant::WithClosingPeriod(message)});
-        EXPECT_EQ(chosen.refusalOwners, std::vector<std::string>{orvant::layout::kRangeCaption}) << "over the dialog";
+        EXPECT_EQ(chosen.refusalOwners, std::vector<std::string>{orvant::layout::kRangeCaption.hu}) << "over the dialog";
         EXPECT_NE(expected.status, 0u);
         return;
     }
@@ -1732,7 +1922,7 @@ TEST_F(Win32Window, TheAreaTellsOfTheFocusAndItsMenuShowsWhatCanAct) {
         const orvant::textmenu::Row& row = orvant::textmenu::kRows[static_cast<std::size_t>(i)];
         wchar_t caption[128] = {};
         ::GetMenuStringW(menu, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
-        std::string expected = row.caption;
+        std::string expected = row.caption.hu;
         if (row.shortcut)
             expected.append("\t").append(row.shortcut);
         EXPECT_EQ(orvant::ToUtf8(reinterpret_cast<const char16_t*>(caption)), expected);
