@@ -788,6 +788,8 @@ bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
 }
 
 inline void DbLexer::PassLineBreak() {
+    if (Written() >= wanted_)
+        throw StopReading{};
     ++p_;
     ++line_;
     lineStart_ = p_;

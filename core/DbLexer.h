@@ -214,6 +214,9 @@ public:
     }
     // Whether the sink has said it wants no more bytes.
     [[nodiscard]] bool Stopped() const noexcept { return stopped_; }
+    // Ends the reading at the first line break passed once `bytes` bytes
+    // are read: what follows is not wanted, and is not judged.
+    void StopAfter(std::uint64_t bytes) noexcept { wanted_ = bytes; }
 
     // Passes over a kOther token that the statement layer has taken.
     void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
@@ -343,6 +346,7 @@ private:
     std::unique_ptr<std::uint8_t[]> block_;
     std::uint8_t* out_ = nullptr;
     std::uint64_t handed_ = 0;  // the bytes handed to the sink
+    std::uint64_t wanted_ = UINT64_MAX;  // no line is read once this many bytes are
     std::string unescaped_;     // a string's bytes, where escapes made them
     bool bbcStatement_ = false;
 };

@@ -109,13 +109,15 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
 }
 
 void DbLineReader::Read() {
+    if (nothingWanted_)
+        return;
     try {
         while (Line()) {
         }
-        lexer_.Flush();
     } catch (const StopReading&) {
-        // The sink has all it wants.
+        // The sink has all it wants, or the bytes wanted are read.
     }
+    lexer_.Flush();
 }
 
 DbLineReader::Mark DbLineReader::MarkOf(const Token& token) const {

@@ -57,6 +57,12 @@ public:
     // DataLineError at the first place that is not data (the bytes before
     // it have been handed on), and what the source throws.
     void Read();
+    // Reads no line past the one that brings the bytes read to `bytes`:
+    // what follows it is not wanted, and is not judged.
+    void StopAfter(std::uint64_t bytes) noexcept {
+        lexer_.StopAfter(bytes);
+        nothingWanted_ = bytes == 0;
+    }
 
     // The characters the reader's buffer holds room for now.
     [[nodiscard]] std::size_t Capacity() const noexcept { return lexer_.Capacity(); }
@@ -130,6 +136,7 @@ private:
     };
     OwnDirective own_[4]{};
     DbLexer lexer_;
+    bool nothingWanted_ = false;  // no line is read
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
     // An odd number of bytes came on the last line of the syntax's own byte
