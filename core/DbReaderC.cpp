@@ -103,8 +103,17 @@ bool DbLineReader::Preprocessor(const Token& hash) {
         lexer_.Take(header);
         return Rest();
     }
-    if (word == "pragma" || word == "line" || word == "undef" || word == "error" || word == "warning")
+    if (word == "pragma" || word == "line" || word == "error" || word == "warning")
         return Rest();
+    if (word == "undef") {
+        // The macro gives no size after it.
+        const Token macro = lexer_.Next(Expect::C);
+        if (Ends(macro))
+            return EndOf(macro);
+        if (macro.kind == tok::kWord)
+            macros_.erase(std::string(macro.text));
+        return Rest();
+    }
     if (word == "define") {
         // A macro of a number may give an array its size.
         const Token macro = lexer_.Next(Expect::C);
