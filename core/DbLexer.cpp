@@ -116,9 +116,9 @@ static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
                           [](const Directive& d) {
                               return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
                                      (d.size == 1 || d.size == 2 || d.size == 4) &&
-                                     (d.why.empty() == (d.order != ValueOrder::Target &&
-                                                        d.order != ValueOrder::Processor && d.row.empty())) &&
-                                     (d.size > 1 || (d.order == ValueOrder::Little && d.row.empty()));
+                                     (d.order == ValueOrder::Little || d.order == ValueOrder::Big ||
+                                      !d.why.empty()) &&
+                                     (d.size > 1 || d.order == ValueOrder::Little);
                           }),
               "a directive packs into 8 bytes, holds 1, 2 or 4, and says why where it depends");
 

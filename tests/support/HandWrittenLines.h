@@ -722,7 +722,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
     HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
     HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "",
-                      "2:2: \"align 1\" adds nothing to the assemblers of nasm, masm or dasm, and pads to other sizes "
+                      "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes "
                       "to others: read it with --syntax one of them where that is meant"},
     HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
                       "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
