@@ -521,6 +521,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"capital_x_escape_of_c", "", Endian::Unsaid, "const uint8_t a[] = {'\\X4'};", "", "1:23: cannot read the escape \"\\X\""},
     HandWrittenValues{"capital_x_escape_of_c_told", "c", Endian::Unsaid, "const uint8_t a[] = {'\\X4'};", "", "1:23: cannot read the escape \"\\X\""},
     HandWrittenValues{"capital_x_escape_of_acme", "acme", Endian::Unsaid, "\t!text \"\\X41\"", "", "1:9: cannot read the escape \"\\X\""},
+    HandWrittenValues{"hex_escape_of_acme", "acme", Endian::Unsaid, "\t!text \"\\x41\"", "",
+                      "1:9: cannot read the escape \"\\x\""},
     HandWrittenValues{"capital_x_escape_of_gas", "gas", Endian::Unsaid, "\t.ascii \"\\X41\\x41\"", "41 41", ""},
     // Space: COUNT bytes of the fill byte, or of zeros where the syntax's
     // assemblers write zeros (tests/asm/forms/ checks them).
