@@ -607,9 +607,14 @@ void DbLineReader::TakeValues(const Token& token) {
             bigEndian_ = targetBig;
             return;
         case ValueOrder::Target:
-            if (format_.endian == Endian::Unsaid && !owned)
+            // The row that owns its size settles no order: ".long" is high
+            // byte first to GNU as on MIPS, PowerPC and the 68000.
+            if (format_.endian == Endian::Unsaid)
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
-                                          ": say which with --big-endian or --little-endian");
+                                          ": say which with --big-endian or --little-endian" +
+                                          (owned && syntax->targets && !format_.target
+                                               ? ", or name a --target of one order"
+                                               : ""));
             bigEndian_ = targetBig;
             return;
     }

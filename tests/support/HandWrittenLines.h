@@ -636,6 +636,17 @@ inline constexpr std::array kHandWrittenValues{
                       "01 00 02 00 03", "", "m68k"},
     HandWrittenValues{"gas_m68k_told_little", "gas", Endian::Little, "\t.2byte 2", "02 00", "", "m68k"},
     HandWrittenValues{"gas_x86_words", "gas", Endian::Unsaid, "\t.short 2\n\t.hword 3", "02 00 03 00", "", "x86"},
+    // ".long" is GNU as's size, in the target's order: the row settles the
+    // size alone (mips-linux-gnu-as makes 00 00 00 01 of it).
+    HandWrittenValues{"gas_long_of_mips_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
+                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
+                      "with --big-endian or --little-endian",
+                      "mips"},
+    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
+                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
+                      "with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_long_of_m68k", "gas", Endian::Unsaid, "\t.long 1", "00 00 00 01", "", "m68k"},
+    HandWrittenValues{"gas_long_of_x86", "gas", Endian::Unsaid, "\t.long 1", "01 00 00 00", "", "x86"},
     HandWrittenValues{"gas_mips_words_unsaid", "gas", Endian::Unsaid, "\t.short 2", "",
                       "1:2: \".short\" holds values in the target's byte order to GNU as: say which with --big-endian "
                       "or --little-endian",
