@@ -790,14 +790,7 @@ bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     return true;
 }
 
-void DbLexer::StopIfEnough() const {
-    if (Written() >= wanted_)
-        throw StopReading{};
-}
-
 inline void DbLexer::PassLineBreak() {
-    if (limited_) [[unlikely]]
-        StopIfEnough();
     ++p_;
     ++line_;
     lineStart_ = p_;

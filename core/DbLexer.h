@@ -214,12 +214,6 @@ public:
     }
     // Whether the sink has said it wants no more bytes.
     [[nodiscard]] bool Stopped() const noexcept { return stopped_; }
-    // Ends the reading at the first line break passed once `bytes` bytes
-    // are read: what follows is not wanted, and is not judged.
-    void StopAfter(std::uint64_t bytes) noexcept {
-        wanted_ = bytes;
-        limited_ = true;
-    }
 
     // Passes over a kOther token that the statement layer has taken.
     void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
@@ -282,9 +276,7 @@ private:
     void SkipBlanks();
     void SkipBlanksSlowly();
     void PassLineBreak();  // the line break a kLineEnd left: the next line begins
-    // Throws StopReading once the bytes wanted are read: off the path of
-    // every line, which only tests limited_.
-    [[gnu::cold, gnu::noinline]] void StopIfEnough() const;
+
     void SkipLineComment();
     void SkipBlockComment();
     // At the end of the text, or at a line end: the token for it.
@@ -352,8 +344,6 @@ private:
     std::unique_ptr<std::uint8_t[]> block_;
     std::uint8_t* out_ = nullptr;
     std::uint64_t handed_ = 0;  // the bytes handed to the sink
-    std::uint64_t wanted_ = UINT64_MAX;  // no line is read once this many bytes are
-    bool limited_ = false;               // told wanted_
     std::string unescaped_;     // a string's bytes, where escapes made them
     bool bbcStatement_ = false;
 };

@@ -115,8 +115,6 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
 }
 
 void DbLineReader::Read() {
-    if (nothingWanted_)
-        return;
     try {
         while (Line()) {
         }
@@ -173,7 +171,10 @@ bool DbLineReader::EndOf(const Token& end) {
 }
 
 // line: [label] [directive operands | equate] {":" statement} end
-bool DbLineReader::Line() { return Begin(lexer_.Next(Expect::Statement)); }
+bool DbLineReader::Line() {
+    StopIfEnough();
+    return Begin(lexer_.Next(Expect::Statement));
+}
 
 bool DbLineReader::Begin(const Token& token) {
     switch (token.kind) {

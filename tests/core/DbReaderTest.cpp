@@ -134,6 +134,8 @@ TEST(DbLineReader, ReadsNoLinePastTheBytesWanted) {
         {kLines, 6, {{}, "4:2: unknown directive \"nop\""}},
         {kArray, 2, {{1, 2}, ""}},
         {kArray, 3, {{}, "2:6: cannot read \"x\" as a byte"}},
+        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 2, {{1, 2}, ""}},
+        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 3, {{}, "2:7: expected \"{\" or \"}\" before \"x\""}},
         // A line that ends the text, and statements after ":" on one line.
         {"\tdb 1, 2", 1, {{1, 2}, ""}},
         {"\tdb 1 : db 2 : nop\n\tdb 3", 1, {{}, "1:16: unknown directive \"nop\""}},
