@@ -261,7 +261,8 @@ static_assert(std::size(kEscapeFamilies) == static_cast<std::size_t>(Escapes::Na
 // followed by a character, with the escapes of `escapes` read. An escape
 // that two assemblers of the family could read as different bytes, or
 // that they do not read, is not taken: then its start, and why in `why`.
-const char* Unescape(Escapes escapes, const char* p, const char* const end, std::string& out, std::string& why) {
+// Kept out of the literals' path, which few strings take.
+[[gnu::noinline]] const char* Unescape(Escapes escapes, const char* p, const char* const end, std::string& out, std::string& why) {
     const EscapeFamily& family = kEscapeFamilies[static_cast<std::size_t>(escapes)];
     for (; p != end; ++p) {
         if (*p != '\\') {

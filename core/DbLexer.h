@@ -276,7 +276,6 @@ private:
     void SkipBlanks();
     void SkipBlanksSlowly();
     void PassLineBreak();  // the line break a kLineEnd left: the next line begins
-
     void SkipLineComment();
     void SkipBlockComment();
     // At the end of the text, or at a line end: the token for it.

@@ -116,8 +116,10 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
 
 void DbLineReader::Read() {
     try {
-        while (Line()) {
-        }
+        // Each line begins only while bytes are wanted.
+        do
+            StopIfEnough();
+        while (Line());
     } catch (const StopReading&) {
         // The sink has all it wants, or the bytes wanted are read.
     }
@@ -171,10 +173,7 @@ bool DbLineReader::EndOf(const Token& end) {
 }
 
 // line: [label] [directive operands | equate] {":" statement} end
-bool DbLineReader::Line() {
-    StopIfEnough();
-    return Begin(lexer_.Next(Expect::Statement));
-}
+bool DbLineReader::Line() { return Begin(lexer_.Next(Expect::Statement)); }
 
 bool DbLineReader::Begin(const Token& token) {
     switch (token.kind) {
