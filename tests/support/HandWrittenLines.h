@@ -425,6 +425,13 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"c_bare_values_untold", "", Endian::Unsaid, "    0x4D, 0x5A,", "",
                       "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
                       "known here: read it with --syntax c if the array holds bytes"},
+    // Told another syntax, they are no more read than untold.
+    HandWrittenValues{"c_bare_values_told_db", "db", Endian::Unsaid, "    0x4D, 0x5A,", "",
+                      "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
+                      "known here: read it with --syntax c if the array holds bytes"},
+    HandWrittenValues{"c_bare_values_told_gas", "gas", Endian::Unsaid, "\t.byte 1\n    2, 3", "",
+                      "2:5: a line of bare values is the inside of an initializer of C, whose element type is not "
+                      "known here: read it with --syntax c if the array holds bytes"},
     HandWrittenValues{
         "c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
         "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
