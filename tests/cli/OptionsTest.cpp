@@ -173,6 +173,15 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-r --syntax gas --big-endian", "accepted"},
         {"-r --syntax nasm", "accepted"},
         {"-r --big-endian", "accepted"},  // for the directives that follow the target
+        // --target says whose GNU as lines these are: only with --syntax gas.
+        {"-r --syntax gas --target arm", "accepted"},
+        {"-r --syntax GAS --target riscv", "accepted"},
+        {"-r --target arm", "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"-r --target arm --syntax nasm",
+         "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"--syntax gas --target arm",
+         "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"-r --syntax gas --target z80", "unknown target 'z80'; the targets are x86, arm, aarch64, mips, riscv, ppc, m68k, avr"},
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
         {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},
