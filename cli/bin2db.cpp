@@ -135,9 +135,12 @@ bool Reverse(orvant::NativeHandle in, orvant::NativeHandle out, const Options& o
         return true;
     Input input(in);
     Output output(out, options.skip, options.length);
-    orvant::DbLineReader(input, output,
-                         {.syntax = options.format.syntax, .endian = options.format.endian, .target = options.target})
-        .Read();
+    orvant::DbLineReader reader(
+        input, output, {.syntax = options.format.syntax, .endian = options.format.endian, .target = options.target});
+    // The lines past those that hold the bytes wanted are not read: what
+    // they hold, data or not, changes nothing.
+    reader.StopAfter(options.skip > UINT64_MAX - options.length ? UINT64_MAX : options.skip + options.length);
+    reader.Read();
     return output.seen || !input.seen;
 }
 

@@ -116,9 +116,9 @@ static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
                           [](const Directive& d) {
                               return !d.name.empty() && d.name.size() <= kMaxKeywordSize &&
                                      (d.size == 1 || d.size == 2 || d.size == 4) &&
-                                     (d.why.empty() == (d.order != ValueOrder::Target &&
-                                                        d.order != ValueOrder::Processor && d.row.empty())) &&
-                                     (d.size > 1 || (d.order == ValueOrder::Little && d.row.empty()));
+                                     (d.order == ValueOrder::Little || d.order == ValueOrder::Big ||
+                                      !d.why.empty()) &&
+                                     (d.size > 1 || d.order == ValueOrder::Little);
                           }),
               "a directive packs into 8 bytes, holds 1, 2 or 4, and says why where it depends");
 
@@ -223,46 +223,47 @@ enum class Literal : std::uint8_t {
     Ampersand,    // "&17": hexadecimal to some assemblers, octal or decimal to others
 };
 
-// The byte of a one-character escape ("\n") to `escapes`; -1 for none.
-int SimpleEscape(Escapes escapes, char c) {
-    struct Row {
-        char c;
-        std::uint8_t byte;
-    };
-    static constexpr Row kGas[] = {{'b', 8}, {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'\\', '\\'}, {'"', '"'}};
-    static constexpr Row kC[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13}, {'t', 9},
-                                 {'v', 11}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
-    static constexpr Row kAcme[] = {{'0', 0}, {'t', 9}, {'n', 10}, {'r', 13}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}};
-    static constexpr Row kNasm[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13},  {'t', 9},  {'v', 11},
-                                    {'e', 27}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'`', '`'}, {'?', '?'}};
-    std::span<const Row> rows;
-    switch (escapes) {
-        case Escapes::Gas:
-            rows = kGas;
-            break;
-        case Escapes::C:
-            rows = kC;
-            break;
-        case Escapes::Acme:
-            rows = kAcme;
-            break;
-        case Escapes::Nasm:
-            rows = kNasm;
-            break;
-        default:
-            return -1;
-    }
-    for (const Row& row : rows)
-        if (row.c == c)
-            return row.byte;
-    return -1;
-}
+// How a family of assemblers reads a backslash in a string: a row each,
+// indexed by Escapes. The families that take escapes differ in their
+// one-character escapes and in the codes of a byte they take.
+struct EscapeRow {
+    char c;
+    std::uint8_t byte;
+};
+struct EscapeFamily {
+    std::span<const EscapeRow> simple;  // "\n" and the like
+    bool octal = false;                 // "\101": up to three octal digits
+    // "\19": 8 and 9 are taken as octal digits, as GNU as does: refused.
+    bool octalEightNine = false;
+    bool hex = false;                   // "\x41": hexadecimal digits
+    bool capitalX = false;              // "\X41" as "\x41"
+    std::size_t hexDigits = 0;          // the most after "\x": 2, or 0 for any (more than two are refused)
+    std::string_view noOctal = "";      // why "\0" before a digit is refused, where no octal is taken
+};
+constexpr EscapeRow kGasEscapes[] = {{'b', 8}, {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'\\', '\\'}, {'"', '"'}};
+constexpr EscapeRow kCEscapes[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13}, {'t', 9},
+                                   {'v', 11}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}, {'?', '?'}};
+constexpr EscapeRow kAcmeEscapes[] = {{'0', 0}, {'t', 9}, {'n', 10}, {'r', 13}, {'\\', '\\'}, {'\'', '\''}, {'"', '"'}};
+constexpr EscapeRow kNasmEscapes[] = {{'a', 7},  {'b', 8},     {'f', 12},    {'n', 10},  {'r', 13},
+                                      {'t', 9},  {'v', 11},    {'e', 27},    {'\\', '\\'}, {'\'', '\''},
+                                      {'"', '"'}, {'`', '`'}, {'?', '?'}};
+constexpr EscapeFamily kEscapeFamilies[] = {
+    {},  // Unsure: no escape is read
+    {},  // None: a backslash is a character
+    {.simple = kGasEscapes, .octal = true, .octalEightNine = true, .hex = true, .capitalX = true},
+    {.simple = kCEscapes, .octal = true, .hex = true},
+    {.simple = kAcmeEscapes, .noOctal = "ACME has no octal codes"},
+    {.simple = kNasmEscapes, .octal = true, .hex = true, .hexDigits = 2},
+};
+static_assert(std::size(kEscapeFamilies) == static_cast<std::size_t>(Escapes::Nasm) + 1, "a row for each family");
 
 // Appends the bytes of a string's text [p, end), where every backslash is
 // followed by a character, with the escapes of `escapes` read. An escape
 // that two assemblers of the family could read as different bytes, or
 // that they do not read, is not taken: then its start, and why in `why`.
-const char* Unescape(Escapes escapes, const char* p, const char* const end, std::string& out, std::string& why) {
+// Kept out of the literals' path, which few strings take.
+[[gnu::noinline]] const char* Unescape(Escapes escapes, const char* p, const char* const end, std::string& out, std::string& why) {
+    const EscapeFamily& family = kEscapeFamilies[static_cast<std::size_t>(escapes)];
     for (; p != end; ++p) {
         if (*p != '\\') {
             out += *p;
@@ -273,21 +274,23 @@ const char* Unescape(Escapes escapes, const char* p, const char* const end, std:
         const auto shown = [&](const char* last) {
             return QuotedToken({at, static_cast<std::size_t>(last - at)});
         };
-        if (escapes == Escapes::Acme && c == '0' && p + 1 != end && p[1] >= '0' && p[1] <= '9') {
-            why = "cannot read the escape " + shown(p + 2) + ": ACME has no octal codes";
+        if (!family.noOctal.empty() && c == '0' && p + 1 != end && p[1] >= '0' && p[1] <= '9') {
+            why = "cannot read the escape " + shown(p + 2) + ": " + std::string(family.noOctal);
             return at;
         }
-        if (const int byte = SimpleEscape(escapes, c); byte >= 0) {
-            out += static_cast<char>(byte);
+        const auto simple = std::find_if(family.simple.begin(), family.simple.end(),
+                                         [&](const EscapeRow& row) { return row.c == c; });
+        if (simple != family.simple.end()) {
+            out += static_cast<char>(simple->byte);
             continue;
         }
-        if (c >= '0' && c <= '7' && escapes != Escapes::Acme) {
-            // Up to three octal digits; GNU as takes 8 and 9 among them.
+        if (c >= '0' && c <= '7' && family.octal) {
+            // Up to three octal digits.
             const char* d = p;
             unsigned value = 0;
             while (d != end && d - p < 3 && *d >= '0' && *d <= '7')
                 value = value * 8 + static_cast<unsigned>(*d++ - '0');
-            if (escapes == Escapes::Gas && d != end && d - p < 3 && (*d == '8' || *d == '9')) {
+            if (family.octalEightNine && d != end && d - p < 3 && (*d == '8' || *d == '9')) {
                 why = "the escape " + shown(d + 1) + " holds a digit that GNU as reads as octal";
                 return at;
             }
@@ -299,11 +302,12 @@ const char* Unescape(Escapes escapes, const char* p, const char* const end, std:
             p = d - 1;
             continue;
         }
-        if (c == 'x' || (c == 'X' && escapes == Escapes::Gas)) {
+        if (family.hex && (c == 'x' || (c == 'X' && family.capitalX))) {
             // Two hexadecimal digits; NASM stops there, GNU as and C go on.
             const char* d = p + 1;
             unsigned value = 0;
-            while (d != end && kDigit[static_cast<unsigned char>(*d)] < 16 && (escapes != Escapes::Nasm || d - p <= 2))
+            while (d != end && kDigit[static_cast<unsigned char>(*d)] < 16 &&
+                   (family.hexDigits == 0 || static_cast<std::size_t>(d - p) <= family.hexDigits))
                 value = value * 16 + kDigit[static_cast<unsigned char>(*d++)];
             if (d == p + 1) {
                 why = "the escape " + shown(p + 1) + " has no hex digits";

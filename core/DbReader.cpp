@@ -35,11 +35,12 @@ std::string LittleSyntaxesOf(std::string_view directive) {
 
 // The syntaxes whose assemblers fill `space` with zeros: "db or dasm".
 std::string ZeroSyntaxesOf(const SpaceDirective& space) {
-    std::vector<std::string_view> names;
-    for (const Syntax& syntax : Syntaxes())
-        if (FillsWithZeros(space, syntax))
-            names.push_back(syntax.name);
-    return Alternatives(names);
+    return SyntaxesWhere([&](const Syntax& syntax) { return FillsWithZeros(space, syntax); });
+}
+
+// The syntaxes that hold `word` as their own directive: "ca65".
+std::string OwnersOf(std::string_view word) {
+    return SyntaxesWhere([&](const Syntax& syntax) { return HoldsAsOwn(syntax, word); });
 }
 
 // A directive that makes bytes: a byte or word list, or DASM's "hex" (which
@@ -64,21 +65,26 @@ LexRules RulesOf(const ReadFormat& format) {
     // as a statement after it; "//" is a comment.
     if (!format.syntax)
         return {.checkSeparator = true};
-    if (format.syntax->name == "gas") {
-        if (const GasTarget* const target = format.target)
-            return {.lineComments = target->lineComments,
-                    .startComments = "#",
-                    .separator = target->separator,
-                    .slashSlash = target->slashSlash,
-                    .gasNamed = true,
-                    .escapes = Escapes::Gas};
-        return {.startComments = "#", .checkSeparator = true, .gasNamed = true, .escapes = Escapes::Gas};
+    const Syntax& syntax = *format.syntax;
+    LexRules rules{.lineComments = syntax.lineComments,
+                   .startComments = syntax.startComments,
+                   .gasNamed = syntax.targets,
+                   .digitSeparators = syntax.digitSeparators,
+                   .escapes = syntax.escapes,
+                   .backquotes = syntax.backquotes,
+                   .ampersand = syntax.ampersand};
+    // A row whose assemblers read comments by their target: the target's,
+    // or untold, a ";" that refuses what a separator would start.
+    if (syntax.targets) {
+        if (const GasTarget* const target = format.target) {
+            rules.lineComments = target->lineComments;
+            rules.separator = target->separator;
+            rules.slashSlash = target->slashSlash;
+        } else {
+            rules.checkSeparator = true;
+        }
     }
-    return {.lineComments = format.syntax->lineComments,
-            .digitSeparators = format.syntax->digitSeparators,
-            .escapes = format.syntax->escapes,
-            .backquotes = format.syntax->backquotes,
-            .ampersand = format.syntax->ampersand};
+    return rules;
 }
 
 }  // namespace
@@ -86,7 +92,7 @@ LexRules RulesOf(const ReadFormat& format) {
 DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat& format)
     : format_(format), lexer_(source, sink, RulesOf(format)) {
     // A GNU as target of one byte order settles it, unless told otherwise.
-    if (format_.endian == Endian::Unsaid && format_.target && format_.syntax && format_.syntax->name == "gas")
+    if (format_.endian == Endian::Unsaid && format_.target && format_.syntax && format_.syntax->targets)
         format_.endian = format_.target->order;
     // The directive whose odd lines an assembler pads: the told syntax's,
     // or untold, any syntax's.
@@ -110,12 +116,14 @@ DbLineReader::DbLineReader(TextSource& source, ByteSink& sink, const ReadFormat&
 
 void DbLineReader::Read() {
     try {
-        while (Line()) {
-        }
-        lexer_.Flush();
+        // Each line begins only while bytes are wanted.
+        do
+            StopIfEnough();
+        while (Line());
     } catch (const StopReading&) {
-        // The sink has all it wants.
+        // The sink has all it wants, or the bytes wanted are read.
     }
+    lexer_.Flush();
 }
 
 DbLineReader::Mark DbLineReader::MarkOf(const Token& token) const {
@@ -193,7 +201,7 @@ bool DbLineReader::Begin(const Token& token) {
             }
             // Values without a directive: the inside of an initializer.
             if ((token.text.front() >= '0' && token.text.front() <= '9') || token.text.front() == '-') {
-                if (!format_.syntax || format_.syntax->name != "c")
+                if (!format_.syntax || !format_.syntax->bareValues)
                     lexer_.Fail(token.at, token.text,
                                 "a line of bare values is the inside of an initializer of C, whose element type is "
                                 "not known here: read it with --syntax c if the array holds bytes");
@@ -209,14 +217,21 @@ bool DbLineReader::Begin(const Token& token) {
 
 // ":" (ca65), "+", "++", "-" (ACME and 64tass), then a statement.
 bool DbLineReader::AnonymousLabel(const Token& token) {
-    const bool colon = token.kind == ':';
-    const std::string_view row = colon ? "ca65" : "acme";
+    const char c = token.text.front();
+    const auto has = [&](const Syntax& syntax) {
+        return syntax.anonymousLabels.find(c) != std::string_view::npos;
+    };
     const Mark mark = MarkOf(token);
-    if (!(format_.syntax && format_.syntax->name == row))
-        FailAt(mark, mark.quoted + " at the start of a line is an anonymous label to " +
-                         (colon ? "ca65" : "ACME and 64tass") + ", and no label to others: read it with --syntax " +
-                         std::string(row) + " where that is meant");
-    if (!colon)
+    if (!(format_.syntax && has(*format_.syntax))) {
+        std::string whose;
+        for (const Syntax& syntax : Syntaxes())
+            if (has(syntax))
+                whose.append(whose.empty() ? "" : " and ").append(syntax.anonymousWhose);
+        FailAt(mark, mark.quoted + " at the start of a line is an anonymous label to " + whose +
+                         ", and no label to others: read it with --syntax " + SyntaxesWhere(has) +
+                         " where that is meant");
+    }
+    if (token.kind != ':')
         lexer_.Take(token);
     return AfterLabel();
 }
@@ -244,8 +259,9 @@ bool DbLineReader::Align(const Token& directive) {
                 Unknown(end);
             return EndOf(end);
         }
-        for (std::string_view list = row.rows, name = NextName(list); !name.empty(); name = NextName(list))
-            rows.push_back(name);
+        for (const Syntax& syntax : Syntaxes())
+            if (AlignsToNothing(row, &syntax))
+                rows.push_back(syntax.name);
     }
     if (!rows.empty())
         FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +
@@ -379,9 +395,9 @@ bool DbLineReader::Space(const Token& directive) {
     const Syntax* const syntax = format_.syntax;
     const Word word = WordOf(directive);
     const Mark& mark = word.mark;
-    if (!space.row.empty() && !(syntax && syntax->name == space.row))
+    if (AnyOwns(space.name) && !(syntax && HoldsAsOwn(*syntax, space.name)))
         FailAt(mark, mark.quoted + " means other things to other assemblers: read it with --syntax " +
-                         std::string(space.row) + " where that is meant");
+                         OwnersOf(space.name) + " where that is meant");
     // A literal of the forms bytes take, up to `max`, named `what` in the
     // message.
     const auto number = [&](std::uint32_t max, std::string_view what, bool negative) -> std::uint32_t {
@@ -401,7 +417,7 @@ bool DbLineReader::Space(const Token& directive) {
     dataSeen_ = true;
     const std::uint32_t count = number(kMaxSpace, "a number of bytes", false);
     Token next = lexer_.Next(Expect::Statement);
-    if (space.name == ".fill" && next.kind == ',') {
+    if (AnyOwns(space.name) && next.kind == ',') {  // GNU as's .fill REPEAT, SIZE
         if (number(255, "the size of each value", false) != 1)
             FailAt(mark, mark.quoted + " of values of several bytes is not read; only a size of 1 is");
         next = lexer_.Next(Expect::Statement);
@@ -556,7 +572,7 @@ void DbLineReader::TakeValues(const Token& token) {
                                 " holds values in the target's byte order to the assemblers "
                                 "of the " +
                                 std::string(syntax->name) + " syntax: say which with --big-endian or --little-endian" +
-                                (syntax->name == "gas" && !format_.target ? ", or name a --target of one order" : ""));
+                                (syntax->targets && !format_.target ? ", or name a --target of one order" : ""));
             valueSize_ = own.size;
             bigEndian_ = own.big;
             return;
@@ -565,9 +581,10 @@ void DbLineReader::TakeValues(const Token& token) {
     const auto quoted = [&] {
         return QuotedToken(word);
     };
-    if (!directive.row.empty() && !(syntax && syntax->name == directive.row))
+    const bool owned = AnyOwns(directive.name);
+    if (owned && !(syntax && HoldsAsOwn(*syntax, directive.name)))
         lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) + ": read it with --syntax " +
-                                  std::string(directive.row) +
+                                  OwnersOf(directive.name) +
                                   (directive.order == ValueOrder::Target ? " and the target's byte order" : "") +
                                   " where that is meant");
     switch (directive.order) {
@@ -590,9 +607,14 @@ void DbLineReader::TakeValues(const Token& token) {
             bigEndian_ = targetBig;
             return;
         case ValueOrder::Target:
-            if (format_.endian == Endian::Unsaid && !(syntax && syntax->name == directive.row))
+            // The row that owns its size settles no order: ".long" is high
+            // byte first to GNU as on MIPS, PowerPC and the 68000.
+            if (format_.endian == Endian::Unsaid)
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
-                                          ": say which with --big-endian or --little-endian");
+                                          ": say which with --big-endian or --little-endian" +
+                                          (owned && syntax->targets && !format_.target
+                                               ? ", or name a --target of one order"
+                                               : ""));
             bigEndian_ = targetBig;
             return;
     }

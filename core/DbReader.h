@@ -57,6 +57,9 @@ public:
     // DataLineError at the first place that is not data (the bytes before
     // it have been handed on), and what the source throws.
     void Read();
+    // Reads no line past the one that brings the bytes read to `bytes`:
+    // what follows it is not wanted, and is not judged.
+    void StopAfter(std::uint64_t bytes) noexcept { wanted_ = bytes; }
 
     // The characters the reader's buffer holds room for now.
     [[nodiscard]] std::size_t Capacity() const noexcept { return lexer_.Capacity(); }
@@ -130,6 +133,12 @@ private:
     };
     OwnDirective own_[4]{};
     DbLexer lexer_;
+    std::uint64_t wanted_ = UINT64_MAX;  // no line is begun once this many bytes are read
+    // Throws StopReading where a line would begin past the bytes wanted.
+    void StopIfEnough() const {
+        if (lexer_.Written() >= wanted_)
+            throw StopReading{};
+    }
     std::uint8_t valueSize_ = 1;  // the bytes of each of the operands' values
     bool bigEndian_ = false;
     // An odd number of bytes came on the last line of the syntax's own byte

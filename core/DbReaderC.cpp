@@ -103,8 +103,17 @@ bool DbLineReader::Preprocessor(const Token& hash) {
         lexer_.Take(header);
         return Rest();
     }
-    if (word == "pragma" || word == "line" || word == "undef" || word == "error" || word == "warning")
+    if (word == "pragma" || word == "line" || word == "error" || word == "warning")
         return Rest();
+    if (word == "undef") {
+        // The macro gives no size after it.
+        const Token macro = lexer_.Next(Expect::C);
+        if (Ends(macro))
+            return EndOf(macro);
+        if (macro.kind == tok::kWord)
+            macros_.erase(std::string(macro.text));
+        return Rest();
+    }
     if (word == "define") {
         // A macro of a number may give an array its size.
         const Token macro = lexer_.Next(Expect::C);
@@ -309,8 +318,10 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
         lexer_.Repeat((want - count) * element_);
     };
     Token list = lexer_.Operands(element_, bigElements_, true);
-    while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma)
+    while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma) {
+        StopIfEnough();
         list = lexer_.Operands(element_, bigElements_, true);
+    }
     if (list.kind != '{' || level + 1 == dims.size()) {
         if (!CValues(list, true, open))
             return false;
@@ -322,12 +333,11 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
         if (!CInitializer(dims, level + 1, MarkOf(list)))
             return false;
         Token token = lexer_.Next(Expect::C);
-        while (token.kind == tok::kLineEnd)
-            token = lexer_.Next(Expect::C);
+        for (; token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
+            StopIfEnough();
         if (token.kind == ',') {
-            token = lexer_.Next(Expect::C);
-            while (token.kind == tok::kLineEnd)
-                token = lexer_.Next(Expect::C);
+            for (token = lexer_.Next(Expect::C); token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
+                StopIfEnough();
         }
         if (token.kind == '}')
             break;
@@ -365,6 +375,7 @@ bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
                     notClosed(list);
                 return false;
             case tok::kLineEnd:
+                StopIfEnough();  // the next line is not wanted
                 if (list.operandDue)
                     continue;  // after a comma the values go on
                 token = lexer_.Next(Expect::C);
@@ -374,8 +385,10 @@ bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
                 break;
         }
         // After a value: a comma or "}", on this line or a later one.
-        while (token.kind == tok::kLineEnd)
+        while (token.kind == tok::kLineEnd) {
+            StopIfEnough();
             token = lexer_.Next(Expect::C);
+        }
         if (token.kind == tok::kEnd) {
             if (braced)
                 notClosed(token);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace orvant {
 namespace {
@@ -23,6 +24,7 @@ constexpr std::array kSyntaxes{
            .reserved = kZ80Reserved,
            .wordHead = "\t\tdw\t",
            .noBytes = " module public extern global",
+           .zeroSpace = " ds defs",
            .ampersand = Ampersand::Hex,
            .noObjects = "Pasmo and z80asm write no object files to link",
            .noAlign = "Pasmo and z80asm place data at the addresses that the source gives"},
@@ -40,6 +42,11 @@ constexpr std::array kSyntaxes{
            .noBytes =
                " .segment .code .rodata .data .export .exportzp .import .importzp .global .globalzp .setcpu .p02 .pc02 "
                ".p816 .debuginfo .list .listbytes .feature .smart .autoimport .proc .endproc .scope .endscope",
+           .own = " .word .dword",
+           .zeroSpace = " .res",
+           .emptyAligns = " .align=1",
+           .anonymousLabels = ":",
+           .anonymousWhose = "ca65",
            .digitSeparators = true,  // 64tass: %0000_1111; ca65 refuses them
            .escapes = Escapes::None,
            .sectionOpen = "\t.segment \"{section}\"",
@@ -61,6 +68,9 @@ constexpr std::array kSyntaxes{
            .bigLongHead = "\t!be32",
            .extension = ".a",
            .noBytes = " !cpu !zone !zn !to !sl",
+           .zeroSpace = " !fill !fi",
+           .anonymousLabels = "+-",
+           .anonymousWhose = "ACME and 64tass",
            .escapes = Escapes::Acme,
            .ampersand = Ampersand::Octal,
            .noObjects = "ACME writes no object files to link",
@@ -78,6 +88,8 @@ constexpr std::array kSyntaxes{
            .longHead = "\tdc.l",
            .order = WordOrder::Target,
            .noBytes = " processor seg",
+           .zeroSpace = " ds ds.b",
+           .emptyAligns = " align=1",
            .escapes = Escapes::None,
            .trailingComma = TrailingComma::Zero,
            .noObjects = "DASM writes no object files to link",
@@ -97,6 +109,7 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tdw",
            .longHead = "\tdd",
            .noBytes = " section segment global extern bits cpu default",
+           .emptyAligns = " align=1",
            .digitSeparators = true,
            .escapes = Escapes::None,
            .backquotes = true,
@@ -122,6 +135,7 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tDW",
            .longHead = "\tDD",
            .noBytes = " .model .code .data .const public extrn externdef option",
+           .emptyAligns = " align=1",
            .escapes = Escapes::None,
            .sectionOpen = "{section}\tSEGMENT READONLY{{ ALIGN({align})}}",
            .sectionClose = "{section}\tENDS",
@@ -146,9 +160,13 @@ constexpr std::array kSyntaxes{
            .longHead = "\t.4byte",
            .order = WordOrder::Target,
            .extension = ".s",
+           .startComments = "#",
            .noBytes =
                " .text .data .section .globl .global .type .size .file .ident .local .weak .hidden .protected .syntax "
                ".arch .cpu .fpu .list .nolist .title .sbttl .psize .eject .code .thumb .arm .thumb_func .module",
+           .targets = true,
+           .own = " .long .fill",
+           .zeroSpace = " .skip .space .fill",
            .escapes = Escapes::Gas,
            .trailingComma = TrailingComma::ZeroButStrings,
            .sectionOpen = "\t.section {section},\"a\"",
@@ -207,6 +225,8 @@ constexpr std::array kSyntaxes{
            .wordHead = "\tdw",
            .longHead = "\tdl",
            .noBytes = " section export global purge opt pusho popo",
+           .own = " dl",
+           .emptyAligns = " align=0",
            .digitSeparators = true,
            .ampersand = Ampersand::Octal,
            .sectionOpen = "\tSECTION \"{name}\", {section}",
@@ -246,6 +266,7 @@ constexpr std::array kSyntaxes{
                        "come back on every target",
            .extension = ".h",
            .lineComments = "",
+           .bareValues = true,
            .escapes = Escapes::C,
            .labelAssign = " = {",
            .endLabels = false,
@@ -288,14 +309,8 @@ constexpr bool Listed(std::string_view name, std::uint8_t size) {
                        [&](const Directive& d) { return d.size == size && SameInAnyCase(name, d.name); });
 }
 
-// Each syntax named by a directive exists, and every directive a syntax
-// writes is in the list, of its size, so that the lines read back.
-static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
-                          [](const Directive& d) {
-                              return d.row.empty() || std::any_of(kSyntaxes.begin(), kSyntaxes.end(),
-                                                                  [&](const Syntax& s) { return s.name == d.row; });
-                          }),
-              "each syntax that a directive names exists");
+// Every directive a syntax writes is in the list, of its size, so that
+// the lines read back.
 static_assert(EveryRow([](const Syntax& s) {
                   const auto listed = [](std::string_view head, std::uint8_t size) {
                       return DirectiveIn(head).empty() || Listed(DirectiveIn(head), size);
@@ -304,22 +319,72 @@ static_assert(EveryRow([](const Syntax& s) {
                          listed(s.bigWordHead, 2) && listed(s.bigLongHead, 4);
               }),
               "every directive a syntax writes is a directive the reader knows, of its size");
-// Each syntax named in a list of them ("\x20nasm masm") exists, and the
-// list is each name after a space.
-constexpr bool RowsExist(std::string_view rows) {
-    if (!rows.empty() && rows.front() != ' ')
+// Whether every name of `list` (each after a space) passes `known`.
+template <typename Known>
+constexpr bool EveryName(std::string_view list, Known known) {
+    if (!list.empty() && list.front() != ' ')
         return false;
-    for (std::string_view name = NextName(rows); !name.empty(); name = NextName(rows))
-        if (std::none_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) { return s.name == name; }))
+    for (std::string_view name = NextName(list); !name.empty(); name = NextName(list))
+        if (!known(name))
             return false;
     return true;
 }
+constexpr bool IsSpace(std::string_view name) {
+    return std::any_of(std::begin(kSpaceDirectives), std::end(kSpaceDirectives),
+                       [&](const SpaceDirective& d) { return d.name == name; });
+}
+// "align=1": an alignment of the list, of that operand, that adds nothing
+// only to some.
+constexpr bool IsAlignment(std::string_view pair) {
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos || equals + 2 != pair.size() || pair.back() < '0' || pair.back() > '9')
+        return false;
+    return std::any_of(std::begin(kAlignDirectives), std::end(kAlignDirectives), [&](const AlignDirective& a) {
+        return !a.everywhere && a.name == pair.substr(0, equals) &&
+               a.nothing == static_cast<std::uint32_t>(pair.back() - '0');
+    });
+}
+constexpr bool Owns(const Syntax& s, std::string_view name) {
+    std::string_view list = s.own;
+    for (std::string_view word = NextName(list); !word.empty(); word = NextName(list))
+        if (word == name)
+            return true;
+    return false;
+}
+static_assert(EveryRow([](const Syntax& s) {
+                  return EveryName(s.own, [](std::string_view n) { return IsSpace(n) || Listed(n, 2) || Listed(n, 4); });
+              }),
+              "each directive a row holds as its own is a space directive or one of values");
+static_assert(EveryRow([](const Syntax& s) { return EveryName(s.zeroSpace, IsSpace); }),
+              "each space directive a row fills with zeros is one the reader knows");
+static_assert(EveryRow([](const Syntax& s) { return EveryName(s.emptyAligns, IsAlignment); }),
+              "each alignment a row reads as nothing is one the reader knows, of one family");
+static_assert(EveryRow([](const Syntax& s) { return s.anonymousLabels.empty() == s.anonymousWhose.empty(); }),
+              "a row of anonymous labels says whose they are");
+// A directive one row holds as its own says how assemblers differ, and no
+// two rows hold it.
+static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
+                          [](const Directive& d) {
+                              std::size_t owners = 0;
+                              for (const Syntax& s : kSyntaxes)
+                                  owners += Owns(s, d.name);
+                              const bool depends =
+                                  d.order == ValueOrder::Target || d.order == ValueOrder::Processor || owners > 0;
+                              return owners <= 1 && d.why.empty() != depends && (d.size > 1 || owners == 0);
+                          }),
+              "a directive of one row's says why, and is one row's");
 static_assert(std::all_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
-                          [](const AlignDirective& a) { return RowsExist(a.rows); }),
-              "each syntax that an alignment names exists");
-static_assert(std::all_of(std::begin(kSpaceDirectives), std::end(kSpaceDirectives),
-                          [](const SpaceDirective& d) { return RowsExist(d.zeros); }),
-              "each syntax that a space directive names exists");
+                          [](const AlignDirective& a) {
+                              return a.everywhere || std::any_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) {
+                                         std::string_view list = s.emptyAligns;
+                                         for (std::string_view pair = NextName(list); !pair.empty(); pair = NextName(list))
+                                             if (pair.substr(0, pair.find('=')) == a.name &&
+                                                 static_cast<std::uint32_t>(pair.back() - '0') == a.nothing)
+                                                 return true;
+                                         return false;
+                                     });
+                          }),
+              "an alignment of one family is some row's");
 static_assert(EveryRow([](const Syntax& s) {
                   return std::none_of(s.name.begin(), s.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
@@ -406,10 +471,23 @@ std::string Alternatives(std::span<const std::string_view> names) {
     return list;
 }
 
-bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(space.zeros, syntax.name); }
+bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(syntax.zeroSpace, space.name); }
 
 bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax) {
-    return align.rows.empty() || (syntax && Lists(align.rows, syntax->name));
+    if (align.everywhere)
+        return true;
+    if (!syntax)
+        return false;
+    std::string pair(align.name);
+    pair += '=';
+    pair += std::to_string(align.nothing);
+    return Lists(syntax->emptyAligns, pair);
+}
+
+bool HoldsAsOwn(const Syntax& syntax, std::string_view word) { return Lists(syntax.own, word); }
+
+bool AnyOwns(std::string_view word) {
+    return std::any_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) { return Lists(s.own, word); });
 }
 
 std::string LabelError(const Syntax& syntax, std::string_view name) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvant {
 
@@ -75,10 +76,10 @@ struct Directive {
     std::string_view name;  // lower case; read in any case
     std::uint8_t size;      // the bytes of a value: 1, 2 or 4
     ValueOrder order = ValueOrder::Little;
-    // The syntax under which alone it is read, where assemblers give it
-    // other sizes; empty when it has one size everywhere.
-    std::string_view row = "";
-    std::string_view why = "";  // for Target, Processor and a row: how assemblers differ
+    // For Target and Processor, and for a directive that some syntax holds
+    // as its own (Syntax::own: assemblers give it other sizes): how
+    // assemblers differ.
+    std::string_view why = "";
     bool zero = false;          // a zero byte follows each string
     bool strings = false;       // a directive of strings (GNU as's .ascii and the like)
     // After a name without a colon it defines a string constant and makes
@@ -99,8 +100,9 @@ inline constexpr std::string_view kDw =
 }  // namespace directive_why
 
 // The data directives, the one list of them: Syntax.cpp checks at compile
-// time that each row named here exists and that every syntax's own
-// directives are here, of their size; the lexer knows its words from it.
+// time that every syntax's directives are here, of their size, and that
+// each names how assemblers differ where they do; the lexer knows its
+// words from it.
 inline constexpr Directive kDirectives[] = {
     {"db", 1},
     {"defb", 1},
@@ -126,56 +128,46 @@ inline constexpr Directive kDirectives[] = {
     {"fdb", 2, ValueOrder::Big},               // 6800, 6809
     {.name = "equw", .size = 2, .bbc = true},  // BBC BASIC, on the 6502
     {.name = "equd", .size = 4, .bbc = true},
-    {"dw", 2, ValueOrder::Processor, "", directive_why::kDw},
+    {"dw", 2, ValueOrder::Processor, directive_why::kDw},
     {"defw", 2},
     {"!word", 2},
     {"!wo", 2},
     {"!16", 2},
     {"!le16", 2},
     {"!be16", 2, ValueOrder::Big},
-    {"dd", 4, ValueOrder::Processor, "", directive_why::kDw},
+    {"dd", 4, ValueOrder::Processor, directive_why::kDw},
     {"!32", 4},
     {"!le32", 4},
     {"!be32", 4, ValueOrder::Big},
-    {"dc.w", 2, ValueOrder::Target, "", directive_why::kProcessor},
-    {"dc.l", 4, ValueOrder::Target, "", directive_why::kProcessor},
-    {".2byte", 2, ValueOrder::Target, "", directive_why::kTarget},
-    {".4byte", 4, ValueOrder::Target, "", directive_why::kTarget},
-    {".short", 2, ValueOrder::Target, "", directive_why::kTarget},
-    {".hword", 2, ValueOrder::Target, "", directive_why::kTarget},
-    {".half", 2, ValueOrder::Target, "", directive_why::kTarget},
-    {".dw", 2, ValueOrder::Target, "",
+    {"dc.w", 2, ValueOrder::Target, directive_why::kProcessor},
+    {"dc.l", 4, ValueOrder::Target, directive_why::kProcessor},
+    {".2byte", 2, ValueOrder::Target, directive_why::kTarget},
+    {".4byte", 4, ValueOrder::Target, directive_why::kTarget},
+    {".short", 2, ValueOrder::Target, directive_why::kTarget},
+    {".hword", 2, ValueOrder::Target, directive_why::kTarget},
+    {".half", 2, ValueOrder::Target, directive_why::kTarget},
+    {".dw", 2, ValueOrder::Target,
      "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
      "sdas on the Z80 and to avra"},
-    {".word", 2, ValueOrder::Little, "ca65",
+    {".word", 2, ValueOrder::Little,
      "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as"},
-    {".dword", 4, ValueOrder::Little, "ca65", "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
-    {".long", 4, ValueOrder::Target, "gas", "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
-    {"dl", 4, ValueOrder::Little, "rgbds", "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
+    {".dword", 4, ValueOrder::Little, "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
+    {".long", 4, ValueOrder::Target, "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
+    {"dl", 4, ValueOrder::Little, "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
 };
 
 // A directive that reserves space, "ds COUNT [, FILL]": COUNT bytes of
 // FILL. Without FILL, assemblers differ (Pasmo, z80asm and DASM write
 // zeros, RGBDS its pad value, sdas leaves a gap in its output), so zeros
-// are read only under the syntaxes whose assemblers write them.
+// are read only under the syntaxes whose rows say their assemblers write
+// them (Syntax::zeroSpace).
 struct SpaceDirective {
-    std::string_view name;   // lower case; read in any case
-    std::string_view zeros;  // those syntaxes, each after a space
-    // The syntax under which alone it is read, where others give the name
-    // another meaning; empty for every syntax.
-    std::string_view row = "";
+    std::string_view name;  // lower case; read in any case
 };
 inline constexpr SpaceDirective kSpaceDirectives[] = {
-    {"ds", " db dasm"},
-    {"defs", " db"},
-    {"ds.b", " dasm"},
-    {".res", " ca65"},
-    {"!fill", " acme"},
-    {"!fi", " acme"},
-    {".skip", " gas"},
-    {".space", " gas"},
+    {"ds"}, {"defs"}, {"ds.b"}, {".res"}, {"!fill"}, {"!fi"}, {".skip"}, {".space"},
     // GNU as: ".fill REPEAT [, SIZE [, VALUE]]"; 64tass: ".fill COUNT [, FILL]".
-    {".fill", " gas", "gas"},
+    {".fill"},
 };
 
 // Takes the first name off a list of names each after a space (" db dasm")
@@ -192,21 +184,20 @@ constexpr std::string_view NextName(std::string_view& list) {
 // An alignment that adds nothing whatever the address: "align 1". Others
 // pad to an address that the text does not settle, and are refused. The
 // same number means other things to other assemblers ("align 1" is one
-// byte to NASM and two to RGBDS, ".align 0" four bytes to GNU as on ARM),
-// so most are read only under the syntaxes that give them this meaning.
+// byte to NASM and two to RGBDS, ".align 1" two bytes to GNU as on ARM),
+// so most are read only under the syntaxes whose rows name them
+// (Syntax::emptyAligns, as "align=1").
 struct AlignDirective {
-    std::string_view name;  // lower case; read in any case
-    std::uint32_t nothing;  // the operand that adds nothing
-    // The syntaxes whose assemblers read it so, each after a space; empty
-    // for every syntax, where the name is one family's alone.
-    std::string_view rows = "";
+    std::string_view name;    // lower case; read in any case
+    std::uint32_t nothing;    // the operand that adds nothing
+    bool everywhere = false;  // to every assembler that has the name: one family's alone
 };
 inline constexpr AlignDirective kAlignDirectives[] = {
-    {"align", 1, " nasm masm dasm"},
-    {"align", 0, " rgbds"},
-    {".align", 1, " ca65"},
-    {".balign", 1},   // GNU as: a number of bytes on every target
-    {".p2align", 0},  // GNU as: a power of two on every target
+    {"align", 1},
+    {"align", 0},
+    {".align", 1},
+    {".balign", 1, true},   // GNU as: a number of bytes on every target
+    {".p2align", 0, true},  // GNU as: a power of two on every target
 };
 
 // What a comma at the end of a list of values makes.
@@ -311,7 +302,26 @@ struct Syntax {
     // and the directives that make no bytes, skipped with their operands
     // (lower case, each after a space; read in any case).
     std::string_view lineComments = ";";
+    std::string_view startComments = "";  // each starts a comment line in column 1 only, as "*" does everywhere
     std::string_view noBytes = "";
+    // GNU as: comments, statement separators and the order of words follow
+    // the target (--target, kGasTargets).
+    bool targets = false;
+    // The directives whose size or meaning here only this row's assemblers
+    // give (each after a space): read only told this row.
+    std::string_view own = "";
+    // The space directives its assemblers fill with zeros where no fill
+    // byte is given, and the alignments that add nothing to them, each
+    // "NAME=OPERAND" (each after a space).
+    std::string_view zeroSpace = "";
+    std::string_view emptyAligns = "";
+    // The characters that alone at a line's start make an anonymous label
+    // (ca65's ":", ACME's "+" and "-"), and whose labels they are, for
+    // messages.
+    std::string_view anonymousLabels = "";
+    std::string_view anonymousWhose = "";
+    // A line of bare values is the inside of an initializer of bytes (C).
+    bool bareValues = false;
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
     Escapes escapes = Escapes::Unsure;
     // Strings in backquotes take C's escapes and "\e", as "" and '' take
@@ -413,6 +423,17 @@ bool IsIdentifier(std::string_view name);
 // The names as a message lists them: "db, nasm or masm".
 std::string Alternatives(std::span<const std::string_view> names);
 
+// The syntaxes, in the table's order, for which `holds` is true, as a
+// message lists them: "db or dasm"; empty for none.
+template <typename Holds>
+std::string SyntaxesWhere(Holds holds) {
+    std::vector<std::string_view> names;
+    for (const Syntax& syntax : Syntaxes())
+        if (holds(syntax))
+            names.push_back(syntax.name);
+    return Alternatives(names);
+}
+
 // Whether `word`, in any case, is a directive that makes no bytes to the
 // assemblers of `syntax`.
 bool MakesNoBytes(const Syntax& syntax, std::string_view word);
@@ -422,6 +443,11 @@ bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax);
 // Whether the assemblers of `syntax` fill `space` with zeros when it has no
 // fill byte.
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax);
+// Whether `word`, in any case, is a directive whose size or meaning only
+// `syntax`'s assemblers give, and whether any syntax holds it so.
+bool HoldsAsOwn(const Syntax& syntax, std::string_view word);
+bool AnyOwns(std::string_view word);
+
 
 // Why `name` cannot label data in `syntax`: not an identifier, or a name
 // that its assemblers or the reader of lines reserve. Empty when it can.

@@ -2,7 +2,9 @@
 # Assembles a file of data forms (tests/asm/forms/NAME.s, or compiles
 # NAME.c) with its real assembler or compiler and requires the bytes written
 # out in forms.tsv; then requires the same bytes of bin2db -r, told whose
-# file it is.
+# file it is, or, for a row that says why it is refused, that refusal: the
+# assembler's bytes show what a reading that took the form would have to
+# give.
 # Usage: forms.sh BIN2DB NAME   (NAME: a row of forms.tsv)
 set -euo pipefail
 bin2db=$1 name=$2
@@ -12,7 +14,7 @@ here=$(realpath "$(dirname "$0")")
 work_folder forms
 
 row=$(table_row "$here/forms.tsv" "$name") || exit 2
-IFS=$'\t' read -r _ _ _ read before command bytes <<< "$row"
+IFS=$'\t' read -r _ _ _ read before command bytes refused <<< "$row"
 [ "$read" = - ] && read=''
 cd "$work"
 hex_of() { od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//' | tr a-f A-F; }
@@ -27,6 +29,22 @@ if ! cmp -s expected.bin made.bin; then
   echo "  expected: $bytes"
   echo "  made:     $(hex_of made.bin)"
   exit 1
+fi
+if [ -n "${refused:-}" ]; then
+  # shellcheck disable=SC2086  # the options are words
+  if "$bin2db" -r $read "$here/forms/$file" > read.bin 2> read.err; then
+    echo "FAILED: bin2db -r $read read forms/$file, which it should refuse: $refused"
+    echo "  read: $(hex_of read.bin)"
+    exit 1
+  fi
+  if ! grep -qF -- "$refused" read.err; then
+    echo "FAILED: bin2db -r $read refused forms/$file for another reason:"
+    echo "  expected: $refused"
+    echo "  said:     $(cat read.err)"
+    exit 1
+  fi
+  echo "forms/$file: $(stat -c %s expected.bin) bytes from the assembler; bin2db -r refuses it: $(cat read.err)"
+  exit 0
 fi
 # shellcheck disable=SC2086  # the options are words
 "$bin2db" -r $read "$here/forms/$file" > read.bin

@@ -5,7 +5,7 @@
 # prints the data; a second build with nothing touched runs nothing; a
 # changed input regenerates only its own source; an input touched but not
 # changed runs bin2db, whose untouched source rebuilds nothing after it;
-# the depfiles list the inputs. The README shows these two files: its
+# the depfiles list the inputs. docs/bin2db.md shows these two files: its
 # blocks must be their text.
 # Usage: build.sh BIN2DB make|cmake
 set -euo pipefail
@@ -17,9 +17,9 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAILED: $tool: $*" >&2; exit 1; }
 
-# The README's blocks hold the files as they are here.
+# The document's blocks hold the files as they are here.
 for file in Makefile CMakeLists.txt; do
-  python3 - "$root/README.md" "$here/$file" <<'EOF' || fail "README.md does not show tests/build/$file as it is"
+  python3 - "$root/docs/bin2db.md" "$here/$file" <<'EOF' || fail "docs/bin2db.md does not show tests/build/$file as it is"
 import sys
 readme, file = (open(p, encoding="utf-8").read() for p in sys.argv[1:3])
 sys.exit(0 if ("\n" + file) in readme else 1)

@@ -247,6 +247,38 @@ TEST_F(Bin2db, ConvertsOnlyTheChosenRangeOfFilesAndPipes) {
     EXPECT_EQ(back.out, "");
 }
 
+// Reading back, -s and -l choose bytes, and the lines past those chosen
+// are not read: a later line that is no data changes nothing.
+TEST_F(Bin2db, ReverseReadsNoLinePastTheRangeChosen) {
+    std::ofstream(dir_ / "lines.s") << "\tdb 1, 2\n\tdb 3 ; c\n\tdb 4, 5\n\tnop\n";
+    struct Case {
+        const char* args;
+        std::string out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"-l 1", "\x01", ""},
+        {"-l 2", "\x01\x02", ""},
+        {"-s 1 -l 2", "\x02\x03", ""},
+        {"-s 4 -l 1", "\x05", ""},
+        {"-l 5", "\x01\x02\x03\x04\x05", ""},
+        {"-l 6", "", "4:2: unknown directive \"nop\""},
+        {"-s 5", "", "4:2: unknown directive \"nop\""},
+    };
+    for (const Case& c : cases) {
+        for (const std::string name : {"lines.s", "standard input"}) {
+            std::string command = name == "lines.s" ? "BIN2DB -r %s lines.s" : "cat lines.s | BIN2DB -r %s";
+            command.replace(command.find("%s"), 2, c.args);
+            const Result r = Shell(command);
+            EXPECT_EQ(r.code, *c.err ? 1 : 0) << command;
+            EXPECT_EQ(r.err, *c.err ? "bin2db: " + name + ":" + c.err + "\n" : "") << command;
+            if (!*c.err) {
+                EXPECT_EQ(r.out, c.out) << command;
+            }
+        }
+    }
+}
+
 // Every syntax, base and option there is, across the program's input
 // blocks, read back into the bytes; from a file, a pipe and into a file.
 TEST_F(Bin2db, ReverseGivesBackTheBytesOfEveryFormat) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,15 @@ bin2db::Command Parse(const std::string& line) {
 const std::string& ManPage() {
     static const std::string text = [] {
         std::ifstream in(BIN2DB_MAN_PAGE);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    return text;
+}
+
+// The README, whose table lists every option.
+const std::string& Readme() {
+    static const std::string text = [] {
+        std::ifstream in(BIN2DB_README);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     return text;
@@ -173,6 +183,15 @@ TEST(Options, UsageErrorsSayWhatIsWrong) {
         {"-r --syntax gas --big-endian", "accepted"},
         {"-r --syntax nasm", "accepted"},
         {"-r --big-endian", "accepted"},  // for the directives that follow the target
+        // --target says whose GNU as lines these are: only with --syntax gas.
+        {"-r --syntax gas --target arm", "accepted"},
+        {"-r --syntax GAS --target riscv", "accepted"},
+        {"-r --target arm", "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"-r --target arm --syntax nasm",
+         "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"--syntax gas --target arm",
+         "option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME"},
+        {"-r --syntax gas --target z80", "unknown target 'z80'; the targets are x86, arm, aarch64, mips, riscv, ppc, m68k, avr"},
         {"-n 8 --lower --reverse", "option '-n' only applies to writing lines, not to --reverse"},
         {"--crlf -r", "option '--crlf' only applies to writing lines, not to --reverse"},
         {"-r --label font", "option '--label' only applies to writing lines, not to --reverse"},
@@ -325,6 +344,20 @@ TEST(Options, TheTableHasEveryOptionOnceAndHelpShowsEach) {
         for (const char c : option.longName)
             manName += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(ManPage().find(manName), std::string::npos) << manName;
+        // The README's table of options names it in a row's first cell.
+        bool inTable = false;
+        std::istringstream readme(Readme());
+        for (std::string row; std::getline(readme, row);) {
+            if (!row.starts_with("| `"))
+                continue;
+            const std::string cell = row.substr(0, row.find(" |", 2));
+            const std::string name = "--" + std::string(option.longName);
+            for (std::size_t at = cell.find(name); at != std::string::npos; at = cell.find(name, at + 1)) {
+                const char after = at + name.size() < cell.size() ? cell[at + name.size()] : ' ';
+                inTable = inTable || !(std::isalnum(static_cast<unsigned char>(after)) || after == '-');
+            }
+        }
+        EXPECT_TRUE(inTable) << "README: " << option.longName;
     }
     // The layout of a row with a short name, a value and a second line.
     EXPECT_NE(help.find("\n  -o, --output FILE    write to FILE, replacing it only when all went well\n"

@@ -114,6 +114,50 @@ TEST(DbLineReader, ReadsALiteralTheSameWhereverItStands) {
     }
 }
 
+// Told how many bytes are wanted, the reader reads no line past the one
+// that brings them: what follows is not judged. Wherever the text is cut.
+TEST(DbLineReader, ReadsNoLinePastTheBytesWanted) {
+    struct Case {
+        std::string_view text;
+        std::uint64_t wanted;
+        Outcome expected;
+    };
+    constexpr std::string_view kLines = "\tdb 1, 2\n\tdb 3 ; c\n\tdb 4, 5 /* c */\n\tnop\n";
+    constexpr std::string_view kArray = "const uint8_t a[] = {1, 2,\n  3, x};\n";
+    const Case cases[] = {
+        {kLines, 0, {{}, ""}},
+        {kLines, 1, {{1, 2}, ""}},
+        {kLines, 2, {{1, 2}, ""}},
+        {kLines, 3, {{1, 2, 3}, ""}},
+        {kLines, 4, {{1, 2, 3, 4, 5}, ""}},
+        {kLines, 5, {{1, 2, 3, 4, 5}, ""}},
+        {kLines, 6, {{}, "4:2: unknown directive \"nop\""}},
+        {kArray, 2, {{1, 2}, ""}},
+        {kArray, 3, {{}, "2:6: cannot read \"x\" as a byte"}},
+        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 2, {{1, 2}, ""}},
+        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 3, {{}, "2:7: expected \"{\" or \"}\" before \"x\""}},
+        // A line that ends the text, and statements after ":" on one line.
+        {"\tdb 1, 2", 1, {{1, 2}, ""}},
+        {"\tdb 1 : db 2 : nop\n\tdb 3", 1, {{}, "1:16: unknown directive \"nop\""}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t cut = 1; cut <= c.text.size(); ++cut) {
+            orvant::test::PiecesSource source(c.text, {cut});
+            orvant::test::BytesSink sink;
+            Outcome outcome;
+            try {
+                DbLineReader reader(source, sink);
+                reader.StopAfter(c.wanted);
+                reader.Read();
+                outcome.bytes = std::move(sink.bytes);
+            } catch (const orvant::DataLineError& e) {
+                outcome.error = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what();
+            }
+            ASSERT_EQ(outcome, c.expected) << c.text << " wanted " << c.wanted << " cut at " << cut;
+        }
+    }
+}
+
 // --- The writer's lines, back -------------------------------------------------
 
 Bytes EveryByteAndMore() {

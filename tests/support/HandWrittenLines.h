@@ -425,6 +425,13 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"c_bare_values_untold", "", Endian::Unsaid, "    0x4D, 0x5A,", "",
                       "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
                       "known here: read it with --syntax c if the array holds bytes"},
+    // Told another syntax, they are no more read than untold.
+    HandWrittenValues{"c_bare_values_told_db", "db", Endian::Unsaid, "    0x4D, 0x5A,", "",
+                      "1:5: a line of bare values is the inside of an initializer of C, whose element type is not "
+                      "known here: read it with --syntax c if the array holds bytes"},
+    HandWrittenValues{"c_bare_values_told_gas", "gas", Endian::Unsaid, "\t.byte 1\n    2, 3", "",
+                      "2:5: a line of bare values is the inside of an initializer of C, whose element type is not "
+                      "known here: read it with --syntax c if the array holds bytes"},
     HandWrittenValues{
         "c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
         "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
@@ -516,6 +523,14 @@ inline constexpr std::array kHandWrittenValues{
                       "41 0A 42 5C 43 00 22 27", ""},
     HandWrittenValues{"octal_escape_to_acme", "acme", Endian::Unsaid, "\t!text \"\\01\"", "",
                       "1:9: cannot read the escape \"\\01\": ACME has no octal codes"},
+    // "\X" is GNU as's alone: C reads '\X4' as the two characters X and 4
+    // (gcc: 34), ACME refuses it.
+    HandWrittenValues{"capital_x_escape_of_c", "", Endian::Unsaid, "const uint8_t a[] = {'\\X4'};", "", "1:23: cannot read the escape \"\\X\""},
+    HandWrittenValues{"capital_x_escape_of_c_told", "c", Endian::Unsaid, "const uint8_t a[] = {'\\X4'};", "", "1:23: cannot read the escape \"\\X\""},
+    HandWrittenValues{"capital_x_escape_of_acme", "acme", Endian::Unsaid, "\t!text \"\\X41\"", "", "1:9: cannot read the escape \"\\X\""},
+    HandWrittenValues{"hex_escape_of_acme", "acme", Endian::Unsaid, "\t!text \"\\x41\"", "",
+                      "1:9: cannot read the escape \"\\x\""},
+    HandWrittenValues{"capital_x_escape_of_gas", "gas", Endian::Unsaid, "\t.ascii \"\\X41\\x41\"", "41 41", ""},
     // Space: COUNT bytes of the fill byte, or of zeros where the syntax's
     // assemblers write zeros (tests/asm/forms/ checks them).
     HandWrittenValues{"space_with_a_fill_byte", "", Endian::Unsaid,
@@ -575,6 +590,16 @@ inline constexpr std::array kHandWrittenValues{
                       "const uint8_t m[2][3] = {{1, 2, 3}, {4}};\nconst uint8_t n[][2] = {\n  {5},\n  {6, 7},\n};\n"
                       "const uint8_t f[2][2] = {8, 9, 10};",
                       "01 02 03 04 00 00 05 00 06 07 08 09 0A 00", ""},
+    // A flat initializer fills its last row (gcc: 01 02 03 00 04 00 00).
+    HandWrittenValues{"c_flat_initializer_fills_its_last_row", "", Endian::Unsaid,
+                      "const uint8_t m[][2] = {1, 2, 3};\nconst uint8_t n[][3] = {4};", "01 02 03 00 04 00 00", ""},
+    // A macro defined again has its last value; one undefined has none.
+    HandWrittenValues{"c_macro_defined_again", "", Endian::Unsaid,
+                      "#define N 2\n#define N 3\nconst uint8_t n[N] = {9};", "09 00 00", ""},
+    HandWrittenValues{"c_macro_undefined", "", Endian::Unsaid,
+                      "#define N 2\n#undef N\nconst uint8_t n[N] = {9};", "", "3:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
+    HandWrittenValues{"c_macro_undefined_then_defined", "", Endian::Unsaid,
+                      "#define N 2\n#undef N /* c */\n#define N 1\nconst uint8_t n[N] = {9};", "09", ""},
     HandWrittenValues{"c_comments_between_values", "", Endian::Unsaid,
                       "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03",
                       ""},
@@ -586,6 +611,12 @@ inline constexpr std::array kHandWrittenValues{
                       "34 12 78 56", ""},
     HandWrittenValues{"c_words_unsaid", "", Endian::Unsaid, "const uint16_t w[] = {1};", "",
                       "1:16: an array of \"uint16_t\" holds its values in the target's byte order: say which with "
+                      "--big-endian or --little-endian"},
+    HandWrittenValues{"c_longs_unsaid", "", Endian::Unsaid, "const uint32_t l[] = {1};", "", "1:16: an array of \"uint32_t\" holds its values in the target's byte order: say which with "
+                      "--big-endian or --little-endian"},
+    HandWrittenValues{"c_signed_longs_unsaid", "", Endian::Unsaid, "const int32_t l[] = {1};", "", "1:15: an array of \"int32_t\" holds its values in the target's byte order: say which with "
+                      "--big-endian or --little-endian"},
+    HandWrittenValues{"c_signed_words_unsaid", "", Endian::Unsaid, "const int16_t l[] = {1};", "", "1:15: an array of \"int16_t\" holds its values in the target's byte order: say which with "
                       "--big-endian or --little-endian"},
     HandWrittenValues{"c_condition", "", Endian::Unsaid, "#ifdef DEBUG\nconst uint8_t a[] = {1};\n#endif", "",
                       "1:1: \"#ifdef\": a condition of the preprocessor keeps lines or not by what is defined "
@@ -612,6 +643,17 @@ inline constexpr std::array kHandWrittenValues{
                       "01 00 02 00 03", "", "m68k"},
     HandWrittenValues{"gas_m68k_told_little", "gas", Endian::Little, "\t.2byte 2", "02 00", "", "m68k"},
     HandWrittenValues{"gas_x86_words", "gas", Endian::Unsaid, "\t.short 2\n\t.hword 3", "02 00 03 00", "", "x86"},
+    // ".long" is GNU as's size, in the target's order: the row settles the
+    // size alone (mips-linux-gnu-as makes 00 00 00 01 of it).
+    HandWrittenValues{"gas_long_of_mips_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
+                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
+                      "with --big-endian or --little-endian",
+                      "mips"},
+    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
+                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
+                      "with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_long_of_m68k", "gas", Endian::Unsaid, "\t.long 1", "00 00 00 01", "", "m68k"},
+    HandWrittenValues{"gas_long_of_x86", "gas", Endian::Unsaid, "\t.long 1", "01 00 00 00", "", "x86"},
     HandWrittenValues{"gas_mips_words_unsaid", "gas", Endian::Unsaid, "\t.short 2", "",
                       "1:2: \".short\" holds values in the target's byte order to GNU as: say which with --big-endian "
                       "or --little-endian",
@@ -659,6 +701,10 @@ inline constexpr std::array kHandWrittenValues{
                       "\t.db 1, 2, 3\n\t.db 4\n\t.db \"ABC\"\n\t.db 5, 6, ; c\n\t.dw $1234\n\t.db 7",
                       "01 02 03 00 04 00 41 42 43 00 05 06 34 12 07", ""},
     HandWrittenValues{"odd_lines_of_gas_on_avr", "gas", Endian::Unsaid, "\t.byte 1\n\t.byte 2", "01 02", "", "avr"},
+    // The zero comes before whatever data follows, words too (avra makes
+    // 01 00 34 12 02 00 03 04 of these lines).
+    HandWrittenValues{"odd_line_of_avra_before_words", "avr", Endian::Unsaid,
+                      "\t.db 1\n\t.dw 0x1234\n\t.db 2\n\t.db 3, 4", "01 00 34 12 02 00 03 04", ""},
     // Statements separated by ":" (BBC BASIC, ACME, sjasmplus) or "::"
     // (RGBDS), which no assembler reads otherwise.
     HandWrittenValues{"statements_after_colons", "", Endian::Unsaid,
@@ -696,7 +742,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
     HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
     HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "",
-                      "2:2: \"align 1\" adds nothing to the assemblers of nasm, masm or dasm, and pads to other sizes "
+                      "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes "
                       "to others: read it with --syntax one of them where that is meant"},
     HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
                       "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
@@ -705,6 +751,15 @@ inline constexpr std::array kHandWrittenValues{
                       "1:2: \".align 0\" pads to an address that the text does not settle; only an alignment that "
                       "adds nothing is read",
                       "arm"},
+    // ".align 1" adds nothing to ca65 alone: GNU as on ARM pads it to 2
+    // bytes (01 00 02 of these lines), on RISC-V otherwise again.
+    HandWrittenValues{"alignment_one_of_gas_on_arm", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.byte 2", "",
+                      "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
+                      "with --syntax ca65 where that is meant", "arm"},
+    HandWrittenValues{"alignment_one_of_nasm", "nasm", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
+                      "with --syntax ca65 where that is meant"},
+    HandWrittenValues{"alignment_one_untold", "", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
+                      "with --syntax ca65 where that is meant"},
     HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
     // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS,
     // and decimal to lwasm: "&19" is 19h, or 13h.

@@ -10,4 +10,9 @@ const uint8_t matrix[2][3] = {
 };
 const unsigned char tail[] __attribute__((aligned(1))) = { /* c */ 7, 8, };  // last
 const char text[] = {'\n', '\x41', '\101', '\'', '\\', '\0', '"'};
+/* A flat initializer fills its last row; a macro defined again has its last value. */
+const uint8_t rows[][2] = {1, 2, 3};
+#define TAIL 2
+#define TAIL 3
+const uint8_t tail_of_macro[TAIL] = {9};
 #endif

@@ -2,5 +2,5 @@
 	.byte 1, 2	# a comment
 	.2byte 0x1234
 	.4byte 1
-	.ascii "ABCD"; .byte 3, 4
-	.byte 5, 6	# the section is padded to 16 bytes
+	.long 0x05060708	# GNU as's .long too
+	.ascii "AB"; .byte 3, 4	# the section is padded to 16 bytes
