@@ -629,6 +629,21 @@ TEST_F(LoadCommand, CopiesTheCommandThatWritesItsLines) {
     using orvant::menu::Command;
     Menu(Command::CopyCommand);
     EXPECT_EQ(copied_, u"") << "nothing loaded: nothing copied";
+    // Every syntax, with a label, words, decimals and offsets.
+    const std::string bytes = orvant::test::WriteFile(dir_ / "data.bin", orvant::test::RandomBytes(37, 3)).string();
+    for (std::size_t i = 0; i < orvant::Syntaxes().size(); ++i) {
+        ResetOptions();
+        comboBox1_.chosen = static_cast<int>(i);
+        Menu(Command::BaseDec);
+        Menu(Command::Offsets);
+        Hold(u"tbl", u"1", u"");
+        edit1_.SetText(u"6");
+        EXPECT_EQ(orvant::test::ThrownMessage([&] { logic_.DropFiles({bytes}); }), "") << orvant::Syntaxes()[i].name;
+        Menu(Command::CopyCommand);
+        EXPECT_EQ(RunBin2db(copied_), memo1_.text) << orvant::ToUtf8(copied_);
+        EXPECT_NE(memo1_.text, "") << orvant::Syntaxes()[i].name;
+    }
+    ResetOptions();
     const std::string quote =
         orvant::test::WriteFile(dir_ / "it's a file.bin", orvant::test::Bytes{0x01, 0x02}).string();
     const std::string dash = orvant::test::WriteFile(dir_ / "-dash.bin", orvant::test::Bytes{0x03}).string();
