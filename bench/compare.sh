@@ -28,15 +28,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 head -c $((64 << 20)) /dev/urandom > "$work/in.bin"
 "$bin2db" "$work/in.bin" > "$work/out.txt"
+cc -O2 -o "$work/pipe-cat" bench/pipe-cat.c
 
 declare -A commands=(
   [bin2db]="\"$bin2db\" \"$work/in.bin\""
   [floor]="cat \"$work/out.txt\""
+  # bin2db enlarges its pipe to 1 MiB; this floor's pipe is as large.
+  ["floor, 1 MiB pipe"]="\"$work/pipe-cat\" \"$work/out.txt\""
   ["xxd -i"]="xxd -i \"$work/in.bin\""
   [hexdump]="hexdump -v -e '\"\\t\\t\" \"db\" \"\\t\" 15/1 \" \$%02X,\" 1/1 \" \$%02X\" \"\\n\"' \"$work/in.bin\""
   ["srec_cat -asm"]="srec_cat \"$work/in.bin\" -binary -o - -asm"
 )
-order=(floor bin2db "xxd -i" hexdump "srec_cat -asm")
+order=(floor "floor, 1 MiB pipe" bin2db "xxd -i" hexdump "srec_cat -asm")
 # hexdump writes bin2db's own lines, so that its time is a like one.
 bash -c "${commands[hexdump]}" | cmp -s - "$work/out.txt" ||
   { echo "bench/compare.sh: the hexdump reference does not write bin2db's lines" >&2; exit 1; }
@@ -49,11 +52,15 @@ seconds() {  # the wall time of one run into a pipe
   echo "scale=3; ($end - $start) / 1000000000" | bc
 }
 
-declare -A median
+# The tools in turn, round after round, so that a change in the machine's
+# load falls on all of them alike.
+declare -A median times
+for _ in $(seq "$rounds"); do
+  for name in "${order[@]}"; do times[$name]+="$(seconds "${commands[$name]}") "; done
+done
 for name in "${order[@]}"; do
-  times=()
-  for _ in $(seq "$rounds"); do times+=("$(seconds "${commands[$name]}")"); done
-  median[$name]=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (rounds + 1) / 2 ))p")
+  # shellcheck disable=SC2086  # the times are words
+  median[$name]=$(printf '%s\n' ${times[$name]} | sort -n | sed -n "$(( (rounds + 1) / 2 ))p")
 done
 
 printf '64 MiB of random bytes, %d rounds each, median wall time into a pipe\n' "$rounds"
@@ -61,13 +68,15 @@ printf '%-16s %10s %14s\n' tool seconds "vs bin2db"
 for name in "${order[@]}"; do
   printf '%-16s %10.3f %13.2fx\n' "$name" "${median[$name]}" "$(echo "${median[$name]} / ${median[bin2db]}" | bc -l)"
 done
-printf '\nbin2db is %.2fx the floor\n' "$(echo "${median[bin2db]} / ${median[floor]}" | bc -l)"
+printf '\nbin2db is %.2fx the floor, %.2fx the floor with the same pipe\n' \
+  "$(echo "${median[bin2db]} / ${median[floor]}" | bc -l)" "$(echo "${median[bin2db]} / ${median["floor, 1 MiB pipe"]}" | bc -l)"
 
 # The chart: one bar a tool, in seconds, with the machine and the date.
 {
   for name in "${order[@]}"; do
     label=$name
     [ "$name" = floor ] && label="pipe floor"
+    [ "$name" = "floor, 1 MiB pipe" ] && label="floor, 1 MiB pipe"
     printf '"%s" %s\n' "$label" "${median[$name]}"
   done
 } > "$work/chart.dat"
