@@ -26,7 +26,8 @@ printf '| syntax | base | MB/s | vs db hex | vs cat of its output |\n|---|---|--
 reference=""
 for syntax in $("$bin2db" --list-syntaxes | cut -d' ' -f1); do
   for base in hex dec bin; do
-    "$bin2db" --syntax "$syntax" --base "$base" "$work/in.bin" > "$work/out.txt"
+    # A base the syntax has no literals for (C's binary) is left out.
+    "$bin2db" --syntax "$syntax" --base "$base" "$work/in.bin" > "$work/out.txt" 2> /dev/null || continue
     # bin2db and the floor in turn, so that the machine's drift hits both.
     owns=() floors=()
     for _ in $(seq "$rounds"); do
