@@ -220,6 +220,38 @@ CaretBox TextView::BoxAt(std::uint64_t position) const {
 
 int TextView::PageRows() const { return std::max(height_ / std::max(measure_.LineHeight(), 1), 1); }
 
+std::int64_t TextView::StepRows(std::uint64_t& line, std::uint64_t& row, std::int64_t rows) const {
+    for (; rows > 0; --rows) {
+        if (row + 1 < RowStartsOf(line).size()) {
+            ++row;
+        } else if (line + 1 < buffer_.LineCount()) {
+            ++line;
+            row = 0;
+        } else {
+            break;
+        }
+    }
+    for (; rows < 0; ++rows) {
+        if (row > 0) {
+            --row;
+        } else if (line > 0) {
+            --line;
+            row = RowStartsOf(line).size() - 1;
+        } else {
+            break;
+        }
+    }
+    return rows;
+}
+
+void TextView::KeepTopInText() {
+    if (topLine_ >= buffer_.LineCount()) {
+        topLine_ = buffer_.LineCount() - 1;
+        topRow_ = 0;
+    }
+    topRow_ = std::min<std::uint64_t>(topRow_, RowStartsOf(topLine_).size() - 1);
+}
+
 ScrollBarState TextView::ScrollBar() const {
     const std::uint64_t lines = buffer_.LineCount();
     const auto scaled = [&](std::uint64_t value) {
@@ -238,26 +270,7 @@ void TextView::ScrollTo(int value) {
 }
 
 void TextView::ScrollRows(std::int64_t rows) {
-    for (; rows > 0; --rows) {
-        if (topRow_ + 1 < RowStartsOf(topLine_).size()) {
-            ++topRow_;
-        } else if (topLine_ + 1 < buffer_.LineCount()) {
-            ++topLine_;
-            topRow_ = 0;
-        } else {
-            break;
-        }
-    }
-    for (; rows < 0; ++rows) {
-        if (topRow_ > 0) {
-            --topRow_;
-        } else if (topLine_ > 0) {
-            --topLine_;
-            topRow_ = RowStartsOf(topLine_).size() - 1;
-        } else {
-            break;
-        }
-    }
+    StepRows(topLine_, topRow_, rows);
     ClampTop();
     ++version_;
 }
@@ -272,16 +285,8 @@ void TextView::ClampTop() {
         rows += static_cast<std::int64_t>(RowStartsOf(line).size()) -
                 (line == topLine_ ? static_cast<std::int64_t>(topRow_) : 0);
     // Fewer: the top goes up until the last row is at the bottom.
-    for (; rows < page; ++rows) {
-        if (topRow_ > 0) {
-            --topRow_;
-        } else if (topLine_ > 0) {
-            --topLine_;
-            topRow_ = RowStartsOf(topLine_).size() - 1;
-        } else {
-            break;
-        }
-    }
+    if (rows < page)
+        StepRows(topLine_, topRow_, rows - page);
 }
 
 void TextView::EnsureCaretVisible() {
@@ -308,16 +313,7 @@ void TextView::EnsureCaretVisible() {
     // The caret's row at the bottom.
     topLine_ = line;
     topRow_ = row;
-    for (std::int64_t back = page - 1; back > 0; --back) {
-        if (topRow_ > 0) {
-            --topRow_;
-        } else if (topLine_ > 0) {
-            --topLine_;
-            topRow_ = RowStartsOf(topLine_).size() - 1;
-        } else {
-            break;
-        }
-    }
+    StepRows(topLine_, topRow_, 1 - page);
     ++version_;
 }
 
@@ -404,34 +400,14 @@ void TextView::MoveCaret(std::uint64_t position, bool extend, bool keepX) {
 std::uint64_t TextView::VerticalMove(std::int64_t rows) {
     std::uint64_t line = 0, row = 0;
     RowOf(caret_, line, row);
-    std::u16string text = buffer_.LineText(line);
-    std::vector<std::uint64_t> starts = RowStarts(text);
-    if (wantedX_ < 0)
-        wantedX_ = XOf(text, starts[static_cast<std::size_t>(row)], caret_ - buffer_.LineStart(line));
-    for (; rows > 0; --rows) {
-        if (row + 1 < starts.size()) {
-            ++row;
-        } else if (line + 1 < buffer_.LineCount()) {
-            ++line;
-            row = 0;
-            text = buffer_.LineText(line);
-            starts = RowStarts(text);
-        } else {
-            return buffer_.Size();
-        }
+    if (wantedX_ < 0) {
+        const std::u16string text = buffer_.LineText(line);
+        wantedX_ = XOf(text, RowStarts(text)[static_cast<std::size_t>(row)], caret_ - buffer_.LineStart(line));
     }
-    for (; rows < 0; ++rows) {
-        if (row > 0) {
-            --row;
-        } else if (line > 0) {
-            --line;
-            text = buffer_.LineText(line);
-            starts = RowStarts(text);
-            row = starts.size() - 1;
-        } else {
-            return 0;
-        }
-    }
+    if (StepRows(line, row, rows) != 0)
+        return rows > 0 ? buffer_.Size() : 0;
+    const std::u16string text = buffer_.LineText(line);
+    const std::vector<std::uint64_t> starts = RowStarts(text);
     const std::size_t r = static_cast<std::size_t>(row);
     const bool lastRow = r + 1 == starts.size();
     std::uint64_t column = ColumnAt(text, starts[r], lastRow ? text.size() : starts[r + 1], wantedX_);
@@ -520,13 +496,7 @@ void TextView::ReplaceSelection(std::u16string_view text, bool typing) {
     const std::uint64_t start = SelectionStart();
     caret_ = anchor_ = buffer_.Replace(start, SelectionEnd() - start, text, typing);
     wantedX_ = -1;
-    // The top may now lie past the text's end, or inside a line's rows
-    // that are fewer.
-    if (topLine_ >= buffer_.LineCount()) {
-        topLine_ = buffer_.LineCount() - 1;
-        topRow_ = 0;
-    }
-    topRow_ = std::min<std::uint64_t>(topRow_, RowStartsOf(topLine_).size() - 1);
+    KeepTopInText();
     ClampTop();
     EnsureCaretVisible();
     ++version_;
@@ -549,29 +519,14 @@ bool TextView::RemoveSelection() {
     return true;
 }
 
-bool TextView::Undo() {
-    const auto span = buffer_.Undo();
-    if (!span)
-        return false;
-    if (topLine_ >= buffer_.LineCount()) {
-        topLine_ = buffer_.LineCount() - 1;
-        topRow_ = 0;
-    }
-    topRow_ = std::min<std::uint64_t>(topRow_, RowStartsOf(topLine_).size() - 1);
-    anchor_ = span->first;
-    MoveCaret(span->second, true);
-    return true;
-}
+bool TextView::Undo() { return ShowStep(buffer_.Undo()); }
 
-bool TextView::Redo() {
-    const auto span = buffer_.Redo();
+bool TextView::Redo() { return ShowStep(buffer_.Redo()); }
+
+bool TextView::ShowStep(const std::optional<std::pair<std::uint64_t, std::uint64_t>>& span) {
     if (!span)
         return false;
-    if (topLine_ >= buffer_.LineCount()) {
-        topLine_ = buffer_.LineCount() - 1;
-        topRow_ = 0;
-    }
-    topRow_ = std::min<std::uint64_t>(topRow_, RowStartsOf(topLine_).size() - 1);
+    KeepTopInText();
     anchor_ = span->first;
     MoveCaret(span->second, true);
     return true;
@@ -581,31 +536,11 @@ std::uint64_t TextView::PositionAt(int x, int y) const {
     // The row at y, counted from the top row, up or down.
     std::uint64_t line = topLine_, row = topRow_;
     const int height = std::max(measure_.LineHeight(), 1);
-    std::int64_t rows = y >= 0 ? y / height : -((-y + height - 1) / height);
-    std::vector<std::uint64_t> starts = RowStartsOf(line);
-    for (; rows > 0; --rows) {
-        if (row + 1 < starts.size()) {
-            ++row;
-        } else if (line + 1 < buffer_.LineCount()) {
-            ++line;
-            row = 0;
-            starts = RowStartsOf(line);
-        } else {
-            return buffer_.Size();
-        }
-    }
-    for (; rows < 0; ++rows) {
-        if (row > 0) {
-            --row;
-        } else if (line > 0) {
-            --line;
-            starts = RowStartsOf(line);
-            row = starts.size() - 1;
-        } else {
-            return 0;
-        }
-    }
+    const std::int64_t rows = y >= 0 ? y / height : -((-y + height - 1) / height);
+    if (StepRows(line, row, rows) != 0)
+        return rows > 0 ? buffer_.Size() : 0;
     const std::u16string text = buffer_.LineText(line);
+    const std::vector<std::uint64_t> starts = RowStarts(text);
     const std::size_t r = static_cast<std::size_t>(row);
     const bool lastRow = r + 1 == starts.size();
     std::uint64_t column = ColumnAt(text, starts[r], lastRow ? text.size() : starts[r + 1], x);

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -198,6 +200,14 @@ private:
     void MoveCaret(std::uint64_t position, bool extend, bool keepX = false);
     // Replaces the selection with `text`; the caret goes after it.
     void ReplaceSelection(std::u16string_view text, bool typing);
+    // Moves (line, row) by `rows` rows, down when positive, as far as the
+    // text goes; the rows it could not move.
+    std::int64_t StepRows(std::uint64_t& line, std::uint64_t& row, std::int64_t rows) const;
+    // The top within the text after an edit: no further than its last
+    // line, and within its line's rows.
+    void KeepTopInText();
+    // Selects what an undo or a redo put back, in view; false for none.
+    bool ShowStep(const std::optional<std::pair<std::uint64_t, std::uint64_t>>& span);
     // Puts the top at the first row at or above (line, row) from which
     // the rest of the text fills the rectangle, where it would not.
     void ClampTop();

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "support/StringText.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,34 +14,7 @@ namespace {
 
 using orvant::TextBuffer;
 
-// A made text held whole, as the tests' reference.
-class StringSource : public orvant::MadeText {
-public:
-    explicit StringSource(std::string text) : text_(std::move(text)) {
-        for (std::size_t i = 0; i < text_.size(); ++i)
-            if (text_[i] == '\n')
-                starts_.push_back(i + 1);
-    }
-    [[nodiscard]] std::uint64_t Size() const override { return text_.size(); }
-    [[nodiscard]] std::uint64_t LineCount() const override { return starts_.size() - 1; }
-    [[nodiscard]] std::uint64_t LineStart(std::uint64_t line) const override {
-        return line < starts_.size() ? starts_[static_cast<std::size_t>(line)] : text_.size();
-    }
-    [[nodiscard]] std::uint64_t LineOf(std::uint64_t position) const override {
-        std::size_t line = 0;
-        while (line + 1 < starts_.size() && starts_[line + 1] <= position)
-            ++line;
-        return line;
-    }
-    void Read(std::uint64_t position, std::span<char> out) const override {
-        ASSERT_LE(position + out.size(), text_.size());
-        std::memcpy(out.data(), text_.data() + static_cast<std::size_t>(position), out.size());
-    }
-
-private:
-    std::string text_;
-    std::vector<std::size_t> starts_{0};
-};
+using StringSource = orvant::test::StringText;
 
 std::u16string Wide(std::string_view text) { return {text.begin(), text.end()}; }
 

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/StringText.h"
+
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,33 +25,7 @@ public:
     [[nodiscard]] int TabStop() const override { return 40; }
 };
 
-// A made text held whole.
-class StringSource : public orvant::MadeText {
-public:
-    explicit StringSource(std::string text) : text_(std::move(text)) {
-        for (std::size_t i = 0; i < text_.size(); ++i)
-            if (text_[i] == '\n')
-                starts_.push_back(i + 1);
-    }
-    [[nodiscard]] std::uint64_t Size() const override { return text_.size(); }
-    [[nodiscard]] std::uint64_t LineCount() const override { return starts_.size() - 1; }
-    [[nodiscard]] std::uint64_t LineStart(std::uint64_t line) const override {
-        return line < starts_.size() ? starts_[static_cast<std::size_t>(line)] : text_.size();
-    }
-    [[nodiscard]] std::uint64_t LineOf(std::uint64_t position) const override {
-        // The line ends before it: those whose next line starts at or
-        // before it.
-        return static_cast<std::uint64_t>(std::upper_bound(starts_.begin() + 1, starts_.end(), position) -
-                                          (starts_.begin() + 1));
-    }
-    void Read(std::uint64_t position, std::span<char> out) const override {
-        std::memcpy(out.data(), text_.data() + static_cast<std::size_t>(position), out.size());
-    }
-
-private:
-    std::string text_;
-    std::vector<std::size_t> starts_{0};
-};
+using StringSource = orvant::test::StringText;
 
 std::string Narrow(const std::u16string& text) { return {text.begin(), text.end()}; }
 
@@ -221,6 +196,11 @@ TEST(TextView, ScrollsToAnyPlaceOfALongText) {
     // second row.
     Fixture w("aaaa bbbb cccc dddd\nee\n", 100, 20);
     w.view.ScrollRows(1);
+    EXPECT_EQ(w.Painted(), (std::vector<std::string>{"cccc dddd", "ee"}));
+    // And up from the next line, to the wrapped line's last row.
+    w.view.ScrollTo(1);
+    EXPECT_EQ(w.Painted(), (std::vector<std::string>{"ee", ""}));
+    w.view.ScrollRows(-1);
     EXPECT_EQ(w.Painted(), (std::vector<std::string>{"cccc dddd", "ee"}));
 }
 
