@@ -108,11 +108,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// A name as a case's name takes it: letters, digits and "_".
+// A name as a case's name takes it: letters, digits and "_"; a leading
+// "." or "!" is spelled out, as ".fill" and "!fill" are two directives.
 std::string CaseName(std::string_view text) {
     std::string name;
     for (const char c : text) {
-        if (c == '.')
+        if (c == '.' && name.empty())
             name += "dot_";
         else if (c == '!')
             name += "bang_";
