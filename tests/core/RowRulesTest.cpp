@@ -63,7 +63,9 @@ const std::string kBigTargets = "gas/m68k";
 const std::string kUnsaidTargets = "gas/mips gas/ppc";
 const std::string kAllTargets = kLittleTargets + " " + kBigTargets + " " + kUnsaidTargets;
 // The rows whose processors are all little-endian, which settle "dw" and
-// "dd", and the rows of the target's order, which settle neither.
+// "dd", and the rows of the target's order, which settle neither. c is
+// among the first as the reader reads it now; see
+// DISABLED_CReadsValuesInTheOrderSaid below.
 const std::string kLittleRows = "db ca65 acme nasm masm avr rgbds c";
 const std::string kTargetRows = "dasm gas sdcc untold";
 
@@ -492,6 +494,27 @@ TEST(RowRules, NameEveryRow) {
                 EXPECT_NE(std::find(rows.begin(), rows.end(), name), rows.end())
                     << probe.rule << " names " << name << ", which is no row";
         }
+}
+
+// C's targets are of either byte order, and the c row writes no values for
+// that reason: told --syntax c, "dw" and "dd" follow the order said, as an
+// array of uint16_t does, and are refused where none is said. Disabled:
+// the reader takes the c row's WordOrder::Little, which only stands for
+// the values it does not write, as a row of little-endian processors, and
+// reads 34 12 of "dw 0x1234" told nothing and told --big-endian alike.
+TEST(RowRules, DISABLED_CReadsValuesInTheOrderSaid) {
+    const orvant::Syntax* const c = orvant::FindSyntax("c");
+    ASSERT_NE(c, nullptr);
+    using orvant::test::ReadOutcome;
+    using orvant::test::ReadWhole;
+    EXPECT_EQ(ReadWhole("const uint16_t w[] = {0x1234};", {.syntax = c, .endian = Endian::Big}),
+              (ReadOutcome{{0x12, 0x34}, ""}));
+    EXPECT_EQ(ReadWhole("\tdw 0x1234", {.syntax = c, .endian = Endian::Big}), (ReadOutcome{{0x12, 0x34}, ""}));
+    EXPECT_EQ(ReadWhole("\tdd 1", {.syntax = c, .endian = Endian::Big}), (ReadOutcome{{0, 0, 0, 1}, ""}));
+    const ReadOutcome unsaid = ReadWhole("\tdw 0x1234", {.syntax = c});
+    EXPECT_TRUE(unsaid.bytes.empty());
+    EXPECT_NE(unsaid.error.find("say which with --big-endian or --little-endian"), std::string::npos)
+        << unsaid.error;
 }
 
 }  // namespace
