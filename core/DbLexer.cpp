@@ -935,7 +935,7 @@ void DbLexer::FailCommentElsewhere(const char* at) const {
     const std::string told = rules_.gasNamed ? "" : "--syntax gas ";
     Fail(at, QuotedToken(std::string_view(at, 1)) + " starts a comment to GNU as on " + list +
                  ", and to no other: read it with " + told + "--target " +
-                 (targets.size() == 1 ? std::string(targets[0]) : "and one of them") + " where that is meant");
+                 Alternatives(targets) + " where that is meant");
 }
 
 void DbLexer::FailOpenComment() const {

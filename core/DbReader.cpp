@@ -33,6 +33,24 @@ std::string LittleSyntaxesOf(std::string_view directive) {
     return Alternatives(names);
 }
 
+// The names as a message lists all of them: "x86, arm and m68k".
+std::string AllOf(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ").append(names[i]);
+    return list;
+}
+
+// The GNU as targets of one byte order, as a hint names them: "--target
+// x86, arm or m68k".
+std::string TargetsOfOneOrder() {
+    std::vector<std::string_view> names;
+    for (const GasTarget& target : kGasTargets)
+        if (target.order != Endian::Unsaid)
+            names.push_back(target.name);
+    return ", or name a target of one order with --target " + Alternatives(names);
+}
+
 // The syntaxes whose assemblers fill `space` with zeros: "db or dasm".
 std::string ZeroSyntaxesOf(const SpaceDirective& space) {
     return SyntaxesWhere([&](const Syntax& syntax) { return FillsWithZeros(space, syntax); });
@@ -249,24 +267,51 @@ bool DbLineReader::Align(const Token& directive) {
     const bool number = !run.starts_with('-') && DbLexer::ReadNumber(run, 0xFFFFFFFF, value);
     if (token.kind == tok::kOther)
         lexer_.Take(token);
-    std::vector<std::string_view> rows;
+    // The syntaxes, and the targets of the row that reads by targets, to
+    // whose assemblers it adds nothing.
+    std::vector<std::string_view> rows, targets;
+    const Syntax* targetRow = nullptr;
     for (const AlignDirective& row : kAlignDirectives) {
         if (!SameInAnyCase(row.name, align.text) || !number || row.nothing != value)
             continue;
-        if (AlignsToNothing(row, format_.syntax)) {
+        if (AlignsToNothing(row, format_.syntax, format_.target)) {
             const Token end = lexer_.Next(Expect::Statement);
             if (end.kind != tok::kEnd && end.kind != tok::kLineEnd)
                 Unknown(end);
             return EndOf(end);
         }
-        for (const Syntax& syntax : Syntaxes())
+        for (const Syntax& syntax : Syntaxes()) {
             if (AlignsToNothing(row, &syntax))
                 rows.push_back(syntax.name);
+            if (syntax.targets)
+                for (const GasTarget& target : kGasTargets)
+                    if (AlignsToNothing(row, &syntax, &target) && !AlignsToNothing(row, &syntax)) {
+                        targets.push_back(target.name);
+                        targetRow = &syntax;
+                    }
+        }
     }
-    if (!rows.empty())
-        FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +
-                         ", and pads to other sizes to others: read it with --syntax " +
-                         (rows.size() == 1 ? std::string(rows.front()) : "one of them") + " where that is meant");
+    const bool toldTargets = format_.syntax && format_.syntax->targets;
+    const std::string onTargets = "GNU as on " + AllOf(targets);
+    if (toldTargets && !format_.target && !targets.empty())
+        FailAt(mark, QuotedToken(written) + " adds nothing to " + onTargets +
+                         ", and pads to other sizes on other targets: read it with --target " + Alternatives(targets) +
+                         " where that is meant");
+    // Told the target, the syntax's assemblers pad it.
+    if (!(toldTargets && format_.target) && (!rows.empty() || !targets.empty())) {
+        std::string whose, hint;
+        if (!rows.empty()) {
+            whose = "the assemblers of " + Alternatives(rows);
+            hint = "--syntax " + Alternatives(rows);
+        }
+        if (!targets.empty()) {
+            whose += (whose.empty() ? "" : " and to ") + onTargets;
+            hint += (hint.empty() ? "--syntax " : ", or --syntax ") + std::string(targetRow->name) + " --target " +
+                    Alternatives(targets) + (rows.empty() ? "" : ",");
+        }
+        FailAt(mark, QuotedToken(written) + " adds nothing to " + whose +
+                         ", and pads to other sizes to others: read it with " + hint + " where that is meant");
+    }
     FailAt(mark, QuotedToken(written) +
                      " pads to an address that the text does not settle; only an alignment "
                      "that adds nothing is read");
@@ -572,7 +617,7 @@ void DbLineReader::TakeValues(const Token& token) {
                                 " holds values in the target's byte order to the assemblers "
                                 "of the " +
                                 std::string(syntax->name) + " syntax: say which with --big-endian or --little-endian" +
-                                (syntax->targets && !format_.target ? ", or name a --target of one order" : ""));
+                                (syntax->targets && !format_.target ? TargetsOfOneOrder() : ""));
             valueSize_ = own.size;
             bigEndian_ = own.big;
             return;
@@ -581,6 +626,27 @@ void DbLineReader::TakeValues(const Token& token) {
     const auto quoted = [&] {
         return QuotedToken(word);
     };
+    // GNU as's ".word": its target's word, in its order.
+    if (directive.targetWord && syntax && syntax->targets) {
+        const GasTarget* const target = format_.target;
+        if (!target) {
+            std::vector<std::string_view> two, four, all;
+            for (const GasTarget& each : kGasTargets) {
+                (each.word == 2 ? two : four).push_back(each.name);
+                all.push_back(each.name);
+            }
+            lexer_.Fail(token.at, quoted() + " is 2 bytes to GNU as on " + AllOf(two) + ", and 4 bytes on " +
+                                      AllOf(four) + ": read it with --target " + Alternatives(all) +
+                                      " where that is meant");
+        }
+        if (format_.endian == Endian::Unsaid)
+            lexer_.Fail(token.at, quoted() + " holds values in the target's byte order to GNU as on " +
+                                      std::string(target->name) +
+                                      ": say which with --big-endian or --little-endian");
+        valueSize_ = target->word;
+        bigEndian_ = targetBig;
+        return;
+    }
     const bool owned = AnyOwns(directive.name);
     if (owned && !(syntax && HoldsAsOwn(*syntax, directive.name)))
         lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) + ": read it with --syntax " +
@@ -612,9 +678,8 @@ void DbLineReader::TakeValues(const Token& token) {
             if (format_.endian == Endian::Unsaid)
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
                                           ": say which with --big-endian or --little-endian" +
-                                          (owned && syntax->targets && !format_.target
-                                               ? ", or name a --target of one order"
-                                               : ""));
+                                          (owned && syntax->targets && !format_.target ? TargetsOfOneOrder()
+                                                                                       : ""));
             bigEndian_ = targetBig;
             return;
     }

@@ -365,10 +365,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_halves", "gas", Endian::Big, "\t.hword 0x1234\n\t.half 1", "12 34 00 01", ""},
     HandWrittenValues{"gas_row_told_little", "gas", Endian::Little, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
                       "34 12 01 00 00 00 02 00 00 00", ""},
-    HandWrittenValues{
-        "gas_row_unsaid", "gas", Endian::Unsaid, "\t.4byte 1", "",
-        "1:2: \".4byte\" holds values in the target's byte order to the assemblers of the gas syntax: say "
-        "which with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_row_unsaid", "gas", Endian::Unsaid, "\t.4byte 1", "", "1:2: \".4byte\" holds values in the target's byte order to the assemblers of the gas syntax: say which with --big-endian or --little-endian, or name a target of one order with --target x86, arm, aarch64, riscv, m68k or avr"},
     HandWrittenValues{"gas_words_of_mips_unsaid", "gas", Endian::Unsaid, "\t.2byte 0x1234", "",
                       "1:2: \".2byte\" holds values in the target's byte order to the assemblers of the gas syntax: "
                       "say which with --big-endian or --little-endian",
@@ -392,9 +389,17 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"word_unsaid", "", Endian::Little, "\t.word $1234", "",
                       "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
                       "byte order to GNU as: read it with --syntax ca65 where that is meant"},
-    HandWrittenValues{"word_under_gas", "gas", Endian::Little, "\t.word 1", "",
-                      "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
-                      "byte order to GNU as: read it with --syntax ca65 where that is meant"},
+    // Told GNU as, ".word" is its target's word: 2 bytes on x86, PowerPC,
+    // the 68000 and AVR, 4 on ARM, AArch64, MIPS and RISC-V, in the
+    // target's order.
+    HandWrittenValues{"word_under_gas", "gas", Endian::Little, "\t.word 1", "", "1:2: \".word\" is 2 bytes to GNU as on x86, ppc, m68k and avr, and 4 bytes on arm, aarch64, mips and riscv: read it with --target x86, arm, aarch64, mips, riscv, ppc, m68k or avr where that is meant"},
+    HandWrittenValues{"word_of_gas_on_x86", "gas", Endian::Unsaid, "\t.word 0x1234, -1\n\t.WORD 2", "34 12 FF FF 02 00", "", "x86"},
+    HandWrittenValues{"word_of_gas_on_arm", "gas", Endian::Unsaid, "\t.word 0x12345678, -1", "78 56 34 12 FF FF FF FF", "", "arm"},
+    HandWrittenValues{"word_of_gas_on_m68k", "gas", Endian::Unsaid, "\t.word 0x1234", "12 34", "", "m68k"},
+    HandWrittenValues{"word_of_gas_on_mips_big", "gas", Endian::Big, "\t.word 1", "00 00 00 01", "", "mips"},
+    HandWrittenValues{"word_of_gas_on_ppc_little", "gas", Endian::Little, "\t.word 1", "01 00", "", "ppc"},
+    HandWrittenValues{"word_of_gas_on_mips_unsaid", "gas", Endian::Unsaid, "\t.word 1", "", "1:2: \".word\" holds values in the target's byte order to GNU as on mips: say which with --big-endian or --little-endian", "mips"},
+    HandWrittenValues{"word_of_gas_too_large_on_x86", "gas", Endian::Unsaid, "\t.word 0x10000", "", "1:8: \"0x10000\" is over 65535, too large for 2 bytes", "x86"},
     HandWrittenValues{"dword_unsaid", "", Endian::Unsaid, "\t.dword 1", "",
                       "1:2: \".dword\" is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS: read it with "
                       "--syntax ca65 where that is meant"},
@@ -649,9 +654,7 @@ inline constexpr std::array kHandWrittenValues{
                       "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
                       "with --big-endian or --little-endian",
                       "mips"},
-    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
-                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
-                      "with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "", "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which with --big-endian or --little-endian, or name a target of one order with --target x86, arm, aarch64, riscv, m68k or avr"},
     HandWrittenValues{"gas_long_of_m68k", "gas", Endian::Unsaid, "\t.long 1", "00 00 00 01", "", "m68k"},
     HandWrittenValues{"gas_long_of_x86", "gas", Endian::Unsaid, "\t.long 1", "01 00 00 00", "", "x86"},
     HandWrittenValues{"gas_mips_words_unsaid", "gas", Endian::Unsaid, "\t.short 2", "",
@@ -671,9 +674,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_mips_slashes_are_no_comment", "gas", Endian::Unsaid, "// c\n\t.byte 1", "",
                       "1:1: unknown directive \"/\"", "mips"},
     HandWrittenValues{"gas_hash_line_of_any_target", "gas", Endian::Unsaid, "# 1 \"font.c\"\n\t.byte 1", "01", ""},
-    HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "",
-                      "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it "
-                      "with --target and one of them where that is meant"},
+    HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "", "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it with --target x86, mips, riscv or ppc where that is meant"},
     HandWrittenValues{"gas_at_comment_untold", "", Endian::Unsaid, "\t.byte 1 @ one", "",
                       "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --syntax gas "
                       "--target arm where that is meant"},
@@ -741,9 +742,7 @@ inline constexpr std::array kHandWrittenValues{
                       "\tdb 1\n\talign 1\n\t.balign 1\n\t.P2ALIGN 0 ; c\n\tdb 2", "01 02", ""},
     HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
     HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
-    HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "",
-                      "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes "
-                      "to others: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "", "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes to others: read it with --syntax dasm, nasm or masm where that is meant"},
     HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
                       "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
                       "adds nothing is read"},
@@ -753,13 +752,16 @@ inline constexpr std::array kHandWrittenValues{
                       "arm"},
     // ".align 1" adds nothing to ca65 alone: GNU as on ARM pads it to 2
     // bytes (01 00 02 of these lines), on RISC-V otherwise again.
-    HandWrittenValues{"alignment_one_of_gas_on_arm", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.byte 2", "",
-                      "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant", "arm"},
-    HandWrittenValues{"alignment_one_of_nasm", "nasm", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant"},
-    HandWrittenValues{"alignment_one_untold", "", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant"},
+    HandWrittenValues{"alignment_one_of_gas_on_arm", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.byte 2", "", "2:2: \".align 1\" pads to an address that the text does not settle; only an alignment that adds nothing is read", "arm"},
+    HandWrittenValues{"alignment_one_of_nasm", "nasm", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to other sizes to others: read it with --syntax ca65, or --syntax gas --target x86 or m68k, where that is meant"},
+    HandWrittenValues{"alignment_one_untold", "", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to other sizes to others: read it with --syntax ca65, or --syntax gas --target x86 or m68k, where that is meant"},
+    // ".align" counts bytes to GNU as on x86 and the 68000, and powers of
+    // two on the other targets; told none, it is refused.
+    HandWrittenValues{"alignment_one_of_gas_on_x86", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.ALIGN 0 # c\n\t.byte 2", "01 02", "", "x86"},
+    HandWrittenValues{"alignment_zero_of_gas_on_riscv", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 0\n\t.byte 2", "01 02", "", "riscv"},
+    HandWrittenValues{"alignment_one_of_gas_on_riscv", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1", "", "2:2: \".align 1\" pads to an address that the text does not settle; only an alignment that adds nothing is read", "riscv"},
+    HandWrittenValues{"alignment_one_of_gas_untold_target", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1", "", "2:2: \".align 1\" adds nothing to GNU as on x86 and m68k, and pads to other sizes on other targets: read it with --target x86 or m68k where that is meant"},
+    HandWrittenValues{"alignment_zero_untold", "", Endian::Unsaid, "\t.align 0", "", "1:2: \".align 0\" adds nothing to GNU as on x86, aarch64, mips, riscv, ppc, m68k and avr, and pads to other sizes to others: read it with --syntax gas --target x86, aarch64, mips, riscv, ppc, m68k or avr where that is meant"},
     HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
     // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS,
     // and decimal to lwasm: "&19" is 19h, or 13h.
