@@ -267,6 +267,7 @@ constexpr std::array kSyntaxes{
            .extension = ".h",
            .lineComments = "",
            .bareValues = true,
+           .includes = true,
            .escapes = Escapes::C,
            .labelAssign = " = {",
            .endLabels = false,

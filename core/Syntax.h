@@ -329,6 +329,10 @@ struct Syntax {
     std::string_view anonymousWhose = "";
     // A line of bare values is the inside of an initializer of bytes (C).
     bool bareValues = false;
+    // '#include "FILE"' outside an initializer adds nothing to the data
+    // read: the text is a definition of its own (C), not lines of data
+    // that another file goes on.
+    bool includes = false;
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
     Escapes escapes = Escapes::Unsure;
     // Strings in backquotes take C's escapes and "\e", as "" and '' take

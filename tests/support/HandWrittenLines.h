@@ -440,7 +440,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{
         "c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
         "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
-        "read, and of uint16_t, int16_t, uint32_t and int32_t given a byte order"},
+        "read, and of short, uint16_t, int16_t, uint32_t and int32_t given a byte order"},
     HandWrittenValues{"c_two_definitions_on_a_line", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1}; static const unsigned char y[] = {2};", "",
                       "1:39: put each definition of C on a line of its own, not \"static\""},
@@ -449,7 +449,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"c_array_not_closed_after_a_value", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1, 2\n\n", "", "3:1: expected \"}\" (to close \"{\" at 1:34)"},
     HandWrittenValues{"c_include_of_data", "", Endian::Unsaid, "#include \"a.h\"", "",
-                      "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself"},
+                      "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself, or this one "
+                      "with --syntax c where the file adds no data to it"},
     HandWrittenValues{"c_value_too_large", "", Endian::Unsaid, "static const unsigned char x[] = {256};", "",
                       "1:35: \"256\" is over 255, too large for a byte"},
     HandWrittenValues{"c_comma_missing", "", Endian::Unsaid, "static const unsigned char x[] = {\n1\n2\n};", "",
@@ -605,6 +606,27 @@ inline constexpr std::array kHandWrittenValues{
                       "#define N 2\n#undef N\nconst uint8_t n[N] = {9};", "", "3:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
     HandWrittenValues{"c_macro_undefined_then_defined", "", Endian::Unsaid,
                       "#define N 2\n#undef N /* c */\n#define N 1\nconst uint8_t n[N] = {9};", "09", ""},
+    // Told C, a header of the user's outside an initializer adds no bytes;
+    // inside one, it would.
+    HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
+    HandWrittenValues{"c_include_in_an_initializer_told", "c", Endian::Unsaid, "const uint8_t a[] = {\n#include \"data.h\"\n};", "", "2:1: cannot read \"#include \"data.h\"\" as a byte"},
+    HandWrittenValues{"c_include_without_a_name_told", "c", Endian::Unsaid, "#include\nconst uint8_t a[] = {1};", "", "1:9: \"#include\" of a file of data: its bytes are not read here; read that file itself, or this one with --syntax c where the file adds no data to it"},
+    // short is 2 bytes on every target, in its byte order.
+    HandWrittenValues{"c_shorts_told_little", "", Endian::Little, "const short a[] = {0x1234, -1};\nunsigned short b[1] = {2};\nsigned short c[] = {-32768};\nconst short int d[] = {3};\nconst unsigned short int e[] = {65535};", "34 12 FF FF 02 00 00 80 03 00 FF FF", ""},
+    HandWrittenValues{"c_shorts_told_big", "", Endian::Big, "const unsigned short a[] = {0x1234, 1};\nconst short b[2] = {-2};", "12 34 00 01 FF FE 00 00", ""},
+    HandWrittenValues{"c_shorts_unsaid", "", Endian::Unsaid, "const unsigned short int a[] = {1};", "", "1:26: an array of \"unsigned short int\" holds its values in the target's byte order: say which with --big-endian or --little-endian"},
+    HandWrittenValues{"c_short_too_large", "", Endian::Little, "const short a[] = {65536};", "", "1:20: \"65536\" is over 65535, too large for 2 bytes"},
+    HandWrittenValues{"c_array_of_long", "", Endian::Little, "const unsigned long a[] = {1};", "", "1:21: an array of \"unsigned long\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are read, and of short, uint16_t, int16_t, uint32_t and int32_t given a byte order"},
+    // A guard of one definition: it applies where nothing else defines the
+    // name, and leaves the text's own definition as it was; a macro of
+    // nothing stands where attributes do. (gcc: 01 02 00 04 00.)
+    HandWrittenValues{"c_guard_of_an_attribute", "", Endian::Unsaid, "#ifndef PROGMEM\n#define PROGMEM\n#endif\n#ifndef FLASH /* c */\n#define FLASH\n#endif\nconst unsigned char a[] PROGMEM = {1, 2};\n#define N 3\n#ifndef N\n#define N 5\n#endif\nconst FLASH uint8_t b[N] FLASH = {0, 4};", "01 02 00 04 00", ""},
+    HandWrittenValues{"c_guards_in_an_include_guard", "", Endian::Unsaid, "#ifndef FONT_H\n#define FONT_H\n#ifndef PROGMEM\n#define PROGMEM\n#endif\nconst uint8_t a[] PROGMEM = {1};\n#endif", "01", ""},
+    HandWrittenValues{"c_guard_of_a_number", "", Endian::Unsaid, "#ifndef N\n#define N 4\n#endif\nconst uint8_t a[N] = {1};", "", "4:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
+    HandWrittenValues{"c_guard_of_a_value_leaves_it_unknown", "", Endian::Unsaid, "#ifndef ROM\n#define ROM __attribute__((section(\".rom\")))\n#endif\nconst uint8_t a[] ROM = {1};", "", "4:19: expected \"= {\" after the array's name, not \"ROM\""},
+    HandWrittenValues{"c_guard_that_keeps_data", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#ifndef X\n#define X\nconst uint8_t b[] = {2};\n#endif", "", "2:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
+    HandWrittenValues{"c_guard_of_another_name", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#ifndef X\n#define Y\n#endif", "", "2:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
+    HandWrittenValues{"c_guard_not_closed", "", Endian::Unsaid, "#ifndef X\n#define X", "", "1:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_comments_between_values", "", Endian::Unsaid,
                       "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03",
                       ""},
@@ -625,11 +647,11 @@ inline constexpr std::array kHandWrittenValues{
                       "--big-endian or --little-endian"},
     HandWrittenValues{"c_condition", "", Endian::Unsaid, "#ifdef DEBUG\nconst uint8_t a[] = {1};\n#endif", "",
                       "1:1: \"#ifdef\": a condition of the preprocessor keeps lines or not by what is defined "
-                      "elsewhere; only an include guard is read"},
+                      "elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_if_0", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#if 0\nconst uint8_t b[] = {2};\n#endif",
                       "",
                       "2:1: \"#if\": a condition of the preprocessor keeps lines or not by what is defined "
-                      "elsewhere; only an include guard is read"},
+                      "elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_too_many_items", "", Endian::Unsaid, "const uint8_t m[1][2] = {{1}, {2}};", "",
                       "1:25: the array holds 4 values, more than its size, 2"},
     HandWrittenValues{"c_attribute_not_closed", "", Endian::Unsaid,
