@@ -168,8 +168,8 @@ std::string DbLineReader::UnknownDirective(std::string_view word) const {
     if (count == 0)
         return "unknown directive " + QuotedToken(word);
     return "unknown directive " + QuotedToken(word) + ": it makes no bytes to the assemblers of " +
-           (count == 1 ? "the " + rows + " syntax" : "the syntaxes " + rows) + ": read it with --syntax " +
-           (count == 1 ? rows : "one of them") + " where that is meant";
+           (count == 1 ? "the " + rows + " syntax" : "the syntaxes " + rows) + ": read it with --syntax " + rows +
+           " where that is meant";
 }
 
 void DbLineReader::Unknown(const Token& token) const {
@@ -590,18 +590,20 @@ Token DbLineReader::CommaAtTheEnd(const Token& end, const Directive& directive) 
         case TrailingComma::Refused:
             break;
     }
-    std::vector<std::string_view> ignored, zero;
+    std::vector<std::string_view> ignored, zero, all;
     for (const Syntax& other : Syntaxes()) {
         if (other.trailingComma == TrailingComma::Ignored)
             ignored.push_back(other.name);
         if (other.trailingComma == TrailingComma::Zero || other.trailingComma == TrailingComma::ZeroButStrings)
             zero.push_back(other.name);
+        if (other.trailingComma != TrailingComma::Refused)
+            all.push_back(other.name);
     }
     lexer_.Fail(end.at,
                 "expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
                 "of " +
-                    Alternatives(ignored) + " and a zero to those of " + Alternatives(zero) +
-                    ": read it with --syntax one of them where that is meant");
+                    Alternatives(ignored) + " and a zero to those of " + Alternatives(zero) + ": read it with --syntax " +
+                    Alternatives(all) + " where that is meant");
 }
 
 void DbLineReader::TakeValues(const Token& token) {

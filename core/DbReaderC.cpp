@@ -122,7 +122,7 @@ bool DbLineReader::PreprocessorLine(const Mark& mark, const std::string& run, co
                 SyntaxesWhere([](const Syntax& syntax) { return syntax.includes; }) +
                 " where the file adds no data to it";
             if (Ends(header))
-                lexer_.Fail(header.at, message);
+                lexer_.Fail(header.at, "expected the file's name after \"#include\"");
             lexer_.Fail(header.at, lexer_.RunAt(header.at), message);
         }
         lexer_.Take(header);

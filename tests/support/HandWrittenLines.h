@@ -266,10 +266,7 @@ inline constexpr std::array kHandWrittenLines{
     // The text ends where a longer line stood in the reader's buffer before.
     HandWrittenLines{"no_byte_after_a_longer_line", "\tdb 1,2\n\tdb", "", "2:4: expected a byte after \"db\""},
     HandWrittenLines{"no_byte_before_a_comment", "\t.BYTE ; none", "", "1:8: expected a byte after \".BYTE\""},
-    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "",
-                     "1:7: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
-                     "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where that "
-                     "is meant"},
+    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "", "1:7: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers of nasm or avr and a zero to those of dasm or gas: read it with --syntax dasm, nasm, gas or avr where that is meant"},
     HandWrittenLines{"two_commas", "\tdb 1,,2", "", "1:7: expected a byte after \",\""},
     HandWrittenLines{"leading_comma", "\tdb ,1", "", "1:5: expected a byte after \"db\""},
     HandWrittenLines{"unclosed_string", "\tdb \"AB\n", "", "1:5: the string \"AB is not closed on its line"},
@@ -472,9 +469,7 @@ inline constexpr std::array kHandWrittenValues{
                       "01", ""},
     HandWrittenValues{"no_bytes_of_rgbds", "rgbds", Endian::Unsaid, "SECTION \"font\", ROM0\nEXPORT font\nfont: db 1",
                       "01", ""},
-    HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "",
-                      "1:2: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or "
-                      "sdcc: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "", "1:2: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or sdcc: read it with --syntax gas or sdcc where that is meant"},
     HandWrittenValues{"no_bytes_of_another_syntax", "nasm", Endian::Unsaid, "\t.area CODE", "",
                       "1:2: unknown directive \".area\": it makes no bytes to the assemblers of the sdcc syntax: read "
                       "it with --syntax sdcc where that is meant"},
@@ -610,7 +605,7 @@ inline constexpr std::array kHandWrittenValues{
     // inside one, it would.
     HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
     HandWrittenValues{"c_include_in_an_initializer_told", "c", Endian::Unsaid, "const uint8_t a[] = {\n#include \"data.h\"\n};", "", "2:1: cannot read \"#include \"data.h\"\" as a byte"},
-    HandWrittenValues{"c_include_without_a_name_told", "c", Endian::Unsaid, "#include\nconst uint8_t a[] = {1};", "", "1:9: \"#include\" of a file of data: its bytes are not read here; read that file itself, or this one with --syntax c where the file adds no data to it"},
+    HandWrittenValues{"c_include_without_a_name_told", "c", Endian::Unsaid, "#include\nconst uint8_t a[] = {1};", "", "1:9: expected the file's name after \"#include\""},
     // short is 2 bytes on every target, in its byte order.
     HandWrittenValues{"c_shorts_told_little", "", Endian::Little, "const short a[] = {0x1234, -1};\nunsigned short b[1] = {2};\nsigned short c[] = {-32768};\nconst short int d[] = {3};\nconst unsigned short int e[] = {65535};", "34 12 FF FF 02 00 00 80 03 00 FF FF", ""},
     HandWrittenValues{"c_shorts_told_big", "", Endian::Big, "const unsigned short a[] = {0x1234, 1};\nconst short b[2] = {-2};", "12 34 00 01 FF FE 00 00", ""},
@@ -715,10 +710,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"trailing_commas_of_gas", "gas", Endian::Unsaid,
                       "\t.byte 1,\n\t.short 2,\n\t.ascii \"A\",\n\t.asciz \"B\",\n\t.byte 3",
                       "01 00 02 00 00 00 41 42 00 03", "", "x86"},
-    HandWrittenValues{"trailing_comma_of_ca65", "ca65", Endian::Unsaid, "\t.byte 1,", "",
-                      "1:10: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
-                      "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where "
-                      "that is meant"},
+    HandWrittenValues{"trailing_comma_of_ca65", "ca65", Endian::Unsaid, "\t.byte 1,", "", "1:10: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers of nasm or avr and a zero to those of dasm or gas: read it with --syntax dasm, nasm, gas or avr where that is meant"},
     // avra pads a line of .db of an odd number of bytes with a zero.
     HandWrittenValues{"odd_lines_of_avra", "avr", Endian::Unsaid,
                       "\t.db 1, 2, 3\n\t.db 4\n\t.db \"ABC\"\n\t.db 5, 6, ; c\n\t.dw $1234\n\t.db 7",
