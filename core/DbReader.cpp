@@ -546,7 +546,13 @@ bool DbLineReader::Data(const Token& directive) {
         // looks ahead: a comma goes on, ":" or "::" ends the statement
         // ("EQUB 1:EQUB 2", as BBC BASIC, ACME and RGBDS write two), anything
         // else is no byte.
-        const Token token = lexer_.Next(Expect::Statement);
+        // A literal where the lexer stopped, before "dup": a repeat's count.
+        const std::uint64_t line = lexer_.Line(), column = lexer_.ColumnAt(list.at);
+        Token token = lexer_.Next(Expect::Statement);
+        if (token.kind == tok::kOther && lexer_.Line() == line && lexer_.ColumnAt(token.at) == column) {
+            Repeat(token);
+            token = lexer_.Next(Expect::Statement);
+        }
         if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
             return end(token);
         if (token.kind == ':') {
@@ -558,6 +564,60 @@ bool DbLineReader::Data(const Token& directive) {
             lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
         afterComma = true;
     }
+}
+
+void DbLineReader::Repeat(const Token& count) {
+    const Mark mark = MarkOf(count);
+    const std::string text(count.text);
+    const auto has = [](const Syntax& syntax) { return syntax.repeats; };
+    if (!(format_.syntax && has(*format_.syntax)))
+        FailAt(mark, QuotedToken(text + " dup") + " repeats the values after it to the assemblers of " +
+                         SyntaxesWhere(has) + ", and is no byte to others: read it with --syntax " +
+                         SyntaxesWhere(has) + " where that is meant");
+    std::uint32_t times = 0;
+    if (text.starts_with('-') || !DbLexer::ReadNumber(text, kMaxSpace, times))
+        FailAt(mark, "expected a count (0 to " + std::to_string(kMaxSpace) + ") before \"dup\", not " + mark.quoted);
+    lexer_.Take(count);
+    lexer_.Next(Expect::Statement);  // "dup", which the lexer saw
+    const Token open = lexer_.Next(Expect::Statement);
+    if (open.kind != '(')
+        lexer_.Fail(open.at, "expected \"(\" after \"dup\"");
+    // The values, each of the directive's size in its order.
+    std::vector<std::uint8_t> values;
+    const std::uint32_t max = valueSize_ >= 4 ? UINT32_MAX : (std::uint32_t{1} << (8 * valueSize_)) - 1;
+    for (Token token = lexer_.Next(Expect::Statement);; token = lexer_.Next(Expect::Statement)) {
+        if (token.kind != tok::kOther && token.kind != tok::kWord)
+            lexer_.Fail(token.at, "expected a value in \"dup\"'s parentheses");
+        const std::string value(token.text);
+        if (value == "?")
+            lexer_.Fail(token.at, token.text,
+                        "\"dup (?)\" leaves its bytes to the assembler, which writes zeros or leaves a gap; only "
+                        "values are read");
+        std::uint32_t number = 0;
+        if (!DbLexer::ReadNumber(value, max, number))
+            lexer_.Fail(token.at, token.text,
+                        "cannot read " + QuotedToken(value) + " in \"dup\"'s parentheses, where only numbers of " +
+                            std::to_string(valueSize_) + (valueSize_ == 1 ? " byte" : " bytes") + " are read");
+        if (token.kind == tok::kOther)
+            lexer_.Take(token);
+        for (std::uint8_t i = 0; i < valueSize_; ++i)
+            values.push_back(static_cast<std::uint8_t>(number >> (8 * (bigEndian_ ? valueSize_ - 1 - i : i))));
+        const Token next = lexer_.Next(Expect::Statement);
+        if (next.kind == ')')
+            break;
+        if (next.kind != ',' || values.size() > kMaxToken)
+            lexer_.Fail(next.at, lexer_.RunAt(next.at),
+                        "expected \",\" or \")\" in \"dup\"'s parentheses, not " + QuotedToken(lexer_.RunAt(next.at)));
+    }
+    if (std::uint64_t{times} * values.size() > kMaxSpace)
+        FailAt(mark, QuotedToken(text + " dup") + " makes more than " + std::to_string(kMaxSpace) + " bytes");
+    if (values.size() == 1) {
+        lexer_.Repeat(times, values.front());
+        return;
+    }
+    for (std::uint32_t i = 0; i < times; ++i)
+        for (const std::uint8_t byte : values)
+            lexer_.Repeat(1, byte);
 }
 
 // "avra pads such a line with a zero byte, and the assemblers of sdcc do

@@ -94,6 +94,9 @@ private:
     bool Def(const Token& def);
     bool Rest();
     bool Data(const Token& directive);
+    // "COUNT dup (VALUE, ...)" from its count, whose values are of the
+    // directive's size; up to its ")".
+    void Repeat(const Token& count);
     bool Space(const Token& directive);
     bool Preprocessor(const Token& hash);
     // The line after its "#", whose name token is `name`.

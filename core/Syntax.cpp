@@ -111,6 +111,7 @@ constexpr std::array kSyntaxes{
            .noBytes = " section segment global extern bits cpu default",
            .emptyAligns = " align=1",
            .digitSeparators = true,
+           .repeats = true,  // NASM from 2.15 on, and fasm; YASM refuses "dup"
            .escapes = Escapes::None,
            .backquotes = true,
            .trailingComma = TrailingComma::Ignored,
@@ -136,6 +137,7 @@ constexpr std::array kSyntaxes{
            .longHead = "\tDD",
            .noBytes = " .model .code .data .const public extrn externdef option",
            .emptyAligns = " align=1",
+           .repeats = true,
            .escapes = Escapes::None,
            .sectionOpen = "{section}\tSEGMENT READONLY{{ ALIGN({align})}}",
            .sectionClose = "{section}\tENDS",

@@ -334,6 +334,8 @@ struct Syntax {
     // that another file goes on.
     bool includes = false;
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
+    // "COUNT dup (VALUE, ...)" among the operands is the values COUNT times.
+    bool repeats = false;
     Escapes escapes = Escapes::Unsure;
     // Strings in backquotes take C's escapes and "\e", as "" and '' take
     // `escapes` (NASM).

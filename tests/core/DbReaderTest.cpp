@@ -340,6 +340,20 @@ TEST(DbLineReader, CountsLinesAndColumnsAcrossPieces) {
 
 }  // namespace
 
+// A repeat of many values goes to the sink in blocks, up to the most bytes
+// a data table holds.
+TEST(DbLineReader, RepeatsValuesPastABlock) {
+    const orvant::ReadFormat masm{.syntax = orvant::FindSyntax("masm")};
+    Bytes pairs;
+    for (int i = 0; i < 50000; ++i)
+        pairs.insert(pairs.end(), {1, 2});
+    EXPECT_EQ(ReadWhole("\tdb 50000 dup (1, 2)", masm), (Outcome{pairs, ""}));
+    EXPECT_EQ(ReadWhole("\tdb 70000 dup (0FFh)", masm), (Outcome{Bytes(70000, 0xFF), ""}));
+    EXPECT_EQ(ReadWhole("\tdb 8388608 dup (1, 2)", masm).bytes.size(), 16777216u);
+    EXPECT_EQ(ReadWhole("\tdb 8388609 dup (1, 2)", masm),
+              (Outcome{{}, "1:5: \"8388609 dup\" makes more than 16777216 bytes"}));
+}
+
 // --- Every hint works -------------------------------------------------------
 
 namespace hints {

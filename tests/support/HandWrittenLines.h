@@ -475,6 +475,18 @@ inline constexpr std::array kHandWrittenValues{
                       "it with --syntax sdcc where that is meant"},
     HandWrittenValues{"end_of_masm_is_refused", "masm", Endian::Unsaid, "\tDB 1\n\tEND", "",
                       "2:2: unknown directive \"END\""},
+    // COUNT dup (VALUES), as MASM's manual gives it: the values COUNT times,
+    // in the directive's size; "dup (?)" leaves the bytes to the assembler.
+    HandWrittenValues{"dup_of_masm", "masm", Endian::Unsaid, "\tDB 1, 3 DUP (0FFh), 2\n\tdb 2 dup (1, 2), 0 dup (7) ; c\n\tDW 2 dup(1234h)\n\tDD 1 dup (-1)\nx DB 2 dup (4), 5", "01 FF FF FF 02 01 02 01 02 34 12 34 12 FF FF FF FF 04 04 05", ""},
+    HandWrittenValues{"dup_of_nothing", "masm", Endian::Unsaid, "\tdb 3 dup (?)", "", "1:12: \"dup (?)\" leaves its bytes to the assembler, which writes zeros or leaves a gap; only values are read"},
+    HandWrittenValues{"dup_of_a_string", "masm", Endian::Unsaid, "\tdb 3 dup (\"A\")", "", "1:12: cannot read \"\"A\"\" in \"dup\"'s parentheses, where only numbers of 1 byte are read"},
+    HandWrittenValues{"dup_in_a_dup", "masm", Endian::Unsaid, "\tdb 2 dup (3 dup (1))", "", "1:14: expected \",\" or \")\" in \"dup\"'s parentheses, not \"dup\""},
+    HandWrittenValues{"dup_of_a_word_too_large", "masm", Endian::Unsaid, "\tdw 2 dup (10000h)", "", "1:12: cannot read \"10000h\" in \"dup\"'s parentheses, where only numbers of 2 bytes are read"},
+    HandWrittenValues{"dup_without_parentheses", "masm", Endian::Unsaid, "\tdb 3 dup 1", "", "1:11: expected \"(\" after \"dup\""},
+    HandWrittenValues{"dup_not_closed", "masm", Endian::Unsaid, "\tdb 3 dup (1", "", "1:13: expected \",\" or \")\" in \"dup\"'s parentheses, not \"\""},
+    HandWrittenValues{"dup_of_a_negative_count", "masm", Endian::Unsaid, "\tdb -1 dup (1)", "", "1:5: expected a count (0 to 16777216) before \"dup\", not \"-1\""},
+    HandWrittenValues{"dup_untold", "", Endian::Unsaid, "\tdb 1, 3 dup (0FFh), 2", "", "1:8: \"3 dup\" repeats the values after it to the assemblers of nasm or masm, and is no byte to others: read it with --syntax nasm or masm where that is meant"},
+    HandWrittenValues{"dup_of_gas", "gas", Endian::Unsaid, "\t.byte 1, 3 dup (0FFh)", "", "1:11: \"3 dup\" repeats the values after it to the assemblers of nasm or masm, and is no byte to others: read it with --syntax nasm or masm where that is meant"},
     // Digit separators, where the assemblers take them.
     HandWrittenValues{"digit_separators_of_nasm", "nasm", Endian::Unsaid,
                       "\tdb 0b0111_1111, 0x4_D, 1_0, 0000_1111b\n\tdw 0x12_34", "7F 4D 0A 0F 34 12", ""},
