@@ -337,11 +337,23 @@ bool DbLineReader::Statement(const Token& word) {
     if (word.text.front() == '.' && DbLexer::IsLabel(word.text, true) && word.keyword == Keyword::None) {
         // ".font EQUB 1": a label of BBC BASIC, where a data directive
         // follows; anything else makes it a directive.
+        // Alone at a line's start, a local label where the syntax has them
+        // (RGBDS's ".loop").
         const Mark mark = MarkOf(word);
+        const bool alone = !word.indented;
+        const auto has = [](const Syntax& syntax) { return syntax.dotLabels; };
         const std::string message = UnknownDirective(word.text);
         const Token next = lexer_.Next(Expect::Statement);
         if (IsData(next, false))
             return Data(next);
+        if (alone && (next.kind == tok::kEnd || next.kind == tok::kLineEnd)) {
+            if (format_.syntax && has(*format_.syntax))
+                return EndOf(next);
+            const bool hinted = message.find("--syntax") != std::string::npos;
+            FailAt(mark, message + (hinted ? "; " : ": ") + "alone at a line's start it is a local label to the assemblers of " +
+                             SyntaxesWhere(has) + ": read it with --syntax " + SyntaxesWhere(has) +
+                             " where that is meant");
+        }
         FailAt(mark, message);
     }
     if (!DbLexer::IsLabel(word.text, false))

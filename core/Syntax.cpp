@@ -230,6 +230,7 @@ constexpr std::array kSyntaxes{
            .own = " dl",
            .emptyAligns = " align=0",
            .digitSeparators = true,
+           .dotLabels = true,
            .ampersand = Ampersand::Octal,
            .sectionOpen = "\tSECTION \"{name}\", {section}",
            .readOnlySection = "ROM0",

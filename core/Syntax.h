@@ -336,6 +336,9 @@ struct Syntax {
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
     // "COUNT dup (VALUE, ...)" among the operands is the values COUNT times.
     bool repeats = false;
+    // A word after "." alone at a line's start is a local label (RGBDS's
+    // ".loop"), where others read a directive.
+    bool dotLabels = false;
     Escapes escapes = Escapes::Unsure;
     // Strings in backquotes take C's escapes and "\e", as "" and '' take
     // `escapes` (NASM).

@@ -256,7 +256,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
     HandWrittenLines{"equals_sign_at_the_start", "= 5", "", "1:1: unknown directive \"=\""},
-    HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\""},
+    HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
     HandWrittenLines{"instruction_after_a_comment", "/* c */nop", "", "1:8: unknown directive \"nop\""},
     HandWrittenLines{"column_after_a_byte_order_mark", "\xEF\xBB\xBF\tdb x", "", "1:5: cannot read \"x\" as a byte"},
     HandWrittenLines{"instruction_after_a_label", "font: nop", "", "1:7: unknown directive \"nop\""},
@@ -750,6 +750,12 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"anonymous_label_of_acme_untold", "nasm", Endian::Unsaid, "\tdb 0\n-\tdb 1", "",
                       "2:1: \"-\" at the start of a line is an anonymous label to ACME and 64tass, and no label to "
                       "others: read it with --syntax acme where that is meant"},
+    // RGBDS's local labels, as its manual writes them: ".loop" needs no colon.
+    HandWrittenValues{"local_labels_of_rgbds", "rgbds", Endian::Unsaid, "Parent:\n.loop\n\tdb 1\n.next ; c\n.other:\n\tdb 2\nParent.child:\n\tdb 3\nParent.child2:: db 4\n.last db 5", "01 02 03 04 05", ""},
+    HandWrittenValues{"local_label_of_rgbds_indented", "rgbds", Endian::Unsaid, "\t.loop\n\tdb 1", "", "1:2: unknown directive \".loop\""},
+    HandWrittenValues{"local_label_untold", "", Endian::Unsaid, "\tdb 1\n.loop\n\tdb 2", "", "2:1: unknown directive \".loop\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
+    HandWrittenValues{"local_label_of_rgbds_told_ca65", "ca65", Endian::Unsaid, ".loop\n\t.byte 2", "", "1:1: unknown directive \".loop\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
+    HandWrittenValues{"no_bytes_alone_untold", "", Endian::Unsaid, ".globl", "", "1:1: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or sdcc: read it with --syntax gas or sdcc where that is meant; alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
     HandWrittenValues{"multi_labels_of_kick", "", Endian::Unsaid, "!loop:\t.byte 1\n!x: db 2", "01 02", ""},
     // BBC BASIC's EQUS writes a string; after a name, RGBDS's defines one.
     HandWrittenValues{"equs_of_bbc", "", Endian::Unsaid, "\tEQUS \"AB\"\n.msg EQUS \"C\":EQUB 13", "41 42 43 0D", ""},
