@@ -935,7 +935,7 @@ void DbLexer::FailCommentElsewhere(const char* at) const {
     const std::string told = rules_.gasNamed ? "" : "--syntax gas ";
     Fail(at, QuotedToken(std::string_view(at, 1)) + " starts a comment to GNU as on " + list +
                  ", and to no other: read it with " + told + "--target " +
-                 (targets.size() == 1 ? std::string(targets[0]) : "and one of them") + " where that is meant");
+                 Alternatives(targets) + " where that is meant");
 }
 
 void DbLexer::FailOpenComment() const {
@@ -1198,6 +1198,11 @@ DbLexer::Taken DbLexer::Operand(const char* const p, std::uint8_t* out, std::siz
         else
             followed = r[1] == '*' || (r[1] == '/' && rules_.slashSlash);
     }
+    // "3 dup (0)": the count of a repeat, which the statement layer reads
+    // from here; nothing is written.
+    if (!followed && !string && !braces && (literal == Literal::Byte || literal == Literal::TooLarge) &&
+        (r[0] | 0x20) == 'd' && (r[1] | 0x20) == 'u' && (r[2] | 0x20) == 'p' && (r[3] == '(' || (Cls(r[3]) & kSpace)))
+        return {p, out};
     if (literal == Literal::Byte && !followed && !manySpaces)
         FailCommentElsewhere(r);
     if (literal != Literal::Byte || !followed) {

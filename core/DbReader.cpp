@@ -33,6 +33,24 @@ std::string LittleSyntaxesOf(std::string_view directive) {
     return Alternatives(names);
 }
 
+// The names as a message lists all of them: "x86, arm and m68k".
+std::string AllOf(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ").append(names[i]);
+    return list;
+}
+
+// The GNU as targets of one byte order, as a hint names them: "--target
+// x86, arm or m68k".
+std::string TargetsOfOneOrder() {
+    std::vector<std::string_view> names;
+    for (const GasTarget& target : kGasTargets)
+        if (target.order != Endian::Unsaid)
+            names.push_back(target.name);
+    return ", or name a target of one order with --target " + Alternatives(names);
+}
+
 // The syntaxes whose assemblers fill `space` with zeros: "db or dasm".
 std::string ZeroSyntaxesOf(const SpaceDirective& space) {
     return SyntaxesWhere([&](const Syntax& syntax) { return FillsWithZeros(space, syntax); });
@@ -150,8 +168,8 @@ std::string DbLineReader::UnknownDirective(std::string_view word) const {
     if (count == 0)
         return "unknown directive " + QuotedToken(word);
     return "unknown directive " + QuotedToken(word) + ": it makes no bytes to the assemblers of " +
-           (count == 1 ? "the " + rows + " syntax" : "the syntaxes " + rows) + ": read it with --syntax " +
-           (count == 1 ? rows : "one of them") + " where that is meant";
+           (count == 1 ? "the " + rows + " syntax" : "the syntaxes " + rows) + ": read it with --syntax " + rows +
+           " where that is meant";
 }
 
 void DbLineReader::Unknown(const Token& token) const {
@@ -249,24 +267,51 @@ bool DbLineReader::Align(const Token& directive) {
     const bool number = !run.starts_with('-') && DbLexer::ReadNumber(run, 0xFFFFFFFF, value);
     if (token.kind == tok::kOther)
         lexer_.Take(token);
-    std::vector<std::string_view> rows;
+    // The syntaxes, and the targets of the row that reads by targets, to
+    // whose assemblers it adds nothing.
+    std::vector<std::string_view> rows, targets;
+    const Syntax* targetRow = nullptr;
     for (const AlignDirective& row : kAlignDirectives) {
         if (!SameInAnyCase(row.name, align.text) || !number || row.nothing != value)
             continue;
-        if (AlignsToNothing(row, format_.syntax)) {
+        if (AlignsToNothing(row, format_.syntax, format_.target)) {
             const Token end = lexer_.Next(Expect::Statement);
             if (end.kind != tok::kEnd && end.kind != tok::kLineEnd)
                 Unknown(end);
             return EndOf(end);
         }
-        for (const Syntax& syntax : Syntaxes())
+        for (const Syntax& syntax : Syntaxes()) {
             if (AlignsToNothing(row, &syntax))
                 rows.push_back(syntax.name);
+            if (syntax.targets)
+                for (const GasTarget& target : kGasTargets)
+                    if (AlignsToNothing(row, &syntax, &target) && !AlignsToNothing(row, &syntax)) {
+                        targets.push_back(target.name);
+                        targetRow = &syntax;
+                    }
+        }
     }
-    if (!rows.empty())
-        FailAt(mark, QuotedToken(written) + " adds nothing to the assemblers of " + Alternatives(rows) +
-                         ", and pads to other sizes to others: read it with --syntax " +
-                         (rows.size() == 1 ? std::string(rows.front()) : "one of them") + " where that is meant");
+    const bool toldTargets = format_.syntax && format_.syntax->targets;
+    const std::string onTargets = "GNU as on " + AllOf(targets);
+    if (toldTargets && !format_.target && !targets.empty())
+        FailAt(mark, QuotedToken(written) + " adds nothing to " + onTargets +
+                         ", and pads to other sizes on other targets: read it with --target " + Alternatives(targets) +
+                         " where that is meant");
+    // Told the target, the syntax's assemblers pad it.
+    if (!(toldTargets && format_.target) && (!rows.empty() || !targets.empty())) {
+        std::string whose, hint;
+        if (!rows.empty()) {
+            whose = "the assemblers of " + Alternatives(rows);
+            hint = "--syntax " + Alternatives(rows);
+        }
+        if (!targets.empty()) {
+            whose += (whose.empty() ? "" : " and to ") + onTargets;
+            hint += (hint.empty() ? "--syntax " : ", or --syntax ") + std::string(targetRow->name) + " --target " +
+                    Alternatives(targets) + (rows.empty() ? "" : ",");
+        }
+        FailAt(mark, QuotedToken(written) + " adds nothing to " + whose +
+                         ", and pads to other sizes to others: read it with " + hint + " where that is meant");
+    }
     FailAt(mark, QuotedToken(written) +
                      " pads to an address that the text does not settle; only an alignment "
                      "that adds nothing is read");
@@ -292,11 +337,23 @@ bool DbLineReader::Statement(const Token& word) {
     if (word.text.front() == '.' && DbLexer::IsLabel(word.text, true) && word.keyword == Keyword::None) {
         // ".font EQUB 1": a label of BBC BASIC, where a data directive
         // follows; anything else makes it a directive.
+        // Alone at a line's start, a local label where the syntax has them
+        // (RGBDS's ".loop").
         const Mark mark = MarkOf(word);
+        const bool alone = !word.indented;
+        const auto has = [](const Syntax& syntax) { return syntax.dotLabels; };
         const std::string message = UnknownDirective(word.text);
         const Token next = lexer_.Next(Expect::Statement);
         if (IsData(next, false))
             return Data(next);
+        if (alone && (next.kind == tok::kEnd || next.kind == tok::kLineEnd)) {
+            if (format_.syntax && has(*format_.syntax))
+                return EndOf(next);
+            const bool hinted = message.find("--syntax") != std::string::npos;
+            FailAt(mark, message + (hinted ? "; " : ": ") + "alone at a line's start it is a local label to the assemblers of " +
+                             SyntaxesWhere(has) + ": read it with --syntax " + SyntaxesWhere(has) +
+                             " where that is meant");
+        }
         FailAt(mark, message);
     }
     if (!DbLexer::IsLabel(word.text, false))
@@ -501,7 +558,13 @@ bool DbLineReader::Data(const Token& directive) {
         // looks ahead: a comma goes on, ":" or "::" ends the statement
         // ("EQUB 1:EQUB 2", as BBC BASIC, ACME and RGBDS write two), anything
         // else is no byte.
-        const Token token = lexer_.Next(Expect::Statement);
+        // A literal where the lexer stopped, before "dup": a repeat's count.
+        const std::uint64_t line = lexer_.Line(), column = lexer_.ColumnAt(list.at);
+        Token token = lexer_.Next(Expect::Statement);
+        if (token.kind == tok::kOther && lexer_.Line() == line && lexer_.ColumnAt(token.at) == column) {
+            Repeat(token);
+            token = lexer_.Next(Expect::Statement);
+        }
         if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
             return end(token);
         if (token.kind == ':') {
@@ -513,6 +576,60 @@ bool DbLineReader::Data(const Token& directive) {
             lexer_.Fail(token.at, run, "cannot read " + QuotedToken(run) + " as a byte");
         afterComma = true;
     }
+}
+
+void DbLineReader::Repeat(const Token& count) {
+    const Mark mark = MarkOf(count);
+    const std::string text(count.text);
+    const auto has = [](const Syntax& syntax) { return syntax.repeats; };
+    if (!(format_.syntax && has(*format_.syntax)))
+        FailAt(mark, QuotedToken(text + " dup") + " repeats the values after it to the assemblers of " +
+                         SyntaxesWhere(has) + ", and is no byte to others: read it with --syntax " +
+                         SyntaxesWhere(has) + " where that is meant");
+    std::uint32_t times = 0;
+    if (text.starts_with('-') || !DbLexer::ReadNumber(text, kMaxSpace, times))
+        FailAt(mark, "expected a count (0 to " + std::to_string(kMaxSpace) + ") before \"dup\", not " + mark.quoted);
+    lexer_.Take(count);
+    lexer_.Next(Expect::Statement);  // "dup", which the lexer saw
+    const Token open = lexer_.Next(Expect::Statement);
+    if (open.kind != '(')
+        lexer_.Fail(open.at, "expected \"(\" after \"dup\"");
+    // The values, each of the directive's size in its order.
+    std::vector<std::uint8_t> values;
+    const std::uint32_t max = valueSize_ >= 4 ? UINT32_MAX : (std::uint32_t{1} << (8 * valueSize_)) - 1;
+    for (Token token = lexer_.Next(Expect::Statement);; token = lexer_.Next(Expect::Statement)) {
+        if (token.kind != tok::kOther && token.kind != tok::kWord)
+            lexer_.Fail(token.at, "expected a value in \"dup\"'s parentheses");
+        const std::string value(token.text);
+        if (value == "?")
+            lexer_.Fail(token.at, token.text,
+                        "\"dup (?)\" leaves its bytes to the assembler, which writes zeros or leaves a gap; only "
+                        "values are read");
+        std::uint32_t number = 0;
+        if (!DbLexer::ReadNumber(value, max, number))
+            lexer_.Fail(token.at, token.text,
+                        "cannot read " + QuotedToken(value) + " in \"dup\"'s parentheses, where only numbers of " +
+                            std::to_string(valueSize_) + (valueSize_ == 1 ? " byte" : " bytes") + " are read");
+        if (token.kind == tok::kOther)
+            lexer_.Take(token);
+        for (std::uint8_t i = 0; i < valueSize_; ++i)
+            values.push_back(static_cast<std::uint8_t>(number >> (8 * (bigEndian_ ? valueSize_ - 1 - i : i))));
+        const Token next = lexer_.Next(Expect::Statement);
+        if (next.kind == ')')
+            break;
+        if (next.kind != ',' || values.size() > kMaxToken)
+            lexer_.Fail(next.at, lexer_.RunAt(next.at),
+                        "expected \",\" or \")\" in \"dup\"'s parentheses, not " + QuotedToken(lexer_.RunAt(next.at)));
+    }
+    if (std::uint64_t{times} * values.size() > kMaxSpace)
+        FailAt(mark, QuotedToken(text + " dup") + " makes more than " + std::to_string(kMaxSpace) + " bytes");
+    if (values.size() == 1) {
+        lexer_.Repeat(times, values.front());
+        return;
+    }
+    for (std::uint32_t i = 0; i < times; ++i)
+        for (const std::uint8_t byte : values)
+            lexer_.Repeat(1, byte);
 }
 
 // "avra pads such a line with a zero byte, and the assemblers of sdcc do
@@ -545,18 +662,20 @@ Token DbLineReader::CommaAtTheEnd(const Token& end, const Directive& directive) 
         case TrailingComma::Refused:
             break;
     }
-    std::vector<std::string_view> ignored, zero;
+    std::vector<std::string_view> ignored, zero, all;
     for (const Syntax& other : Syntaxes()) {
         if (other.trailingComma == TrailingComma::Ignored)
             ignored.push_back(other.name);
         if (other.trailingComma == TrailingComma::Zero || other.trailingComma == TrailingComma::ZeroButStrings)
             zero.push_back(other.name);
+        if (other.trailingComma != TrailingComma::Refused)
+            all.push_back(other.name);
     }
     lexer_.Fail(end.at,
                 "expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
                 "of " +
-                    Alternatives(ignored) + " and a zero to those of " + Alternatives(zero) +
-                    ": read it with --syntax one of them where that is meant");
+                    Alternatives(ignored) + " and a zero to those of " + Alternatives(zero) + ": read it with --syntax " +
+                    Alternatives(all) + " where that is meant");
 }
 
 void DbLineReader::TakeValues(const Token& token) {
@@ -572,7 +691,7 @@ void DbLineReader::TakeValues(const Token& token) {
                                 " holds values in the target's byte order to the assemblers "
                                 "of the " +
                                 std::string(syntax->name) + " syntax: say which with --big-endian or --little-endian" +
-                                (syntax->targets && !format_.target ? ", or name a --target of one order" : ""));
+                                (syntax->targets && !format_.target ? TargetsOfOneOrder() : ""));
             valueSize_ = own.size;
             bigEndian_ = own.big;
             return;
@@ -581,6 +700,27 @@ void DbLineReader::TakeValues(const Token& token) {
     const auto quoted = [&] {
         return QuotedToken(word);
     };
+    // GNU as's ".word": its target's word, in its order.
+    if (directive.targetWord && syntax && syntax->targets) {
+        const GasTarget* const target = format_.target;
+        if (!target) {
+            std::vector<std::string_view> two, four, all;
+            for (const GasTarget& each : kGasTargets) {
+                (each.word == 2 ? two : four).push_back(each.name);
+                all.push_back(each.name);
+            }
+            lexer_.Fail(token.at, quoted() + " is 2 bytes to GNU as on " + AllOf(two) + ", and 4 bytes on " +
+                                      AllOf(four) + ": read it with --target " + Alternatives(all) +
+                                      " where that is meant");
+        }
+        if (format_.endian == Endian::Unsaid)
+            lexer_.Fail(token.at, quoted() + " holds values in the target's byte order to GNU as on " +
+                                      std::string(target->name) +
+                                      ": say which with --big-endian or --little-endian");
+        valueSize_ = target->word;
+        bigEndian_ = targetBig;
+        return;
+    }
     const bool owned = AnyOwns(directive.name);
     if (owned && !(syntax && HoldsAsOwn(*syntax, directive.name)))
         lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) + ": read it with --syntax " +
@@ -612,9 +752,8 @@ void DbLineReader::TakeValues(const Token& token) {
             if (format_.endian == Endian::Unsaid)
                 lexer_.Fail(token.at, quoted() + " " + std::string(directive.why) +
                                           ": say which with --big-endian or --little-endian" +
-                                          (owned && syntax->targets && !format_.target
-                                               ? ", or name a --target of one order"
-                                               : ""));
+                                          (owned && syntax->targets && !format_.target ? TargetsOfOneOrder()
+                                                                                       : ""));
             bigEndian_ = targetBig;
             return;
     }

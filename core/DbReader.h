@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,8 +94,15 @@ private:
     bool Def(const Token& def);
     bool Rest();
     bool Data(const Token& directive);
+    // "COUNT dup (VALUE, ...)" from its count, whose values are of the
+    // directive's size; up to its ")".
+    void Repeat(const Token& count);
     bool Space(const Token& directive);
     bool Preprocessor(const Token& hash);
+    // The line after its "#", whose name token is `name`.
+    bool PreprocessorLine(const Mark& mark, const std::string& run, const Token& name);
+    bool Define(const Token& macro);  // "#define" MACRO ...
+    bool IfNotDefined(const Mark& mark);
     // Whether a line's first word can start a definition of C.
     static bool StartsDefinition(const Token& word);
     bool CDefinition(const Word& first, Token next);
@@ -155,6 +163,7 @@ private:
     // C: the macros of numbers defined so far, the include guard, and the
     // size of the array's elements.
     std::map<std::string, std::uint64_t, std::less<>> macros_;
+    std::set<std::string, std::less<>> empty_;  // the macros defined to nothing
     bool guarded_ = false;     // an "#ifndef" has come before any data
     bool guardEnded_ = false;  // and its "#endif"
     bool dataSeen_ = false;

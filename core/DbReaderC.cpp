@@ -33,14 +33,21 @@ bool IsAttribute(std::string_view word) {
 }
 
 // The element types whose arrays are read, with their sizes. The widths of
-// short, int and long differ between targets.
+// int and long differ between targets; short is 2 bytes on every target of
+// gcc and clang (C asks for 16 bits at the least; only AVR's -mint8, which
+// no C standard allows, makes it one byte).
 struct CElement {
     std::string_view type;
     std::uint8_t size;
 };
 constexpr CElement kCElements[] = {
-    {"unsigned char", 1}, {"uint8_t", 1},  {"char", 1},    {"signed char", 1}, {"int8_t", 1},
-    {"byte", 1},          {"uint16_t", 2}, {"int16_t", 2}, {"uint32_t", 4},    {"int32_t", 4},
+    {"unsigned char", 1},      {"uint8_t", 1},          {"char", 1},
+    {"signed char", 1},        {"int8_t", 1},           {"byte", 1},
+    {"uint16_t", 2},           {"int16_t", 2},          {"uint32_t", 4},
+    {"int32_t", 4},            {"short", 2},            {"short int", 2},
+    {"signed short", 2},       {"signed short int", 2}, {"unsigned short", 2},
+    {"unsigned short int", 2}, {"short unsigned", 2},   {"short unsigned int", 2},
+    {"short signed", 2},       {"short signed int", 2},
 };
 
 std::uint8_t ElementSize(std::string_view type) {
@@ -76,6 +83,10 @@ bool CNumber(std::string_view text, std::uint64_t& value) {
 
 bool Ends(const Token& token) { return token.kind == tok::kEnd || token.kind == tok::kLineEnd; }
 
+constexpr std::string_view kCondition =
+    ": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, "
+    "and a guard of one definition, are read";
+
 }  // namespace
 
 bool DbLineReader::StartsDefinition(const Token& word) {
@@ -84,11 +95,15 @@ bool DbLineReader::StartsDefinition(const Token& word) {
 }
 
 // "#" NAME ...: the lines that cannot change the bytes are skipped; an
-// include guard's condition is the only one taken.
+// include guard's condition, and a guard of one definition, are the only
+// ones taken.
 bool DbLineReader::Preprocessor(const Token& hash) {
     const Mark mark = MarkOf(hash);
     const std::string run(lexer_.RunAt(hash.at));  // for a message, past the next token
-    const Token name = lexer_.Next(Expect::C);
+    return PreprocessorLine(mark, run, lexer_.Next(Expect::C));
+}
+
+bool DbLineReader::PreprocessorLine(const Mark& mark, const std::string& run, const Token& name) {
     const std::string_view word = name.kind == tok::kWord ? name.text : std::string_view();
     const auto quoted = [&] {
         std::string directive(1, '#');
@@ -96,10 +111,20 @@ bool DbLineReader::Preprocessor(const Token& hash) {
         return QuotedToken(directive);
     };
     if (word == "include") {
+        // A header of the system's, <stdint.h>, holds no data; the syntax
+        // may say that one of the user's, "font.h", adds none either.
         const Token header = lexer_.Next(Expect::C);
-        if (header.kind != tok::kOther || !header.text.starts_with('<'))
-            lexer_.Fail(header.at, lexer_.RunAt(header.at),
-                        "\"#include\" of a file of data: its bytes are not read here; read that file itself");
+        const bool told = format_.syntax && format_.syntax->includes && header.text.starts_with('"');
+        if (header.kind != tok::kOther || !(header.text.starts_with('<') || told)) {
+            const std::string message =
+                "\"#include\" of a file of data: its bytes are not read here; read that file itself, or this one "
+                "with --syntax " +
+                SyntaxesWhere([](const Syntax& syntax) { return syntax.includes; }) +
+                " where the file adds no data to it";
+            if (Ends(header))
+                lexer_.Fail(header.at, "expected the file's name after \"#include\"");
+            lexer_.Fail(header.at, lexer_.RunAt(header.at), message);
+        }
         lexer_.Take(header);
         return Rest();
     }
@@ -110,46 +135,120 @@ bool DbLineReader::Preprocessor(const Token& hash) {
         const Token macro = lexer_.Next(Expect::C);
         if (Ends(macro))
             return EndOf(macro);
-        if (macro.kind == tok::kWord)
+        if (macro.kind == tok::kWord) {
             macros_.erase(std::string(macro.text));
-        return Rest();
-    }
-    if (word == "define") {
-        // A macro of a number may give an array its size.
-        const Token macro = lexer_.Next(Expect::C);
-        if (macro.kind == tok::kWord && macro.next != '(') {
-            const std::string macroName(macro.text);
-            const Token value = lexer_.Next(Expect::C);
-            std::uint64_t number = 0;
-            if (value.kind == tok::kOther && CNumber(value.text, number)) {
-                lexer_.Take(value);
-                const Token end = lexer_.Next(Expect::C);
-                if (Ends(end)) {
-                    macros_[macroName] = number;
-                    return EndOf(end);
-                }
-            }
-            if (Ends(value))
-                return EndOf(value);
-            macros_.erase(macroName);
+            empty_.erase(std::string(macro.text));
         }
         return Rest();
     }
-    // An include guard: "#ifndef NAME" first, its "#endif" last. Other
-    // conditions keep lines that are not known here.
-    if (word == "ifndef" && !guarded_ && !dataSeen_) {
-        guarded_ = true;
-        return Rest();
-    }
+    if (word == "define")
+        return Define(lexer_.Next(Expect::C));
+    if (word == "ifndef")
+        return IfNotDefined(mark);
     if (word == "endif" && guarded_ && !guardEnded_) {
         guardEnded_ = true;
         return Rest();
     }
     if (word == "if" || word == "ifdef" || word == "ifndef" || word == "elif" || word == "else" || word == "endif")
-        FailAt(mark, quoted() +
-                         ": a condition of the preprocessor keeps lines or not by what is defined "
-                         "elsewhere; only an include guard is read");
+        FailAt(mark, quoted() + std::string(kCondition));
     FailAt(mark, "unknown directive " + (word.empty() ? QuotedToken(run) : quoted()));
+}
+
+bool DbLineReader::Define(const Token& macro) {
+    // A macro of a number may give an array its size; one of nothing may
+    // stand where attributes do.
+    if (macro.kind == tok::kWord && macro.next != '(') {
+        const std::string macroName(macro.text);
+        const Token value = lexer_.Next(Expect::C);
+        std::uint64_t number = 0;
+        if (value.kind == tok::kOther && CNumber(value.text, number)) {
+            lexer_.Take(value);
+            const Token end = lexer_.Next(Expect::C);
+            if (Ends(end)) {
+                macros_[macroName] = number;
+                empty_.erase(macroName);
+                return EndOf(end);
+            }
+        }
+        macros_.erase(macroName);
+        if (Ends(value)) {
+            empty_.insert(macroName);
+            return EndOf(value);
+        }
+        empty_.erase(macroName);
+    }
+    return Rest();
+}
+
+// "#ifndef NAME": an include guard, where no data came before it and it is
+// the first; or "#define NAME ..." and "#endif" at once after it, a guard
+// of that one definition, which applies where nothing else defined NAME.
+bool DbLineReader::IfNotDefined(const Mark& mark) {
+    const bool includeGuard = !guarded_ && !dataSeen_;
+    const Token macro = lexer_.Next(Expect::C);
+    const std::string name = macro.kind == tok::kWord ? std::string(macro.text) : std::string();
+    const auto refuse = [&] {
+        FailAt(mark, "\"#ifndef\"" + std::string(kCondition));
+    };
+    if (name.empty() && !includeGuard)
+        refuse();
+    if (!Rest())
+        return false;
+    // The next line that holds a token, and the name after its "#".
+    const auto nextLine = [&] {
+        Token token = lexer_.Next(Expect::Statement);
+        for (; token.kind == tok::kLineEnd; token = lexer_.Next(Expect::Statement))
+            StopIfEnough();
+        return token;
+    };
+    Token token = nextLine();
+    Mark hash = MarkOf(token);
+    std::string run(lexer_.RunAt(token.at));
+    Token word{tok::kEnd, nullptr};
+    if (token.kind == '#') {
+        word = lexer_.Next(Expect::C);
+        const Token defined = word.kind == tok::kWord && word.text == "define" ? lexer_.Next(Expect::C) : word;
+        if (defined.kind == tok::kWord && word.text == "define" && !name.empty() && defined.text == name) {
+            // What the text said of NAME before: a guarded definition
+            // leaves it so, and one of a number leaves the number unknown.
+            const auto number = macros_.find(name);
+            const bool wasNumber = number != macros_.end();
+            const std::uint64_t before = wasNumber ? number->second : 0;
+            const bool wasEmpty = empty_.contains(name);
+            if (!Define(defined))
+                refuse();
+            token = nextLine();
+            hash = MarkOf(token);
+            run = lexer_.RunAt(token.at);
+            word = token.kind == '#' ? lexer_.Next(Expect::C) : Token{tok::kEnd, nullptr};
+            if (token.kind == '#' && word.kind == tok::kWord && word.text == "endif") {
+                if (wasNumber || wasEmpty) {
+                    empty_.erase(name);
+                    macros_.erase(name);
+                    if (wasNumber)
+                        macros_[name] = before;
+                    else
+                        empty_.insert(name);
+                } else {
+                    macros_.erase(name);
+                }
+                return Rest();
+            }
+        } else if (word.kind == tok::kWord && word.text == "define") {
+            // The include guard's condition, then another definition.
+            if (!includeGuard)
+                refuse();
+            guarded_ = true;
+            return Define(defined);
+        }
+    }
+    // The lines that the condition keeps go on: an include guard's.
+    if (!includeGuard)
+        refuse();
+    guarded_ = true;
+    if (token.kind == '#')
+        return PreprocessorLine(hash, run, word);
+    return Begin(token);
 }
 
 bool DbLineReader::SkipParens(std::string_view word, Token token) {
@@ -182,7 +281,7 @@ bool DbLineReader::CDefinition(const Word& first, Token token) {
     const auto take = [&](const Token& word) {
         if (IsAttribute(word.text))
             return true;
-        if (IsQualifier(word.text))
+        if (IsQualifier(word.text) || empty_.contains(word.text))
             return false;
         if (word.keyword == Keyword::CType || word.text == "byte") {
             if (!type.empty())
@@ -241,7 +340,7 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
     if (size == 0)
         FailAt(name, "an array of \"" + type +
                          "\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are read, and of "
-                         "uint16_t, int16_t, uint32_t and int32_t given a byte order");
+                         "short, uint16_t, int16_t, uint32_t and int32_t given a byte order");
     if (size > 1 && format_.endian == Endian::Unsaid)
         FailAt(name, "an array of \"" + type +
                          "\" holds its values in the target's byte order: say which with --big-endian or "
@@ -273,8 +372,10 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
                         "expected \"]\" after the array's size, not " + QuotedToken(lexer_.RunAt(token.at)));
         dims.push_back(dim);
     }
-    // Attributes after the declarator: PROGMEM, __attribute__((...)).
-    while (token.kind == tok::kWord && (token.text == "PROGMEM" || IsAttribute(token.text))) {
+    // Attributes after the declarator: PROGMEM, __attribute__((...)), and
+    // macros defined to nothing.
+    while (token.kind == tok::kWord &&
+           (token.text == "PROGMEM" || IsAttribute(token.text) || empty_.contains(token.text))) {
         const bool attribute = IsAttribute(token.text);
         const std::string word(token.text);
         token = lexer_.Next(Expect::C);

@@ -111,6 +111,7 @@ constexpr std::array kSyntaxes{
            .noBytes = " section segment global extern bits cpu default",
            .emptyAligns = " align=1",
            .digitSeparators = true,
+           .repeats = true,  // NASM from 2.15 on, and fasm; YASM refuses "dup"
            .escapes = Escapes::None,
            .backquotes = true,
            .trailingComma = TrailingComma::Ignored,
@@ -136,6 +137,7 @@ constexpr std::array kSyntaxes{
            .longHead = "\tDD",
            .noBytes = " .model .code .data .const public extrn externdef option",
            .emptyAligns = " align=1",
+           .repeats = true,
            .escapes = Escapes::None,
            .sectionOpen = "{section}\tSEGMENT READONLY{{ ALIGN({align})}}",
            .sectionClose = "{section}\tENDS",
@@ -228,6 +230,7 @@ constexpr std::array kSyntaxes{
            .own = " dl",
            .emptyAligns = " align=0",
            .digitSeparators = true,
+           .dotLabels = true,
            .ampersand = Ampersand::Octal,
            .sectionOpen = "\tSECTION \"{name}\", {section}",
            .readOnlySection = "ROM0",
@@ -267,6 +270,7 @@ constexpr std::array kSyntaxes{
            .extension = ".h",
            .lineComments = "",
            .bareValues = true,
+           .includes = true,
            .escapes = Escapes::C,
            .labelAssign = " = {",
            .endLabels = false,
@@ -373,18 +377,28 @@ static_assert(std::all_of(std::begin(kDirectives), std::end(kDirectives),
                               return owners <= 1 && d.why.empty() != depends && (d.size > 1 || owners == 0);
                           }),
               "a directive of one row's says why, and is one row's");
+static_assert(std::all_of(std::begin(kGasTargets), std::end(kGasTargets),
+                          [](const GasTarget& t) { return EveryName(t.emptyAligns, IsAlignment); }),
+              "each alignment a target reads as nothing is one the reader knows, of one family");
+static_assert(std::all_of(std::begin(kGasTargets), std::end(kGasTargets),
+                          [](const GasTarget& t) { return t.word == 2 || t.word == 4; }),
+              "a target's word is a size the reader writes");
+// Whether the list of "NAME=OPERAND" holds `a`.
+constexpr bool ListsAlignment(std::string_view list, const AlignDirective& a) {
+    for (std::string_view pair = NextName(list); !pair.empty(); pair = NextName(list))
+        if (pair.substr(0, pair.find('=')) == a.name && static_cast<std::uint32_t>(pair.back() - '0') == a.nothing)
+            return true;
+    return false;
+}
 static_assert(std::all_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
                           [](const AlignDirective& a) {
-                              return a.everywhere || std::any_of(kSyntaxes.begin(), kSyntaxes.end(), [&](const Syntax& s) {
-                                         std::string_view list = s.emptyAligns;
-                                         for (std::string_view pair = NextName(list); !pair.empty(); pair = NextName(list))
-                                             if (pair.substr(0, pair.find('=')) == a.name &&
-                                                 static_cast<std::uint32_t>(pair.back() - '0') == a.nothing)
-                                                 return true;
-                                         return false;
-                                     });
+                              return a.everywhere ||
+                                     std::any_of(kSyntaxes.begin(), kSyntaxes.end(),
+                                                 [&](const Syntax& s) { return ListsAlignment(s.emptyAligns, a); }) ||
+                                     std::any_of(std::begin(kGasTargets), std::end(kGasTargets),
+                                                 [&](const GasTarget& t) { return ListsAlignment(t.emptyAligns, a); });
                           }),
-              "an alignment of one family is some row's");
+              "an alignment of one family is some row's or some target's");
 static_assert(EveryRow([](const Syntax& s) {
                   return std::none_of(s.name.begin(), s.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
               }),
@@ -473,7 +487,7 @@ std::string Alternatives(std::span<const std::string_view> names) {
 
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(syntax.zeroSpace, space.name); }
 
-bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax) {
+bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax, const GasTarget* target) {
     if (align.everywhere)
         return true;
     if (!syntax)
@@ -481,7 +495,7 @@ bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax) {
     std::string pair(align.name);
     pair += '=';
     pair += std::to_string(align.nothing);
-    return Lists(syntax->emptyAligns, pair);
+    return Lists(syntax->emptyAligns, pair) || (syntax->targets && target && Lists(target->emptyAligns, pair));
 }
 
 bool HoldsAsOwn(const Syntax& syntax, std::string_view word) { return Lists(syntax.own, word); }

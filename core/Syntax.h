@@ -88,6 +88,9 @@ struct Directive {
     // Its string may be between two of any character: "FCC /AB/".
     bool delimited = false;
     bool bbc = false;  // BBC BASIC's, whose "&" literals are hexadecimal
+    // GNU as gives it the size of its target's word (GasTarget::word), in
+    // the target's byte order.
+    bool targetWord = false;
 };
 
 namespace directive_why {
@@ -149,8 +152,10 @@ inline constexpr Directive kDirectives[] = {
     {".dw", 2, ValueOrder::Target,
      "holds values in the processor's byte order: big-endian to sdas on the 6808, STM8 and 8051, little-endian to "
      "sdas on the Z80 and to avra"},
-    {".word", 2, ValueOrder::Little,
-     "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as"},
+    {.name = ".word",
+     .size = 2,
+     .why = "is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte order to GNU as",
+     .targetWord = true},
     {".dword", 4, ValueOrder::Little, "is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS"},
     {".long", 4, ValueOrder::Target, "is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass"},
     {"dl", 4, ValueOrder::Little, "is 4 bytes to RGBDS, and 3 bytes to eZ80 assemblers"},
@@ -186,7 +191,8 @@ constexpr std::string_view NextName(std::string_view& list) {
 // same number means other things to other assemblers ("align 1" is one
 // byte to NASM and two to RGBDS, ".align 1" two bytes to GNU as on ARM),
 // so most are read only under the syntaxes whose rows name them
-// (Syntax::emptyAligns, as "align=1").
+// (Syntax::emptyAligns, as "align=1"), and GNU as's under the targets
+// whose rows do (GasTarget::emptyAligns).
 struct AlignDirective {
     std::string_view name;    // lower case; read in any case
     std::uint32_t nothing;    // the operand that adds nothing
@@ -196,6 +202,7 @@ inline constexpr AlignDirective kAlignDirectives[] = {
     {"align", 1},
     {"align", 0},
     {".align", 1},
+    {".align", 0},
     {".balign", 1, true},   // GNU as: a number of bytes on every target
     {".p2align", 0, true},  // GNU as: a power of two on every target
 };
@@ -322,7 +329,16 @@ struct Syntax {
     std::string_view anonymousWhose = "";
     // A line of bare values is the inside of an initializer of bytes (C).
     bool bareValues = false;
+    // '#include "FILE"' outside an initializer adds nothing to the data
+    // read: the text is a definition of its own (C), not lines of data
+    // that another file goes on.
+    bool includes = false;
     bool digitSeparators = false;  // "_" between two digits of a literal separates them
+    // "COUNT dup (VALUE, ...)" among the operands is the values COUNT times.
+    bool repeats = false;
+    // A word after "." alone at a line's start is a local label (RGBDS's
+    // ".loop"), where others read a directive.
+    bool dotLabels = false;
     Escapes escapes = Escapes::Unsure;
     // Strings in backquotes take C's escapes and "\e", as "" and '' take
     // `escapes` (NASM).
@@ -389,17 +405,23 @@ struct GasTarget {
     char separator;                 // between two statements on a line; 0 for none
     bool slashSlash;                // "//" starts a comment too
     Endian order;                   // of its values, where the target has one
+    std::uint8_t word;              // the bytes of a value of ".word"
+    // The alignments that add nothing, each "NAME=OPERAND" after a space:
+    // ".align" counts bytes on some targets and powers of two on others,
+    // and on ARM ".align 0" is ".align 2". On RISC-V ".align 1" in code
+    // is left to the linker, which may pad it.
+    std::string_view emptyAligns;
 };
 inline constexpr GasTarget kGasTargets[] = {
-    {"x86", "x86 and x86-64", "#", ';', false, Endian::Little},
-    {"arm", "32-bit ARM", "@", ';', true, Endian::Little},
-    {"aarch64", "64-bit ARM", "", ';', true, Endian::Little},
-    {"mips", "MIPS", "#", ';', false, Endian::Unsaid},
-    {"riscv", "RISC-V", "#", ';', false, Endian::Little},
-    {"ppc", "PowerPC", "#", ';', false, Endian::Unsaid},
-    {"m68k", "68000 family", "|", ';', false, Endian::Big},
+    {"x86", "x86 and x86-64", "#", ';', false, Endian::Little, 2, " .align=1 .align=0"},
+    {"arm", "32-bit ARM", "@", ';', true, Endian::Little, 4, ""},
+    {"aarch64", "64-bit ARM", "", ';', true, Endian::Little, 4, " .align=0"},
+    {"mips", "MIPS", "#", ';', false, Endian::Unsaid, 4, " .align=0"},
+    {"riscv", "RISC-V", "#", ';', false, Endian::Little, 4, " .align=0"},
+    {"ppc", "PowerPC", "#", ';', false, Endian::Unsaid, 2, " .align=0"},
+    {"m68k", "68000 family", "|", ';', false, Endian::Big, 2, " .align=1 .align=0"},
     // binutils 2.40 takes no "$" between statements, which its manual gives.
-    {"avr", "AVR", ";", 0, false, Endian::Little},
+    {"avr", "AVR", ";", 0, false, Endian::Little, 2, " .align=0"},
 };
 
 // The GNU as target called `name`; nullptr when there is none.
@@ -438,8 +460,9 @@ std::string SyntaxesWhere(Holds holds) {
 // assemblers of `syntax`.
 bool MakesNoBytes(const Syntax& syntax, std::string_view word);
 // Whether "align.name align.nothing" adds nothing to the assemblers of
-// `syntax` (nullptr: told no syntax).
-bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax);
+// `syntax` (nullptr: told no syntax), on `target` where the syntax's
+// assemblers read by their target.
+bool AlignsToNothing(const AlignDirective& align, const Syntax* syntax, const GasTarget* target = nullptr);
 // Whether the assemblers of `syntax` fill `space` with zeros when it has no
 // fill byte.
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax);

@@ -339,3 +339,161 @@ TEST(DbLineReader, CountsLinesAndColumnsAcrossPieces) {
 }
 
 }  // namespace
+
+// A repeat of many values goes to the sink in blocks, up to the most bytes
+// a data table holds.
+TEST(DbLineReader, RepeatsValuesPastABlock) {
+    const orvant::ReadFormat masm{.syntax = orvant::FindSyntax("masm")};
+    Bytes pairs;
+    for (int i = 0; i < 50000; ++i)
+        pairs.insert(pairs.end(), {1, 2});
+    EXPECT_EQ(ReadWhole("\tdb 50000 dup (1, 2)", masm), (Outcome{pairs, ""}));
+    EXPECT_EQ(ReadWhole("\tdb 70000 dup (0FFh)", masm), (Outcome{Bytes(70000, 0xFF), ""}));
+    EXPECT_EQ(ReadWhole("\tdb 8388608 dup (1, 2)", masm).bytes.size(), 16777216u);
+    EXPECT_EQ(ReadWhole("\tdb 8388609 dup (1, 2)", masm),
+              (Outcome{{}, "1:5: \"8388609 dup\" makes more than 16777216 bytes"}));
+}
+
+// --- Every hint works -------------------------------------------------------
+
+namespace hints {
+
+// What a hint tells the reader: options given on top of the row's.
+struct Told {
+    const orvant::Syntax* syntax = nullptr;
+    const orvant::GasTarget* target = nullptr;
+    orvant::Endian endian = orvant::Endian::Unsaid;
+    std::string shown;  // the options, for a failure
+};
+
+// The names of a list after an option, "db, nasm or masm", that `find`
+// knows; the text is left past them.
+template <typename Find>
+auto NamesAfter(std::string_view& text, Find find) {
+    std::vector<decltype(find(std::string_view()))> names;
+    for (;;) {
+        std::size_t size = 0;
+        while (size < text.size() && ((text[size] >= 'a' && text[size] <= 'z') || (text[size] >= '0' && text[size] <= '9')))
+            ++size;
+        const auto found = find(text.substr(0, size));
+        if (size == 0 || !found)
+            return names;
+        names.push_back(found);
+        text.remove_prefix(size);
+        for (const std::string_view joint : {", ", " or "})
+            if (text.starts_with(joint) && !text.substr(joint.size()).starts_with("or ") &&
+                find(text.substr(joint.size(), text.substr(joint.size()).find_first_of(" ,"))))
+                text.remove_prefix(joint.size());
+    }
+}
+
+// The alternatives that a message's hints name: "--syntax db or dasm",
+// "--syntax gas --target x86 or m68k", "--target arm", "--big-endian or
+// --little-endian". A hint of an option that names nothing is an empty
+// alternative, which no reading passes.
+std::vector<Told> HintsOf(std::string_view message) {
+    std::vector<Told> told;
+    const auto targets = [&](std::string_view& text, const orvant::Syntax* syntax) {
+        const auto found = NamesAfter(text, [](std::string_view n) { return orvant::FindGasTarget(n); });
+        for (const orvant::GasTarget* target : found)
+            told.push_back({syntax, target, orvant::Endian::Unsaid,
+                            (syntax ? "--syntax " + std::string(syntax->name) + " " : "") + "--target " +
+                                std::string(target->name)});
+        if (found.empty())
+            told.push_back({nullptr, nullptr, orvant::Endian::Unsaid, "--target naming nothing"});
+    };
+    for (std::size_t at = message.find("--"); at != std::string_view::npos; at = message.find("--", at)) {
+        std::string_view text = message.substr(at);
+        if (text.starts_with("--big-endian")) {
+            told.push_back({nullptr, nullptr, orvant::Endian::Big, "--big-endian"});
+        } else if (text.starts_with("--little-endian")) {
+            told.push_back({nullptr, nullptr, orvant::Endian::Little, "--little-endian"});
+        } else if (text.starts_with("--target ")) {
+            text.remove_prefix(9);
+            targets(text, nullptr);
+        } else if (text.starts_with("--syntax ")) {
+            text.remove_prefix(9);
+            const auto found = NamesAfter(text, [](std::string_view n) { return orvant::FindSyntax(n); });
+            if (found.empty())
+                told.push_back({nullptr, nullptr, orvant::Endian::Unsaid, "--syntax naming nothing"});
+            if (found.size() == 1 && text.starts_with(" --target ")) {
+                text.remove_prefix(10);
+                targets(text, found.front());  // the --target is this hint's
+            } else {
+                for (const orvant::Syntax* syntax : found)
+                    told.push_back({syntax, nullptr, orvant::Endian::Unsaid, "--syntax " + std::string(syntax->name)});
+            }
+        }
+        at = std::max(at + 2, message.size() - text.size());
+    }
+    return told;
+}
+
+// The refusals that the hand-written tables do not hold, of each kind of
+// hint.
+struct Refused {
+    std::string_view name;
+    std::string_view syntax;
+    std::string_view text;
+    std::string_view target = "";
+};
+constexpr Refused kRefused[] = {
+    {"no_bytes_of_one_row", "", "\t.area CODE"},
+    {"long_of_gas_without_an_order", "gas", "\t.long 1"},
+    {"word_of_gas_on_ppc", "gas", "\t.word 1", "ppc"},
+    {"dw_of_dasm", "dasm", "\tdw 1"},
+    {"at_comment_told_gas", "gas", "\t.byte 1 @ c", "x86"},
+    {"bare_values_told_nasm", "nasm", "    1, 2"},
+    {"alignment_zero_of_gas_untold_target", "gas", "\t.align 0"},
+    {"dot_dw_of_sdcc", "sdcc", "\t.dw 1"},
+    {"short_array", "c", "const short a[] = {1};"},
+};
+
+}  // namespace hints
+
+// Every refusal whose message names options that would read the text, read
+// again with each alternative it names, reads the text or refuses it for
+// another reason: no hint sends the user round in a circle.
+TEST(DbLineReader, ReadsWhatEachHintNamesOrRefusesItOtherwise) {
+    struct Case {
+        std::string name;
+        std::string_view text;
+        orvant::ReadFormat format;
+    };
+    std::vector<Case> cases;
+    for (const auto& row : orvant::test::kHandWrittenLines)
+        if (!row.error.empty())
+            cases.push_back({std::string(row.name), row.text, {}});
+    const auto syntaxOf = [](std::string_view name) { return name.empty() ? nullptr : orvant::FindSyntax(name); };
+    const auto targetOf = [](std::string_view name) { return name.empty() ? nullptr : orvant::FindGasTarget(name); };
+    for (const auto& row : orvant::test::kHandWrittenValues)
+        if (!row.error.empty())
+            cases.push_back({std::string(row.name), row.text, {syntaxOf(row.syntax), row.endian, targetOf(row.target)}});
+    for (const hints::Refused& row : hints::kRefused)
+        cases.push_back({std::string(row.name), row.text, {syntaxOf(row.syntax), orvant::Endian::Unsaid, targetOf(row.target)}});
+    std::size_t hinted = 0;
+    for (const Case& c : cases) {
+        const Outcome refused = ReadWhole(c.text, c.format);
+        ASSERT_FALSE(refused.error.empty()) << c.name;
+        const std::vector<hints::Told> told = hints::HintsOf(refused.error);
+        hinted += !told.empty();
+        for (const hints::Told& option : told) {
+            orvant::ReadFormat format = c.format;
+            if (option.syntax)
+                format.syntax = option.syntax;
+            if (option.target)
+                format.target = option.target;
+            if (!format.syntax || !format.syntax->targets)
+                format.target = nullptr;  // as the program takes --target only with gas
+            if (option.endian != orvant::Endian::Unsaid)
+                format.endian = option.endian;
+            const bool names = option.syntax || option.target || option.endian != orvant::Endian::Unsaid;
+            const Outcome again = ReadWhole(c.text, format);
+            EXPECT_TRUE(names && again.error != refused.error)
+                << c.name << ": " << refused.error << "\n  given " << option.shown << ": "
+                << (again.error.empty() ? "read" : again.error);
+        }
+    }
+    // The tables hold hints of every kind.
+    EXPECT_GE(hinted, 40u);
+}

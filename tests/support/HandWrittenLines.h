@@ -256,7 +256,7 @@ inline constexpr std::array kHandWrittenLines{
     HandWrittenLines{"directive_at_the_start", "org $100", "", "1:1: unknown directive \"org\""},
     HandWrittenLines{"dot_directive_at_the_start", ".org $100", "", "1:1: unknown directive \".org\""},
     HandWrittenLines{"equals_sign_at_the_start", "= 5", "", "1:1: unknown directive \"=\""},
-    HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\""},
+    HandWrittenLines{"dot_word_alone", ".loc", "", "1:1: unknown directive \".loc\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
     HandWrittenLines{"instruction_after_a_comment", "/* c */nop", "", "1:8: unknown directive \"nop\""},
     HandWrittenLines{"column_after_a_byte_order_mark", "\xEF\xBB\xBF\tdb x", "", "1:5: cannot read \"x\" as a byte"},
     HandWrittenLines{"instruction_after_a_label", "font: nop", "", "1:7: unknown directive \"nop\""},
@@ -266,10 +266,7 @@ inline constexpr std::array kHandWrittenLines{
     // The text ends where a longer line stood in the reader's buffer before.
     HandWrittenLines{"no_byte_after_a_longer_line", "\tdb 1,2\n\tdb", "", "2:4: expected a byte after \"db\""},
     HandWrittenLines{"no_byte_before_a_comment", "\t.BYTE ; none", "", "1:8: expected a byte after \".BYTE\""},
-    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "",
-                     "1:7: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
-                     "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where that "
-                     "is meant"},
+    HandWrittenLines{"trailing_comma", "\tdb 1,\n", "", "1:7: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers of nasm or avr and a zero to those of dasm or gas: read it with --syntax dasm, nasm, gas or avr where that is meant"},
     HandWrittenLines{"two_commas", "\tdb 1,,2", "", "1:7: expected a byte after \",\""},
     HandWrittenLines{"leading_comma", "\tdb ,1", "", "1:5: expected a byte after \"db\""},
     HandWrittenLines{"unclosed_string", "\tdb \"AB\n", "", "1:5: the string \"AB is not closed on its line"},
@@ -365,10 +362,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_halves", "gas", Endian::Big, "\t.hword 0x1234\n\t.half 1", "12 34 00 01", ""},
     HandWrittenValues{"gas_row_told_little", "gas", Endian::Little, "\t.2byte 0x1234\n\t.4byte 1\n\t.long 2",
                       "34 12 01 00 00 00 02 00 00 00", ""},
-    HandWrittenValues{
-        "gas_row_unsaid", "gas", Endian::Unsaid, "\t.4byte 1", "",
-        "1:2: \".4byte\" holds values in the target's byte order to the assemblers of the gas syntax: say "
-        "which with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_row_unsaid", "gas", Endian::Unsaid, "\t.4byte 1", "", "1:2: \".4byte\" holds values in the target's byte order to the assemblers of the gas syntax: say which with --big-endian or --little-endian, or name a target of one order with --target x86, arm, aarch64, riscv, m68k or avr"},
     HandWrittenValues{"gas_words_of_mips_unsaid", "gas", Endian::Unsaid, "\t.2byte 0x1234", "",
                       "1:2: \".2byte\" holds values in the target's byte order to the assemblers of the gas syntax: "
                       "say which with --big-endian or --little-endian",
@@ -392,9 +386,17 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"word_unsaid", "", Endian::Little, "\t.word $1234", "",
                       "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
                       "byte order to GNU as: read it with --syntax ca65 where that is meant"},
-    HandWrittenValues{"word_under_gas", "gas", Endian::Little, "\t.word 1", "",
-                      "1:2: \".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's "
-                      "byte order to GNU as: read it with --syntax ca65 where that is meant"},
+    // Told GNU as, ".word" is its target's word: 2 bytes on x86, PowerPC,
+    // the 68000 and AVR, 4 on ARM, AArch64, MIPS and RISC-V, in the
+    // target's order.
+    HandWrittenValues{"word_under_gas", "gas", Endian::Little, "\t.word 1", "", "1:2: \".word\" is 2 bytes to GNU as on x86, ppc, m68k and avr, and 4 bytes on arm, aarch64, mips and riscv: read it with --target x86, arm, aarch64, mips, riscv, ppc, m68k or avr where that is meant"},
+    HandWrittenValues{"word_of_gas_on_x86", "gas", Endian::Unsaid, "\t.word 0x1234, -1\n\t.WORD 2", "34 12 FF FF 02 00", "", "x86"},
+    HandWrittenValues{"word_of_gas_on_arm", "gas", Endian::Unsaid, "\t.word 0x12345678, -1", "78 56 34 12 FF FF FF FF", "", "arm"},
+    HandWrittenValues{"word_of_gas_on_m68k", "gas", Endian::Unsaid, "\t.word 0x1234", "12 34", "", "m68k"},
+    HandWrittenValues{"word_of_gas_on_mips_big", "gas", Endian::Big, "\t.word 1", "00 00 00 01", "", "mips"},
+    HandWrittenValues{"word_of_gas_on_ppc_little", "gas", Endian::Little, "\t.word 1", "01 00", "", "ppc"},
+    HandWrittenValues{"word_of_gas_on_mips_unsaid", "gas", Endian::Unsaid, "\t.word 1", "", "1:2: \".word\" holds values in the target's byte order to GNU as on mips: say which with --big-endian or --little-endian", "mips"},
+    HandWrittenValues{"word_of_gas_too_large_on_x86", "gas", Endian::Unsaid, "\t.word 0x10000", "", "1:8: \"0x10000\" is over 65535, too large for 2 bytes", "x86"},
     HandWrittenValues{"dword_unsaid", "", Endian::Unsaid, "\t.dword 1", "",
                       "1:2: \".dword\" is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS: read it with "
                       "--syntax ca65 where that is meant"},
@@ -435,7 +437,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{
         "c_array_of_int", "", Endian::Unsaid, "static const int a[] = {1};", "",
         "1:18: an array of \"int\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are "
-        "read, and of uint16_t, int16_t, uint32_t and int32_t given a byte order"},
+        "read, and of short, uint16_t, int16_t, uint32_t and int32_t given a byte order"},
     HandWrittenValues{"c_two_definitions_on_a_line", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1}; static const unsigned char y[] = {2};", "",
                       "1:39: put each definition of C on a line of its own, not \"static\""},
@@ -444,7 +446,8 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"c_array_not_closed_after_a_value", "", Endian::Unsaid,
                       "static const unsigned char x[] = {1, 2\n\n", "", "3:1: expected \"}\" (to close \"{\" at 1:34)"},
     HandWrittenValues{"c_include_of_data", "", Endian::Unsaid, "#include \"a.h\"", "",
-                      "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself"},
+                      "1:10: \"#include\" of a file of data: its bytes are not read here; read that file itself, or this one "
+                      "with --syntax c where the file adds no data to it"},
     HandWrittenValues{"c_value_too_large", "", Endian::Unsaid, "static const unsigned char x[] = {256};", "",
                       "1:35: \"256\" is over 255, too large for a byte"},
     HandWrittenValues{"c_comma_missing", "", Endian::Unsaid, "static const unsigned char x[] = {\n1\n2\n};", "",
@@ -466,14 +469,24 @@ inline constexpr std::array kHandWrittenValues{
                       "01", ""},
     HandWrittenValues{"no_bytes_of_rgbds", "rgbds", Endian::Unsaid, "SECTION \"font\", ROM0\nEXPORT font\nfont: db 1",
                       "01", ""},
-    HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "",
-                      "1:2: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or "
-                      "sdcc: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"no_bytes_untold", "", Endian::Unsaid, "\t.globl font", "", "1:2: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or sdcc: read it with --syntax gas or sdcc where that is meant"},
     HandWrittenValues{"no_bytes_of_another_syntax", "nasm", Endian::Unsaid, "\t.area CODE", "",
                       "1:2: unknown directive \".area\": it makes no bytes to the assemblers of the sdcc syntax: read "
                       "it with --syntax sdcc where that is meant"},
     HandWrittenValues{"end_of_masm_is_refused", "masm", Endian::Unsaid, "\tDB 1\n\tEND", "",
                       "2:2: unknown directive \"END\""},
+    // COUNT dup (VALUES), as MASM's manual gives it: the values COUNT times,
+    // in the directive's size; "dup (?)" leaves the bytes to the assembler.
+    HandWrittenValues{"dup_of_masm", "masm", Endian::Unsaid, "\tDB 1, 3 DUP (0FFh), 2\n\tdb 2 dup (1, 2), 0 dup (7) ; c\n\tDW 2 dup(1234h)\n\tDD 1 dup (-1)\nx DB 2 dup (4), 5", "01 FF FF FF 02 01 02 01 02 34 12 34 12 FF FF FF FF 04 04 05", ""},
+    HandWrittenValues{"dup_of_nothing", "masm", Endian::Unsaid, "\tdb 3 dup (?)", "", "1:12: \"dup (?)\" leaves its bytes to the assembler, which writes zeros or leaves a gap; only values are read"},
+    HandWrittenValues{"dup_of_a_string", "masm", Endian::Unsaid, "\tdb 3 dup (\"A\")", "", "1:12: cannot read \"\"A\"\" in \"dup\"'s parentheses, where only numbers of 1 byte are read"},
+    HandWrittenValues{"dup_in_a_dup", "masm", Endian::Unsaid, "\tdb 2 dup (3 dup (1))", "", "1:14: expected \",\" or \")\" in \"dup\"'s parentheses, not \"dup\""},
+    HandWrittenValues{"dup_of_a_word_too_large", "masm", Endian::Unsaid, "\tdw 2 dup (10000h)", "", "1:12: cannot read \"10000h\" in \"dup\"'s parentheses, where only numbers of 2 bytes are read"},
+    HandWrittenValues{"dup_without_parentheses", "masm", Endian::Unsaid, "\tdb 3 dup 1", "", "1:11: expected \"(\" after \"dup\""},
+    HandWrittenValues{"dup_not_closed", "masm", Endian::Unsaid, "\tdb 3 dup (1", "", "1:13: expected \",\" or \")\" in \"dup\"'s parentheses, not \"\""},
+    HandWrittenValues{"dup_of_a_negative_count", "masm", Endian::Unsaid, "\tdb -1 dup (1)", "", "1:5: expected a count (0 to 16777216) before \"dup\", not \"-1\""},
+    HandWrittenValues{"dup_untold", "", Endian::Unsaid, "\tdb 1, 3 dup (0FFh), 2", "", "1:8: \"3 dup\" repeats the values after it to the assemblers of nasm or masm, and is no byte to others: read it with --syntax nasm or masm where that is meant"},
+    HandWrittenValues{"dup_of_gas", "gas", Endian::Unsaid, "\t.byte 1, 3 dup (0FFh)", "", "1:11: \"3 dup\" repeats the values after it to the assemblers of nasm or masm, and is no byte to others: read it with --syntax nasm or masm where that is meant"},
     // Digit separators, where the assemblers take them.
     HandWrittenValues{"digit_separators_of_nasm", "nasm", Endian::Unsaid,
                       "\tdb 0b0111_1111, 0x4_D, 1_0, 0000_1111b\n\tdw 0x12_34", "7F 4D 0A 0F 34 12", ""},
@@ -600,6 +613,27 @@ inline constexpr std::array kHandWrittenValues{
                       "#define N 2\n#undef N\nconst uint8_t n[N] = {9};", "", "3:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
     HandWrittenValues{"c_macro_undefined_then_defined", "", Endian::Unsaid,
                       "#define N 2\n#undef N /* c */\n#define N 1\nconst uint8_t n[N] = {9};", "09", ""},
+    // Told C, a header of the user's outside an initializer adds no bytes;
+    // inside one, it would.
+    HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
+    HandWrittenValues{"c_include_in_an_initializer_told", "c", Endian::Unsaid, "const uint8_t a[] = {\n#include \"data.h\"\n};", "", "2:1: cannot read \"#include \"data.h\"\" as a byte"},
+    HandWrittenValues{"c_include_without_a_name_told", "c", Endian::Unsaid, "#include\nconst uint8_t a[] = {1};", "", "1:9: expected the file's name after \"#include\""},
+    // short is 2 bytes on every target, in its byte order.
+    HandWrittenValues{"c_shorts_told_little", "", Endian::Little, "const short a[] = {0x1234, -1};\nunsigned short b[1] = {2};\nsigned short c[] = {-32768};\nconst short int d[] = {3};\nconst unsigned short int e[] = {65535};", "34 12 FF FF 02 00 00 80 03 00 FF FF", ""},
+    HandWrittenValues{"c_shorts_told_big", "", Endian::Big, "const unsigned short a[] = {0x1234, 1};\nconst short b[2] = {-2};", "12 34 00 01 FF FE 00 00", ""},
+    HandWrittenValues{"c_shorts_unsaid", "", Endian::Unsaid, "const unsigned short int a[] = {1};", "", "1:26: an array of \"unsigned short int\" holds its values in the target's byte order: say which with --big-endian or --little-endian"},
+    HandWrittenValues{"c_short_too_large", "", Endian::Little, "const short a[] = {65536};", "", "1:20: \"65536\" is over 65535, too large for 2 bytes"},
+    HandWrittenValues{"c_array_of_long", "", Endian::Little, "const unsigned long a[] = {1};", "", "1:21: an array of \"unsigned long\": only arrays of bytes (unsigned char, uint8_t, int8_t, char, byte) are read, and of short, uint16_t, int16_t, uint32_t and int32_t given a byte order"},
+    // A guard of one definition: it applies where nothing else defines the
+    // name, and leaves the text's own definition as it was; a macro of
+    // nothing stands where attributes do. (gcc: 01 02 00 04 00.)
+    HandWrittenValues{"c_guard_of_an_attribute", "", Endian::Unsaid, "#ifndef PROGMEM\n#define PROGMEM\n#endif\n#ifndef FLASH /* c */\n#define FLASH\n#endif\nconst unsigned char a[] PROGMEM = {1, 2};\n#define N 3\n#ifndef N\n#define N 5\n#endif\nconst FLASH uint8_t b[N] FLASH = {0, 4};", "01 02 00 04 00", ""},
+    HandWrittenValues{"c_guards_in_an_include_guard", "", Endian::Unsaid, "#ifndef FONT_H\n#define FONT_H\n#ifndef PROGMEM\n#define PROGMEM\n#endif\nconst uint8_t a[] PROGMEM = {1};\n#endif", "01", ""},
+    HandWrittenValues{"c_guard_of_a_number", "", Endian::Unsaid, "#ifndef N\n#define N 4\n#endif\nconst uint8_t a[N] = {1};", "", "4:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
+    HandWrittenValues{"c_guard_of_a_value_leaves_it_unknown", "", Endian::Unsaid, "#ifndef ROM\n#define ROM __attribute__((section(\".rom\")))\n#endif\nconst uint8_t a[] ROM = {1};", "", "4:19: expected \"= {\" after the array's name, not \"ROM\""},
+    HandWrittenValues{"c_guard_that_keeps_data", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#ifndef X\n#define X\nconst uint8_t b[] = {2};\n#endif", "", "2:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
+    HandWrittenValues{"c_guard_of_another_name", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#ifndef X\n#define Y\n#endif", "", "2:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
+    HandWrittenValues{"c_guard_not_closed", "", Endian::Unsaid, "#ifndef X\n#define X", "", "1:1: \"#ifndef\": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_comments_between_values", "", Endian::Unsaid,
                       "const uint8_t a[] = { // first\n  1, /* two */ 2, // trailing\n  3, // last\n};", "01 02 03",
                       ""},
@@ -620,11 +654,11 @@ inline constexpr std::array kHandWrittenValues{
                       "--big-endian or --little-endian"},
     HandWrittenValues{"c_condition", "", Endian::Unsaid, "#ifdef DEBUG\nconst uint8_t a[] = {1};\n#endif", "",
                       "1:1: \"#ifdef\": a condition of the preprocessor keeps lines or not by what is defined "
-                      "elsewhere; only an include guard is read"},
+                      "elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_if_0", "", Endian::Unsaid, "const uint8_t a[] = {1};\n#if 0\nconst uint8_t b[] = {2};\n#endif",
                       "",
                       "2:1: \"#if\": a condition of the preprocessor keeps lines or not by what is defined "
-                      "elsewhere; only an include guard is read"},
+                      "elsewhere; only an include guard, and a guard of one definition, are read"},
     HandWrittenValues{"c_too_many_items", "", Endian::Unsaid, "const uint8_t m[1][2] = {{1}, {2}};", "",
                       "1:25: the array holds 4 values, more than its size, 2"},
     HandWrittenValues{"c_attribute_not_closed", "", Endian::Unsaid,
@@ -649,9 +683,7 @@ inline constexpr std::array kHandWrittenValues{
                       "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
                       "with --big-endian or --little-endian",
                       "mips"},
-    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "",
-                      "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which "
-                      "with --big-endian or --little-endian, or name a --target of one order"},
+    HandWrittenValues{"gas_long_unsaid", "gas", Endian::Unsaid, "\t.long 1", "", "1:2: \".long\" is 4 bytes in the target's byte order to GNU as, and 3 bytes to 64tass: say which with --big-endian or --little-endian, or name a target of one order with --target x86, arm, aarch64, riscv, m68k or avr"},
     HandWrittenValues{"gas_long_of_m68k", "gas", Endian::Unsaid, "\t.long 1", "00 00 00 01", "", "m68k"},
     HandWrittenValues{"gas_long_of_x86", "gas", Endian::Unsaid, "\t.long 1", "01 00 00 00", "", "x86"},
     HandWrittenValues{"gas_mips_words_unsaid", "gas", Endian::Unsaid, "\t.short 2", "",
@@ -671,9 +703,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"gas_mips_slashes_are_no_comment", "gas", Endian::Unsaid, "// c\n\t.byte 1", "",
                       "1:1: unknown directive \"/\"", "mips"},
     HandWrittenValues{"gas_hash_line_of_any_target", "gas", Endian::Unsaid, "# 1 \"font.c\"\n\t.byte 1", "01", ""},
-    HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "",
-                      "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it "
-                      "with --target and one of them where that is meant"},
+    HandWrittenValues{"gas_hash_comment_untold", "gas", Endian::Unsaid, "\t.byte 1 # one", "", "1:10: \"#\" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: read it with --target x86, mips, riscv or ppc where that is meant"},
     HandWrittenValues{"gas_at_comment_untold", "", Endian::Unsaid, "\t.byte 1 @ one", "",
                       "1:10: \"@\" starts a comment to GNU as on arm, and to no other: read it with --syntax gas "
                       "--target arm where that is meant"},
@@ -692,10 +722,7 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"trailing_commas_of_gas", "gas", Endian::Unsaid,
                       "\t.byte 1,\n\t.short 2,\n\t.ascii \"A\",\n\t.asciz \"B\",\n\t.byte 3",
                       "01 00 02 00 00 00 41 42 00 03", "", "x86"},
-    HandWrittenValues{"trailing_comma_of_ca65", "ca65", Endian::Unsaid, "\t.byte 1,", "",
-                      "1:10: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers "
-                      "of nasm or avr and a zero to those of dasm or gas: read it with --syntax one of them where "
-                      "that is meant"},
+    HandWrittenValues{"trailing_comma_of_ca65", "ca65", Endian::Unsaid, "\t.byte 1,", "", "1:10: expected a byte after \",\": a comma at the end of a list adds nothing to the assemblers of nasm or avr and a zero to those of dasm or gas: read it with --syntax dasm, nasm, gas or avr where that is meant"},
     // avra pads a line of .db of an odd number of bytes with a zero.
     HandWrittenValues{"odd_lines_of_avra", "avr", Endian::Unsaid,
                       "\t.db 1, 2, 3\n\t.db 4\n\t.db \"ABC\"\n\t.db 5, 6, ; c\n\t.dw $1234\n\t.db 7",
@@ -723,6 +750,12 @@ inline constexpr std::array kHandWrittenValues{
     HandWrittenValues{"anonymous_label_of_acme_untold", "nasm", Endian::Unsaid, "\tdb 0\n-\tdb 1", "",
                       "2:1: \"-\" at the start of a line is an anonymous label to ACME and 64tass, and no label to "
                       "others: read it with --syntax acme where that is meant"},
+    // RGBDS's local labels, as its manual writes them: ".loop" needs no colon.
+    HandWrittenValues{"local_labels_of_rgbds", "rgbds", Endian::Unsaid, "Parent:\n.loop\n\tdb 1\n.next ; c\n.other:\n\tdb 2\nParent.child:\n\tdb 3\nParent.child2:: db 4\n.last db 5", "01 02 03 04 05", ""},
+    HandWrittenValues{"local_label_of_rgbds_indented", "rgbds", Endian::Unsaid, "\t.loop\n\tdb 1", "", "1:2: unknown directive \".loop\""},
+    HandWrittenValues{"local_label_untold", "", Endian::Unsaid, "\tdb 1\n.loop\n\tdb 2", "", "2:1: unknown directive \".loop\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
+    HandWrittenValues{"local_label_of_rgbds_told_ca65", "ca65", Endian::Unsaid, ".loop\n\t.byte 2", "", "1:1: unknown directive \".loop\": alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
+    HandWrittenValues{"no_bytes_alone_untold", "", Endian::Unsaid, ".globl", "", "1:1: unknown directive \".globl\": it makes no bytes to the assemblers of the syntaxes gas or sdcc: read it with --syntax gas or sdcc where that is meant; alone at a line's start it is a local label to the assemblers of rgbds: read it with --syntax rgbds where that is meant"},
     HandWrittenValues{"multi_labels_of_kick", "", Endian::Unsaid, "!loop:\t.byte 1\n!x: db 2", "01 02", ""},
     // BBC BASIC's EQUS writes a string; after a name, RGBDS's defines one.
     HandWrittenValues{"equs_of_bbc", "", Endian::Unsaid, "\tEQUS \"AB\"\n.msg EQUS \"C\":EQUB 13", "41 42 43 0D", ""},
@@ -741,9 +774,7 @@ inline constexpr std::array kHandWrittenValues{
                       "\tdb 1\n\talign 1\n\t.balign 1\n\t.P2ALIGN 0 ; c\n\tdb 2", "01 02", ""},
     HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
     HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
-    HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "",
-                      "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes "
-                      "to others: read it with --syntax one of them where that is meant"},
+    HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "", "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes to others: read it with --syntax dasm, nasm or masm where that is meant"},
     HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
                       "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
                       "adds nothing is read"},
@@ -753,13 +784,16 @@ inline constexpr std::array kHandWrittenValues{
                       "arm"},
     // ".align 1" adds nothing to ca65 alone: GNU as on ARM pads it to 2
     // bytes (01 00 02 of these lines), on RISC-V otherwise again.
-    HandWrittenValues{"alignment_one_of_gas_on_arm", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.byte 2", "",
-                      "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant", "arm"},
-    HandWrittenValues{"alignment_one_of_nasm", "nasm", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant"},
-    HandWrittenValues{"alignment_one_untold", "", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65, and pads to other sizes to others: read it "
-                      "with --syntax ca65 where that is meant"},
+    HandWrittenValues{"alignment_one_of_gas_on_arm", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.byte 2", "", "2:2: \".align 1\" pads to an address that the text does not settle; only an alignment that adds nothing is read", "arm"},
+    HandWrittenValues{"alignment_one_of_nasm", "nasm", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to other sizes to others: read it with --syntax ca65, or --syntax gas --target x86 or m68k, where that is meant"},
+    HandWrittenValues{"alignment_one_untold", "", Endian::Unsaid, "\tdb 1\n\t.align 1\n\tdb 2", "", "2:2: \".align 1\" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to other sizes to others: read it with --syntax ca65, or --syntax gas --target x86 or m68k, where that is meant"},
+    // ".align" counts bytes to GNU as on x86 and the 68000, and powers of
+    // two on the other targets; told none, it is refused.
+    HandWrittenValues{"alignment_one_of_gas_on_x86", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1\n\t.ALIGN 0 # c\n\t.byte 2", "01 02", "", "x86"},
+    HandWrittenValues{"alignment_zero_of_gas_on_riscv", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 0\n\t.byte 2", "01 02", "", "riscv"},
+    HandWrittenValues{"alignment_one_of_gas_on_riscv", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1", "", "2:2: \".align 1\" pads to an address that the text does not settle; only an alignment that adds nothing is read", "riscv"},
+    HandWrittenValues{"alignment_one_of_gas_untold_target", "gas", Endian::Unsaid, "\t.byte 1\n\t.align 1", "", "2:2: \".align 1\" adds nothing to GNU as on x86 and m68k, and pads to other sizes on other targets: read it with --target x86 or m68k where that is meant"},
+    HandWrittenValues{"alignment_zero_untold", "", Endian::Unsaid, "\t.align 0", "", "1:2: \".align 0\" adds nothing to GNU as on x86, aarch64, mips, riscv, ppc, m68k and avr, and pads to other sizes to others: read it with --syntax gas --target x86, aarch64, mips, riscv, ppc, m68k or avr where that is meant"},
     HandWrittenValues{"label_named_align", "", Endian::Unsaid, "align db 1", "01", ""},
     // "&" is hexadecimal to Pasmo and BBC BASIC, octal to ACME and RGBDS,
     // and decimal to lwasm: "&19" is 19h, or 13h.
