@@ -734,8 +734,10 @@ void DbLineReader::TakeValues(const Token& token) {
             return;
         case ValueOrder::Processor:
             // A syntax of little-endian processors settles it, as it does
-            // for its own directives.
-            if (syntax && syntax->order == WordOrder::Little) {
+            // for its own directives; a row that writes no values of
+            // several bytes says nothing of their order (C's arrays keep
+            // the target's).
+            if (syntax && syntax->order == WordOrder::Little && syntax->noValues.empty()) {
                 bigEndian_ = false;
                 return;
             }

@@ -62,12 +62,14 @@ const std::string kLittleTargets = "gas/x86 gas/arm gas/aarch64 gas/riscv gas/av
 const std::string kBigTargets = "gas/m68k";
 const std::string kUnsaidTargets = "gas/mips gas/ppc";
 const std::string kAllTargets = kLittleTargets + " " + kBigTargets + " " + kUnsaidTargets;
+// An alignment refused where the row's assemblers pad it.
+constexpr std::string_view kPads = "pads to an address that the text does not settle";
+
 // The rows whose processors are all little-endian, which settle "dw" and
-// "dd", and the rows of the target's order, which settle neither. c is
-// among the first as the reader reads it now; see
-// DISABLED_CReadsValuesInTheOrderSaid below.
-const std::string kLittleRows = "db ca65 acme nasm masm avr rgbds c";
-const std::string kTargetRows = "dasm gas sdcc untold";
+// "dd", and the rows of the target's order, which settle neither: c
+// writes no values of several bytes, and its arrays keep the target's.
+const std::string kLittleRows = "db ca65 acme nasm masm avr rgbds";
+const std::string kTargetRows = "dasm gas sdcc c untold";
 
 // The directives that make no bytes, by the rows whose assemblers read
 // them so; each is a probe "\tWORD x" of its own.
@@ -203,11 +205,35 @@ void AddOrderProbes(std::vector<Probe>& probes) {
     add(".dw", "\t.dw 0x1234", Endian::Little, {}, kWordLittle);
     add(".dw", "\t.dw 0x1234", Endian::Big, {{"avr", kWordLittle}}, kWordBig);
 
+    // ".word": 2 bytes, little-endian, to ca65; told gas, the target's
+    // size and order (x86-64 as 34 12, arm-none-eabi-as and
+    // riscv64-linux-gnu-as 34 12 00 00, m68k-linux-gnu-as 12 34,
+    // mips-linux-gnu-as 00 00 12 34: tests/asm/forms/gas-word-*).
+    const std::string kWordOfTwo = "gas/x86 gas/avr gas/ppc gas/m68k";
+    const std::string kWordOfFour = "gas/arm gas/aarch64 gas/riscv gas/mips";
+    const Outcome kWordLongLittle = Bytes("34 12 00 00"), kWordLongBig = Bytes("00 00 12 34");
+    const Outcome kWordUnsaid = Refused("\".word\" holds values in the target's byte order to GNU as on");
+    const Outcome kWordOfGas = Refused(
+        "\".word\" is 2 bytes to GNU as on x86, ppc, m68k and avr, and 4 bytes on arm, aarch64, mips and riscv: read it "
+        "with --target");
+    const Outcome kWordElsewhere =
+        Refused("\".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte "
+                "order to GNU as: read it with --syntax ca65 where");
+    add(".word", "\t.word $1234", Endian::Unsaid,
+        {{"ca65 gas/x86 gas/avr", kWordLittle},
+         {"gas/m68k", kWordBig},
+         {"gas/arm gas/aarch64 gas/riscv", kWordLongLittle},
+         {"gas/mips gas/ppc", kWordUnsaid},
+         {"gas", kWordOfGas}},
+        kWordElsewhere);
+    add(".word", "\t.word $1234", Endian::Big,
+        {{"ca65", kWordLittle}, {kWordOfTwo, kWordBig}, {kWordOfFour, kWordLongBig}, {"gas", kWordOfGas}},
+        kWordElsewhere);
+    add(".word", "\t.word $1234", Endian::Little,
+        {{"ca65", kWordLittle}, {kWordOfTwo, kWordLittle}, {kWordOfFour, kWordLongLittle}, {"gas", kWordOfGas}},
+        kWordElsewhere);
     // Sizes only one row gives: its order is its own whatever is said.
     for (const Endian endian : {Endian::Unsaid, Endian::Big}) {
-        add(".word", "\t.word $1234", endian, {{"ca65", kWordLittle}},
-            Refused("\".word\" is 2 bytes, little-endian, to 6502 assemblers, and 2 or 4 bytes in the target's byte "
-                    "order to GNU as: read it with --syntax ca65 where"));
         add(".dword", "\t.dword 1", endian, {{"ca65", kLongLittle}},
             Refused("\".dword\" is 4 bytes to 6502 assemblers, and 8 to GNU as on RISC-V and MIPS: read it with "
                     "--syntax ca65 where"));
@@ -302,11 +328,26 @@ std::vector<Probe> MakeProbes() {
 
         // Alignments that add nothing, by the operand each family gives
         // (ca65, dasm, nasm: nothing of "align 1").
-        {"empty_align_dot_align_1", "\tdb 1\n\t.align 1\n\tdb 2", Endian::Unsaid, {{"ca65", Bytes("01 02")}},
-         Refused("\".align 1\" adds nothing to the assemblers of")},
-        {"empty_align_align_1", "\tdb 1\n\talign 1\n\tdb 2", Endian::Unsaid, {{"dasm nasm masm", Bytes("01 02")}},
+        {"empty_align_dot_align_1", "\tdb 1\n\t.align 1\n\tdb 2", Endian::Unsaid,
+         {{"ca65 gas/x86 gas/m68k", Bytes("01 02")},
+          {"gas", Refused("\".align 1\" adds nothing to GNU as on x86 and m68k, and pads to other sizes on other "
+                          "targets: read it with --target x86 or m68k")},
+          {"gas/arm gas/aarch64 gas/mips gas/riscv gas/ppc gas/avr", Refused(kPads)}},
+         Refused("\".align 1\" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k")},
+        // GNU as's ".align 0" adds nothing but on ARM, which pads it to 4
+        // (arm-none-eabi-as: tests/asm/forms/gas-arm-align).
+        {"empty_align_dot_align_0", "\tdb 1\n\t.align 0\n\tdb 2", Endian::Unsaid,
+         {{"gas/x86 gas/aarch64 gas/mips gas/riscv gas/ppc gas/m68k gas/avr", Bytes("01 02")},
+          {"gas/arm", Refused(kPads)},
+          {"gas", Refused("\".align 0\" adds nothing to GNU as on x86, aarch64, mips, riscv, ppc, m68k and avr, and "
+                          "pads to other sizes on other targets: read it with --target")}},
+         Refused("\".align 0\" adds nothing to GNU as on x86, aarch64, mips, riscv, ppc, m68k and avr, and pads to "
+                 "other sizes to others: read it with --syntax gas --target")},
+        {"empty_align_align_1", "\tdb 1\n\talign 1\n\tdb 2", Endian::Unsaid,
+         {{"dasm nasm masm", Bytes("01 02")}, {kAllTargets, Refused(kPads)}},
          Refused("\"align 1\" adds nothing to the assemblers of")},
-        {"empty_align_align_0", "\tdb 1\n\talign 0\n\tdb 2", Endian::Unsaid, {{"rgbds", Bytes("01 02")}},
+        {"empty_align_align_0", "\tdb 1\n\talign 0\n\tdb 2", Endian::Unsaid,
+         {{"rgbds", Bytes("01 02")}, {kAllTargets, Refused(kPads)}},
          Refused("\"align 0\" adds nothing to the assemblers of")},
 
         // Anonymous labels (ca65: ":\t.byte 7", acme: "-\t!byte 7 : !byte 8").
@@ -367,6 +408,19 @@ std::vector<Probe> MakeProbes() {
          Refused("1:8: \"&17\" is hexadecimal to Pasmo")},
         {"ampersand_of_a_letter", "\tdb &4D", Endian::Unsaid,
          {{"acme rgbds", Refused("1:5: cannot read \"&4D\" as a byte")}}, Bytes("4D")},
+
+        // A user's header outside an initializer adds no data to C (gcc:
+        // tests/asm/forms/c-include); to GNU as "#" in column 1 starts a
+        // comment line.
+        {"includes", "#include \"font.h\"\nconst unsigned char a[] = {1};", Endian::Unsaid,
+         {{"c gas", Bytes("01")}},
+         Refused("1:10: \"#include\" of a file of data: its bytes are not read here")},
+        // COUNT dup (VALUES) (nasm, fasm: tests/asm/forms/nasm-dup, fasm-dup).
+        {"repeats", "\tdb 1, 2 dup (3), 4", Endian::Unsaid, {{"nasm masm", Bytes("01 03 03 04")}},
+         Refused("1:8: \"2 dup\" repeats the values after it to the assemblers of nasm or masm")},
+        // A local label alone at a line's start, without its colon.
+        {"dot_labels", ".loop\n\tdb 1", Endian::Unsaid, {{"rgbds", Bytes("01")}},
+         Refused("1:1: unknown directive \".loop\": alone at a line's start it is a local label")},
 
         // An odd line of ".db" that more data follows: avra pads it with a
         // zero (08 00 78 56), sdas does not, and told nothing it is refused.
@@ -502,7 +556,7 @@ TEST(RowRules, NameEveryRow) {
 // the reader takes the c row's WordOrder::Little, which only stands for
 // the values it does not write, as a row of little-endian processors, and
 // reads 34 12 of "dw 0x1234" told nothing and told --big-endian alike.
-TEST(RowRules, DISABLED_CReadsValuesInTheOrderSaid) {
+TEST(RowRules, CReadsValuesInTheOrderSaid) {
     const orvant::Syntax* const c = orvant::FindSyntax("c");
     ASSERT_NE(c, nullptr);
     using orvant::test::ReadOutcome;
