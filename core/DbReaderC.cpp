@@ -125,6 +125,10 @@ bool DbLineReader::PreprocessorLine(const Mark& mark, const std::string& run, co
                 lexer_.Fail(header.at, "expected the file's name after \"#include\"");
             lexer_.Fail(header.at, lexer_.RunAt(header.at), message);
         }
+        // The user's header may define again a macro that sizes an array
+        // below: none defined before it is known after it.
+        if (!header.text.starts_with('<'))
+            macros_.clear();
         lexer_.Take(header);
         return Rest();
     }

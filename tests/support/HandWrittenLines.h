@@ -616,6 +616,10 @@ inline constexpr std::array kHandWrittenValues{
     // Told C, a header of the user's outside an initializer adds no bytes;
     // inside one, it would.
     HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
+    // The user's header may define the size again: a macro defined before
+    // it sizes nothing after it; a system header leaves it.
+    HandWrittenValues{"c_include_after_a_size_told", "c", Endian::Unsaid, "#define N 4\n#include \"size.h\"\nconst uint8_t a[N] = {1};", "", "3:17: the array's size \"N\" is not a number, nor a macro of one defined before it"},
+    HandWrittenValues{"c_system_include_after_a_size_told", "c", Endian::Unsaid, "#define N 4\n#include <stdint.h>\nconst uint8_t a[N] = {1};", "01 00 00 00", ""},
     HandWrittenValues{"c_include_in_an_initializer_told", "c", Endian::Unsaid, "const uint8_t a[] = {\n#include \"data.h\"\n};", "", "2:1: cannot read \"#include \"data.h\"\" as a byte"},
     HandWrittenValues{"c_include_without_a_name_told", "c", Endian::Unsaid, "#include\nconst uint8_t a[] = {1};", "", "1:9: expected the file's name after \"#include\""},
     // short is 2 bytes on every target, in its byte order.
