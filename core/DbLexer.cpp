@@ -582,13 +582,13 @@ bool DbLexer::Delimited(Token& end) {
     return true;
 }
 
-Token DbLexer::HexPairs() {
-    Token token{tok::kEnd, p_};
-    token.operandDue = true;
+ListEnd DbLexer::HexPairs() {
+    ListEnd list{{tok::kEnd, p_}};
+    list.operandDue = true;
     for (;;) {
         SkipBlanks();
-        if (AtStatementEnd(token, Expect::Statement))
-            return token;
+        if (AtStatementEnd(list.end, Expect::Statement))
+            return list;
         const char* const p = p_;
         const char* q = p;
         while (kDigit[static_cast<unsigned char>(*q)] < 16)
@@ -600,18 +600,19 @@ Token DbLexer::HexPairs() {
         for (const char* d = p; d != q; d += 2)
             bytes_.Put(static_cast<std::uint8_t>(kDigit[static_cast<unsigned char>(d[0])] << 4 |
                                                  kDigit[static_cast<unsigned char>(d[1])]));
-        token.operandDue = false;
+        list.operandDue = false;
         p_ = q;
     }
 }
 
-Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
+ListEnd DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
     // The hot loop works on locals: a byte store may alias any member, and
     // members would be read again after every store.
     std::uint8_t* out = bytes_.Out();
     std::uint8_t* const full = bytes_.Full();
-    Token token{tok::kEnd, p_};
-    token.operandDue = true;
+    ListEnd list{{tok::kEnd, p_}};
+    list.operandDue = true;
+    Token& token = list.end;
     bool comma = false;
     const char* p = p_;
     // Spaces and comments before the first operand, or what ends the list
@@ -619,7 +620,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
     if (skip_ != Skip::None || p >= in_.Ready() || p == in_.End() || (Cls(*p) & kStop) || (braces && *p == '{')) {
         if (ListEnds(token, braces)) {
             bytes_.Commit(out);
-            return token;
+            return list;
         }
         p = p_;
     }
@@ -646,7 +647,7 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
                 // The list is complete: a line end, the end of the text, or
                 // what the statement layer reads after it.
                 p_ = next;
-                token.operandDue = false;
+                list.operandDue = false;
                 token.kind = tok::kListEnd;
                 token.at = next;
                 if (next < in_.Ready())
@@ -667,9 +668,9 @@ Token DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
             p = p_;
         }
     }
-    token.afterComma = comma;
+    list.afterComma = comma;
     bytes_.Commit(out);
-    return token;
+    return list;
 }
 
 }  // namespace orvant

@@ -90,8 +90,13 @@ struct Token {
     Keyword keyword = Keyword::None;  // Word: the keyword it is
     bool wordStart = false;           // Other: it starts as a word does, and goes on with what no word holds
     bool indented = false;            // Word: something (a space, a comment) precedes it on its line
-    bool afterComma = false;          // Operands: a comma was read
-    bool operandDue = false;          // Operands: the list ends where an operand is due
+};
+
+// Where an operand list ends, and how it went there.
+struct ListEnd {
+    Token end;
+    bool afterComma = false;  // a comma was read
+    bool operandDue = false;  // the list ends where an operand is due
 };
 
 // How the assemblers of the text read comments and statements, where they
@@ -130,18 +135,19 @@ public:
     // (1, 2 or 4) in little-endian order, or big-endian when `big`; strings
     // only where `size` is 1. Returns what ends it: a kLineEnd or kEnd after
     // the last operand; kListEnd where something else follows it; kLineEnd,
-    // kEnd or ',' where an operand is due (`operandDue`). `afterComma` tells
-    // whether a comma was read. Throws DataLineError at an operand that is
+    // kEnd or ',' where an operand is due (`operandDue`); and whether a
+    // comma was read. Throws DataLineError at an operand that is
     // no byte. In `braces` (the initializer of an array of C) a "}" where
     // an operand is due is returned, and one after an operand ends the list
     // as a comma does; its values are C's: character constants of one
     // character, with C's escapes, and no strings.
     // With `zero`, a zero byte follows each string.
-    Token Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
+    ListEnd Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
     // Reads groups of pairs of hexadecimal digits, separated by spaces, up
     // to the end of the statement, and hands on their bytes; returns that
-    // end. Throws DataLineError at a group that is not pairs of digits.
-    Token HexPairs();
+    // end, due an operand where no group came. Throws DataLineError at a
+    // group that is not pairs of digits.
+    ListEnd HexPairs();
     // Reads a string between two of the same character, as 6800 and 6809
     // assemblers take FCC's ("FCC /AB/"), up to the end of the statement,
     // and hands on its bytes; returns that end. False, reading nothing,

@@ -455,10 +455,10 @@ bool DbLineReader::Data(const Token& directive) {
         return Space(directive);
     const std::string name(directive.text);  // every directive is short
     if (directive.keyword == Keyword::Hex) {
-        const Token end = lexer_.HexPairs();
+        const ListEnd end = lexer_.HexPairs();
         if (end.operandDue)
-            FailNoByte(end, name);
-        return EndOf(end);
+            FailNoByte(end.end, name);
+        return EndOf(end.end);
     }
     dataSeen_ = true;
     const Directive& known = *DirectiveOf(directive.text);
@@ -487,16 +487,16 @@ bool DbLineReader::Data(const Token& directive) {
         return end(delimited);
     bool afterComma = false;
     for (;;) {
-        const Token list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
+        const ListEnd list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
         afterComma |= list.afterComma;
         if (list.operandDue) {
             // The line, the text or a comma where a byte is due.
-            if (afterComma && list.kind != ',')
-                return end(CommaAtTheEnd(list, known));
-            FailNoByte(list, afterComma ? "," : name);
+            if (afterComma && list.end.kind != ',')
+                return end(CommaAtTheEnd(list.end, known));
+            FailNoByte(list.end, afterComma ? "," : name);
         }
-        if (list.kind != tok::kListEnd)
-            return end(list);
+        if (list.end.kind != tok::kListEnd)
+            return end(list.end);
         // Something after the operand, past more spaces than the lexer
         // looks ahead: a comma goes on, ":" or "::" ends the statement
         // ("EQUB 1:EQUB 2", as BBC BASIC, ACME and RGBDS write two), anything
