@@ -627,9 +627,10 @@ ListEnd DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
     for (;;) {
         if (out >= full)
             out = bytes_.Drain(out);
-        // Most literals of a line are a quick form and its comma. The quick
-        // paths read ahead up to 12 characters: within the buffer's room
-        // after the text, and never past its NUL.
+        // Most literals of a line are a quick form and its comma, and its
+        // last one a quick form and the line break. The quick paths read
+        // ahead up to 12 characters: within the buffer's room after the
+        // text, and never past its NUL.
         std::uint32_t quick = 0;
         const char* next = nullptr;
         if (size == 1) {
@@ -643,17 +644,17 @@ ListEnd DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
             const Taken read = Operand(p, out, size, big, braces, zero);
             out = read.out;
             next = read.next;
-            if (*next != ',' || next == in_.End()) {
-                // The list is complete: a line end, the end of the text, or
-                // what the statement layer reads after it.
-                p_ = next;
-                list.operandDue = false;
-                token.kind = tok::kListEnd;
-                token.at = next;
-                if (next < in_.Ready())
-                    AtStatementEnd(token, braces ? Expect::C : Expect::Statement);
-                break;
-            }
+        }
+        if (*next != ',' || next == in_.End()) {
+            // The list is complete: a line end, the end of the text, or
+            // what the statement layer reads after it.
+            p_ = next;
+            list.operandDue = false;
+            token.kind = tok::kListEnd;
+            token.at = next;
+            if (next < in_.Ready())
+                AtStatementEnd(token, braces ? Expect::C : Expect::Statement);
+            break;
         }
         // Past the comma and its spaces, to the next operand.
         comma = true;

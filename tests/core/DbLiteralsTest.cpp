@@ -147,8 +147,8 @@ TEST(ReadLiteral, ReadsEachBaseAndFormAsTheRulesSay) {
 }
 
 // The quick paths take their common forms each followed at once by a
-// comma, and give the value the general path gives; any other literal is
-// left to the general path.
+// comma or a line break, and give the value the general path gives; any
+// other literal is left to the general path.
 struct QuickCase {
     std::string_view text;
     bool quick;  // taken by QuickLiteral or QuickBinary
@@ -196,26 +196,29 @@ constexpr QuickCase kQuick[] = {
 
 TEST(QuickLiteral, AgreesWithTheGeneralPathOnItsForms) {
     for (const QuickCase& c : kQuick) {
-        SCOPED_TRACE(testing::Message() << "\"" << c.text << ",\"");
-        // As the lexer's buffer holds a line: the comma, and room after the
-        // text that the quick paths read ahead into.
-        std::string line(c.text);
-        line += ',';
-        line.append(16, '\0');
-        const char* const comma = line.data() + c.text.size();
-        std::uint32_t quick = 12345;
-        const char* next = orvant::QuickLiteral(line.data(), quick);
-        if (!next)
-            next = orvant::QuickBinary(line.data(), quick);
-        EXPECT_EQ(next != nullptr, c.quick);
-        if (next) {
-            EXPECT_EQ(next, comma);
-            EXPECT_EQ(quick, c.value);
-        }
-        std::uint32_t general = 12345;
-        EXPECT_EQ(orvant::ReadLiteral(line.data(), comma, kPlain, kByte, general), c.literal);
-        if (c.literal == Literal::Byte) {
-            EXPECT_EQ(general, c.value);
+        for (const std::string_view after : {",", "\n", ";", " ,", "\r\n"}) {
+            SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" before " << testing::PrintToString(after));
+            // As the lexer's buffer holds a line: what follows the literal,
+            // and room after the text that the quick paths read ahead into.
+            std::string line(c.text);
+            line += after;
+            line.append(16, '\0');
+            const char* const end = line.data() + c.text.size();
+            std::uint32_t quick = 12345;
+            const char* next = orvant::QuickLiteral(line.data(), quick);
+            if (!next)
+                next = orvant::QuickBinary(line.data(), quick);
+            // Only a comma or a line break right after it ends a quick form.
+            EXPECT_EQ(next != nullptr, c.quick && (after == "," || after == "\n"));
+            if (next) {
+                EXPECT_EQ(next, end);
+                EXPECT_EQ(quick, c.value);
+            }
+            std::uint32_t general = 12345;
+            EXPECT_EQ(orvant::ReadLiteral(line.data(), end, kPlain, kByte, general), c.literal);
+            if (c.literal == Literal::Byte) {
+                EXPECT_EQ(general, c.value);
+            }
         }
     }
 }
