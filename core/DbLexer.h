@@ -1,11 +1,12 @@
 // The token layer of the data line reader: it alone knows characters. It
-// pulls text from a TextSource into a buffer of its own, turns it into
-// tokens (words, single characters, line ends, operand lists written as
-// bytes), skips spaces and comments, and counts lines and UTF-8 columns.
-// The statement layer (core/DbReader.h) reads labels, directives and
-// equates from its tokens and never looks at a character.
+// pulls text from its input (core/DbInput.h), turns it into tokens (words,
+// single characters, line ends, operand lists written as bytes) and skips
+// spaces and comments. The literals' scanners are core/DbLiterals.h, the
+// bytes made core/DbBytes.h, the texts of messages core/DbMessages.h. The
+// statement layer (core/DbReader.h) reads labels, directives and equates
+// from its tokens and never looks at a character.
 //
-// The buffer is refilled only where a token starts and the rest of its line
+// The input is refilled only where a token starts and the rest of its line
 // is not in it, so a token is always whole: no token means "the text
 // stopped here for now", and no scanner checks for the end of a piece.
 #pragma once
@@ -13,11 +14,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/DbBytes.h"
+#include "core/DbInput.h"
+#include "core/DbMessages.h"
 #include "core/Syntax.h"
 
 namespace orvant {
@@ -35,39 +38,6 @@ private:
     std::uint64_t line_;
     std::uint64_t column_;
 };
-
-// Where the reader's text comes from, in parts of any size.
-class TextSource {
-public:
-    virtual ~TextSource() = default;
-    // Copies the next characters of the text to `to`, at most `room` (never
-    // 0) of them, and returns how many; 0 only at the end of the text.
-    // May throw; the reader passes the exception on.
-    virtual std::size_t Read(char* to, std::size_t room) = 0;
-};
-
-// A text held whole in memory.
-class StringSource final : public TextSource {
-public:
-    explicit StringSource(std::string_view text) noexcept : text_(text) {}
-    std::size_t Read(char* to, std::size_t room) override;
-
-private:
-    std::string_view text_;
-};
-
-// Where the bytes read go, in blocks.
-class ByteSink {
-public:
-    virtual ~ByteSink() = default;
-    // Takes the next `size` bytes; false when no more are wanted, which
-    // ends the reading there.
-    virtual bool Write(const std::uint8_t* bytes, std::size_t size) = 0;
-};
-
-// Thrown by the lexer when the sink wants no more bytes; the reader ends
-// there, quietly.
-struct StopReading {};
 
 // What the statement layer reads next; the same characters make other
 // tokens in other places (";" ends an assembler line and a definition of C).
@@ -120,13 +90,14 @@ struct Token {
     Keyword keyword = Keyword::None;  // Word: the keyword it is
     bool wordStart = false;           // Other: it starts as a word does, and goes on with what no word holds
     bool indented = false;            // Word: something (a space, a comment) precedes it on its line
-    bool afterComma = false;          // Operands: a comma was read
-    bool operandDue = false;          // Operands: the list ends where an operand is due
 };
 
-// A token as messages show it, in double quotes: its first 64 characters,
-// with control characters and bytes beyond ASCII as \xHH.
-std::string QuotedToken(std::string_view token);
+// Where an operand list ends, and how it went there.
+struct ListEnd {
+    Token end;
+    bool afterComma = false;  // a comma was read
+    bool operandDue = false;  // the list ends where an operand is due
+};
 
 // How the assemblers of the text read comments and statements, where they
 // differ. "/* */" is a comment to all of them.
@@ -147,27 +118,9 @@ struct LexRules {
 
 class DbLexer {
 public:
-#ifdef ORVANT_SMALL_READER
-    // Fuzz builds: limits that texts of a few KiB reach, so that the fuzzer
-    // meets tokens and lines longer than the buffer holds.
-    static constexpr std::size_t kMaxToken = 512;
-    static constexpr std::size_t kLookahead = 512;
-    static constexpr std::size_t kChunk = 256;
-    static constexpr std::size_t kBlock = 64;
-#else
-    // The longest word, literal or string taken; a longer one is refused,
-    // so that the buffer stays bounded.
-    static constexpr std::size_t kMaxToken = std::size_t{1} << 20;
-    // What the buffer holds after a token's start, at the least, where no
-    // line end comes first: the longest token, then its spaces and what a
-    // message or a check looks at after it.
-    static constexpr std::size_t kLookahead = 1u << 10;
-    // How much text is pulled at a time, and the bytes handed on at a time.
-    static constexpr std::size_t kChunk = 64u << 10;
-    static constexpr std::size_t kBlock = 64u << 10;
-#endif
-    // The most characters the buffer holds, whatever the text.
-    static constexpr std::size_t kMaxBuffer = kMaxToken + kLookahead + kChunk;
+    // The longest token, and the most characters the buffer holds.
+    static constexpr std::size_t kMaxToken = DbInput::kMaxToken;
+    static constexpr std::size_t kMaxBuffer = DbInput::kMaxBuffer;
 
     DbLexer(TextSource& source, ByteSink& sink, const LexRules& rules = {});
     DbLexer(const DbLexer&) = delete;
@@ -182,18 +135,19 @@ public:
     // (1, 2 or 4) in little-endian order, or big-endian when `big`; strings
     // only where `size` is 1. Returns what ends it: a kLineEnd or kEnd after
     // the last operand; kListEnd where something else follows it; kLineEnd,
-    // kEnd or ',' where an operand is due (`operandDue`). `afterComma` tells
-    // whether a comma was read. Throws DataLineError at an operand that is
+    // kEnd or ',' where an operand is due (`operandDue`); and whether a
+    // comma was read. Throws DataLineError at an operand that is
     // no byte. In `braces` (the initializer of an array of C) a "}" where
     // an operand is due is returned, and one after an operand ends the list
     // as a comma does; its values are C's: character constants of one
     // character, with C's escapes, and no strings.
     // With `zero`, a zero byte follows each string.
-    Token Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
+    ListEnd Operands(std::size_t size = 1, bool big = false, bool braces = false, bool zero = false);
     // Reads groups of pairs of hexadecimal digits, separated by spaces, up
     // to the end of the statement, and hands on their bytes; returns that
-    // end. Throws DataLineError at a group that is not pairs of digits.
-    Token HexPairs();
+    // end, due an operand where no group came. Throws DataLineError at a
+    // group that is not pairs of digits.
+    ListEnd HexPairs();
     // Reads a string between two of the same character, as 6800 and 6809
     // assemblers take FCC's ("FCC /AB/"), up to the end of the statement,
     // and hands on its bytes; returns that end. False, reading nothing,
@@ -203,17 +157,17 @@ public:
     bool Delimited(Token& end);
     // Says whether the statement being read is BBC BASIC's (EQUB and the
     // like), whose "&" literals are hexadecimal whatever the rules say.
-    void BbcStatement(bool bbc) noexcept { bbcStatement_ = bbc; }
-    // Hands `size` bytes of `byte` to the sink.
-    void Repeat(std::uint64_t size, std::uint8_t byte = 0);
-    // Hands the sink what is left; false when it wants no more.
-    bool Flush();
-    // The bytes read so far.
-    [[nodiscard]] std::uint64_t Written() const noexcept {
-        return handed_ + static_cast<std::uint64_t>(out_ - block_.get());
+    void BbcStatement(bool bbc) noexcept {
+        ampersand_ = bbc ? Ampersand::Hex : rules_.ampersand;
     }
+    // Hands `size` bytes of `byte` to the sink.
+    void Repeat(std::uint64_t size, std::uint8_t byte = 0) { bytes_.Repeat(size, byte); }
+    // Hands the sink what is left; false when it wants no more.
+    bool Flush() { return bytes_.Flush(); }
+    // The bytes read so far.
+    [[nodiscard]] std::uint64_t Written() const noexcept { return bytes_.Written(); }
     // Whether the sink has said it wants no more bytes.
-    [[nodiscard]] bool Stopped() const noexcept { return stopped_; }
+    [[nodiscard]] bool Stopped() const noexcept { return bytes_.Stopped(); }
 
     // Passes over a kOther token that the statement layer has taken.
     void Take(const Token& token) noexcept { p_ = token.text.data() + token.text.size(); }
@@ -238,16 +192,13 @@ public:
     // Where `at` is, in the current line; and the message there. With the
     // token the message shows: a token that holds bytes no text holds is
     // refused as not text, at the first of them, instead.
-    [[nodiscard]] std::uint64_t Line() const noexcept { return line_; }
-    [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept;
-    // Whether `p` is in the current line's part of the buffer, its end
-    // included.
-    [[nodiscard]] bool InLine(const char* p) const noexcept;
+    [[nodiscard]] std::uint64_t Line() const noexcept { return in_.Line(); }
+    [[nodiscard]] std::uint64_t ColumnAt(const char* at) const noexcept { return in_.ColumnAt(at); }
     [[noreturn]] void Fail(const char* at, const std::string& message) const;
     [[noreturn]] void Fail(const char* at, std::string_view token, const std::string& message) const;
 
     // The characters the buffer can hold now: at most kMaxBuffer.
-    [[nodiscard]] std::size_t Capacity() const noexcept { return capacity_; }
+    [[nodiscard]] std::size_t Capacity() const noexcept { return in_.Capacity(); }
 
 private:
     enum class Skip : std::uint8_t { None, LineComment, BlockComment };
@@ -257,17 +208,11 @@ private:
     // Makes sure that a token starting at p_ is whole in the buffer: pulls
     // more text when p_ has reached the part that may be cut.
     void Ensure() {
-        if (p_ >= ready_)
+        if (p_ >= in_.Ready())
             Fill();
     }
-    // Keeps [p_, end_), and pulls text up to a line end, the end of the
-    // text, or room for the longest token and what follows it; or, to pass
-    // over a comment, any more text.
-    void Fill(bool token = true);
-    // Pulls more text after end_, keeping [p_, end_), when the text goes on;
-    // false at its end.
-    bool More();
-    void Grow(std::size_t size);
+    // Keeps the text from p_ on, and pulls more (DbInput::Fill).
+    void Fill(bool token = true) { p_ = in_.Fill(p_, token); }
     void Start();  // past a byte order mark
 
     // Passes over spaces and comments, and what the last kLineEnd left, up
@@ -306,45 +251,21 @@ private:
         std::uint8_t* out;
     };
     Taken Operand(const char* p, std::uint8_t* out, std::size_t size, bool big, bool braces, bool zero);
-    // Hands the block's bytes [block, out) to the sink; returns where the
-    // next ones go. Throws Stop when it wants no more.
-    std::uint8_t* Drain(std::uint8_t* out);
 
-    TextSource& source_;
-    ByteSink& sink_;
     LexRules rules_;
+    Ampersand ampersand_;                  // the base of "&17": the rules', or BBC BASIC's in its statements
     std::array<std::uint8_t, 256> class_;  // the character classes, with the rules' own
-    // The text: [buffer_, end_) read, a NUL after it; tokens that start
-    // before ready_ are whole.
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
-#ifdef ORVANT_CHECK_REFILLS
-    // Checked builds: the buffer the last refill left, poisoned.
-    std::unique_ptr<char[]> spare_;
-    std::size_t spareCapacity_ = 0;
-#endif
+    DbInput in_;
+    // Where the next token starts, in the input's buffer.
     const char* p_ = nullptr;
-    const char* end_ = nullptr;
-    const char* ready_ = nullptr;
-    bool ended_ = false;    // the source has no more
     bool started_ = false;  // past a byte order mark, if any
-    bool stopped_ = false;
     Skip skip_ = Skip::None;
     Pending pending_ = Pending::None;
     bool blank_ = false;           // a space or a comment since the line began
     bool afterStatement_ = false;  // the pending comment follows a statement
-    std::uint64_t line_ = 1;
-    // Characters of the current line before lineStart_, which is where the
-    // line, or its part in the buffer, starts.
-    std::uint64_t column_ = 0;
-    const char* lineStart_ = nullptr;
     std::uint64_t commentLine_ = 0, commentColumn_ = 0;
-    // The bytes read, handed to the sink a block at a time.
-    std::unique_ptr<std::uint8_t[]> block_;
-    std::uint8_t* out_ = nullptr;
-    std::uint64_t handed_ = 0;  // the bytes handed to the sink
-    std::string unescaped_;     // a string's bytes, where escapes made them
-    bool bbcStatement_ = false;
+    DbBytes bytes_;          // the bytes read
+    std::string unescaped_;  // a string's bytes, where escapes made them
 };
 
 }  // namespace orvant

@@ -512,10 +512,10 @@ bool DbLineReader::Data(const Token& directive) {
         return Space(directive);
     const std::string name(directive.text);  // every directive is short
     if (directive.keyword == Keyword::Hex) {
-        const Token end = lexer_.HexPairs();
+        const ListEnd end = lexer_.HexPairs();
         if (end.operandDue)
-            FailNoByte(end, name);
-        return EndOf(end);
+            FailNoByte(end.end, name);
+        return EndOf(end.end);
     }
     dataSeen_ = true;
     const Directive& known = *DirectiveOf(directive.text);
@@ -544,22 +544,22 @@ bool DbLineReader::Data(const Token& directive) {
         return end(delimited);
     bool afterComma = false;
     for (;;) {
-        const Token list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
+        const ListEnd list = lexer_.Operands(valueSize_, bigEndian_, false, zero);
         afterComma |= list.afterComma;
         if (list.operandDue) {
             // The line, the text or a comma where a byte is due.
-            if (afterComma && list.kind != ',')
-                return end(CommaAtTheEnd(list, known));
-            FailNoByte(list, afterComma ? "," : name);
+            if (afterComma && list.end.kind != ',')
+                return end(CommaAtTheEnd(list.end, known));
+            FailNoByte(list.end, afterComma ? "," : name);
         }
-        if (list.kind != tok::kListEnd)
-            return end(list);
+        if (list.end.kind != tok::kListEnd)
+            return end(list.end);
         // Something after the operand, past more spaces than the lexer
         // looks ahead: a comma goes on, ":" or "::" ends the statement
         // ("EQUB 1:EQUB 2", as BBC BASIC, ACME and RGBDS write two), anything
         // else is no byte.
         // A literal where the lexer stopped, before "dup": a repeat's count.
-        const std::uint64_t line = lexer_.Line(), column = lexer_.ColumnAt(list.at);
+        const std::uint64_t line = lexer_.Line(), column = lexer_.ColumnAt(list.end.at);
         Token token = lexer_.Next(Expect::Statement);
         if (token.kind == tok::kOther && lexer_.Line() == line && lexer_.ColumnAt(token.at) == column) {
             Repeat(token);

@@ -114,7 +114,7 @@ private:
     bool CInitializer(const std::vector<std::uint64_t>& dims, std::size_t level, const Mark& open);
     // Values from the list `first`, in braces or bare, up to the "}";
     // false when the text ends first (bare values only).
-    bool CValues(Token first, bool braced, const Mark& open);
+    bool CValues(ListEnd first, bool braced, const Mark& open);
     bool CAfterClose();  // ";" and the line's end
     bool CEnd();         // the line's end
     // The end of a statement: its line end, or the end of the text.

@@ -422,20 +422,20 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
                    "the array holds " + std::to_string(count) + " values, more than its size, " + std::to_string(want));
         lexer_.Repeat((want - count) * element_);
     };
-    Token list = lexer_.Operands(element_, bigElements_, true);
-    while (list.kind == tok::kLineEnd && list.operandDue && !list.afterComma) {
+    ListEnd list = lexer_.Operands(element_, bigElements_, true);
+    while (list.end.kind == tok::kLineEnd && list.operandDue && !list.afterComma) {
         StopIfEnough();
         list = lexer_.Operands(element_, bigElements_, true);
     }
-    if (list.kind != '{' || level + 1 == dims.size()) {
+    if (list.end.kind != '{' || level + 1 == dims.size()) {
         if (!CValues(list, true, open))
             return false;
         filled();
         return true;
     }
     // Braced items, each filled to its size.
-    for (;;) {
-        if (!CInitializer(dims, level + 1, MarkOf(list)))
+    for (Token item = list.end;;) {
+        if (!CInitializer(dims, level + 1, MarkOf(item)))
             return false;
         Token token = lexer_.Next(Expect::C);
         for (; token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
@@ -452,13 +452,13 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
             const std::string_view run = lexer_.RunAt(token.at);
             lexer_.Fail(token.at, run, "expected \"{\" or \"}\" before " + QuotedToken(run));
         }
-        list = token;
+        item = token;
     }
     filled();
     return true;
 }
 
-bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
+bool DbLineReader::CValues(ListEnd list, bool braced, const Mark& open) {
     const auto notClosed = [&](const Token& at) {
         lexer_.Fail(at.at, ExpectedClose('}', '{', open.line, open.column));
     };
@@ -467,17 +467,17 @@ bool DbLineReader::CValues(Token list, bool braced, const Mark& open) {
         if (!first)
             list = lexer_.Operands(element_, bigElements_, true);
         afterComma |= list.afterComma;
-        Token token = list;
-        switch (list.kind) {
+        Token token = list.end;
+        switch (list.end.kind) {
             case ',':  // ",," or "{,"
-                FailNoByte(list, afterComma ? "," : "{");
+                FailNoByte(list.end, afterComma ? "," : "{");
             case '{':
-                lexer_.Fail(list.at, "expected a value, not \"{\": the array has fewer dimensions");
+                lexer_.Fail(list.end.at, "expected a value, not \"{\": the array has fewer dimensions");
             case '}':
                 return true;
             case tok::kEnd:
                 if (braced)
-                    notClosed(list);
+                    notClosed(list.end);
                 return false;
             case tok::kLineEnd:
                 StopIfEnough();  // the next line is not wanted
