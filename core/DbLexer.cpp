@@ -150,6 +150,50 @@ bool DbLexer::ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t
     return !text.starts_with('&') && Number(text.data(), text.data() + text.size(), max, value) == Literal::Byte;
 }
 
+bool DbLexer::ReadCount(std::string_view text, std::uint32_t max, std::uint32_t& value) {
+    return !text.starts_with('-') && ReadNumber(text, max, value);
+}
+
+bool DbLexer::ReadCNumber(std::string_view text, std::uint64_t& value) noexcept {
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    while (!text.empty() && (text.back() | 0x20) == 'u')
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 12)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        const unsigned digit = kDigit[static_cast<unsigned char>(c)];
+        if (digit >= base)
+            return false;
+        value = value * base + digit;
+    }
+    return true;
+}
+
+bool DbLexer::IsNumberLabel(std::string_view text) noexcept {
+    return text.size() > 1 && text.back() == '$' &&
+           std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+char DbLexer::AnonymousRun(std::string_view text) noexcept {
+    if (text.empty() || (text.front() != '+' && text.front() != '-') ||
+        text.find_first_not_of(text.front()) != std::string_view::npos)
+        return 0;
+    return text.front();
+}
+
+bool DbLexer::StartsValue(std::string_view text) noexcept {
+    return !text.empty() && ((text.front() >= '0' && text.front() <= '9') || text.front() == '-');
+}
+
+DbLexer::Header DbLexer::HeaderOf(std::string_view text) noexcept {
+    return text.starts_with('<') ? Header::System : text.starts_with('"') ? Header::User : Header::None;
+}
+
 bool DbLexer::IsLabel(std::string_view word, bool colon) noexcept {
     // "!loop:", a label that Kick Assembler may define many times.
     if (colon && word.size() > 1 && word.front() == '!')

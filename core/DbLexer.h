@@ -175,6 +175,26 @@ public:
     // 16 -1), up to `max`; false for anything else or a larger value.
     static bool ReadNumber(std::string_view text, std::uint32_t max, std::uint32_t& value);
 
+    // What a token's text is, for the statement layer, which reads no
+    // character of it itself. A count: a literal of the forms bytes take,
+    // not negative, up to `max`.
+    static bool ReadCount(std::string_view text, std::uint32_t max, std::uint32_t& value);
+    // A number as C writes an array's size or a macro's value: decimal, or
+    // hexadecimal after 0x, with any U suffixes; false for anything else.
+    static bool ReadCNumber(std::string_view text, std::uint64_t& value) noexcept;
+    // "10$", as sdas writes a local label.
+    static bool IsNumberLabel(std::string_view text) noexcept;
+    // The character of "+", "++", "-" or "--", the forms of anonymous
+    // labels at a line's start; 0 for any other text.
+    static char AnonymousRun(std::string_view text) noexcept;
+    // Whether a value starts so: a digit or "-".
+    static bool StartsValue(std::string_view text) noexcept;
+    // Whether a word starts with ".", as directives of most assemblers do.
+    static bool Dotted(std::string_view word) noexcept { return !word.empty() && word.front() == '.'; }
+    // The name after "#include": <a system header>, "a user's", or neither.
+    enum class Header : std::uint8_t { None, System, User };
+    static Header HeaderOf(std::string_view text) noexcept;
+
     // Whether a word can name a label: it starts with a letter (ASCII, or
     // beyond it in UTF-8) or one of _ . @ ? and holds no !. Without a colon
     // it may not start with a dot: that is a directive; with one it may

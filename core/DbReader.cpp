@@ -16,12 +16,6 @@ std::string_view Trimmed(std::string_view head) {
     return head;
 }
 
-// "10$", as sdas writes a local label.
-bool IsNumberLabel(std::string_view text) {
-    return text.size() > 1 && text.back() == '$' &&
-           std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The syntaxes whose own word or long directive is `directive`, stored
 // little-endian: "db, nasm or masm". Naming one settles that directive's order.
 std::string LittleSyntaxesOf(std::string_view directive) {
@@ -179,6 +173,45 @@ void DbLineReader::Unknown(const Token& token) const {
     lexer_.Fail(token.at, text, "unknown directive " + QuotedToken(text));
 }
 
+void DbLineReader::Expected(const Token& token, std::string_view what, std::string_view atEnd) const {
+    if (Ends(token))
+        lexer_.Fail(token.at, "expected " + std::string(what) + std::string(atEnd));
+    const std::string_view run = token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at);
+    lexer_.Fail(token.at, run, "expected " + std::string(what) + ", not " + QuotedToken(run));
+}
+
+void DbLineReader::Check(const Token& token, int kind, std::string_view what, std::string_view atEnd) const {
+    if (token.kind != kind)
+        Expected(token, what, atEnd);
+}
+
+bool DbLineReader::TestNext(Token& token, int kind, Expect expect) {
+    if (token.kind != kind)
+        return false;
+    token = lexer_.Next(expect);
+    return true;
+}
+
+// "expected "}" (to close "{" at 1:34)": the opening's place, since the
+// closing may be missing many lines below it.
+void DbLineReader::Unclosed(const Token& token, int closer, int opener, const Mark& open,
+                            std::string_view atEnd) const {
+    lexer_.Fail(token.at, std::string("expected \"") + static_cast<char>(closer) + "\" (to close \"" +
+                              static_cast<char>(opener) + "\" at " + std::to_string(open.line) + ":" +
+                              std::to_string(open.column) + ")" + (Ends(token) ? std::string(atEnd) : ""));
+}
+
+void DbLineReader::CheckMatch(const Token& token, int closer, int opener, const Mark& open,
+                              std::string_view atEnd) const {
+    if (token.kind != closer)
+        Unclosed(token, closer, opener, open, atEnd);
+}
+
+void DbLineReader::CheckEnd(const Token& token, std::string_view after) const {
+    if (!Ends(token))
+        Expected(token, "the line's end after " + std::string(after));
+}
+
 void DbLineReader::FailNoByte(const Token& at, std::string_view after) const {
     lexer_.Fail(at.at, "expected a byte after \"" + std::string(after) + "\"");
 }
@@ -206,11 +239,10 @@ bool DbLineReader::Begin(const Token& token) {
         case ':':
             return AnonymousLabel(token);
         case tok::kOther:
-            if (token.text.find_first_not_of('+') == std::string_view::npos ||
-                token.text.find_first_not_of('-') == std::string_view::npos)
+            if (DbLexer::AnonymousRun(token.text))
                 return AnonymousLabel(token);
             // "10$:", a local label of sdas.
-            if (IsNumberLabel(token.text)) {
+            if (DbLexer::IsNumberLabel(token.text)) {
                 const Mark mark = MarkOf(token);
                 lexer_.Take(token);
                 if (lexer_.Next(Expect::Statement).kind == ':')
@@ -218,7 +250,7 @@ bool DbLineReader::Begin(const Token& token) {
                 FailAt(mark, "unknown directive " + mark.quoted);
             }
             // Values without a directive: the inside of an initializer.
-            if ((token.text.front() >= '0' && token.text.front() <= '9') || token.text.front() == '-') {
+            if (DbLexer::StartsValue(token.text)) {
                 if (!format_.syntax || !format_.syntax->bareValues)
                     lexer_.Fail(token.at, token.text,
                                 "a line of bare values is the inside of an initializer of C, whose element type is "
@@ -259,12 +291,12 @@ bool DbLineReader::Align(const Token& directive) {
     const Word align = WordOf(directive);
     const Mark& mark = align.mark;
     const Token token = lexer_.Next(Expect::Statement);
-    if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-        lexer_.Fail(token.at, "expected an alignment after " + mark.quoted);
+    if (Ends(token))
+        Expected(token, "an alignment after " + mark.quoted);
     const std::string_view run = lexer_.RunAt(token.at);
     const std::string written = align.text + " " + std::string(run);
     std::uint32_t value = 0;
-    const bool number = !run.starts_with('-') && DbLexer::ReadNumber(run, 0xFFFFFFFF, value);
+    const bool number = DbLexer::ReadCount(run, 0xFFFFFFFF, value);
     if (token.kind == tok::kOther)
         lexer_.Take(token);
     // The syntaxes, and the targets of the row that reads by targets, to
@@ -276,8 +308,7 @@ bool DbLineReader::Align(const Token& directive) {
             continue;
         if (AlignsToNothing(row, format_.syntax, format_.target)) {
             const Token end = lexer_.Next(Expect::Statement);
-            if (end.kind != tok::kEnd && end.kind != tok::kLineEnd)
-                Unknown(end);
+            CheckEnd(end, QuotedToken(written));
             return EndOf(end);
         }
         for (const Syntax& syntax : Syntaxes()) {
@@ -324,7 +355,7 @@ bool DbLineReader::Statement(const Token& word) {
         lexer_.Next(Expect::Statement);
         return AfterLabel();
     }
-    if ((word.indented || word.text.front() == '.') &&
+    if ((word.indented || DbLexer::Dotted(word.text)) &&
         std::any_of(std::begin(kAlignDirectives), std::end(kAlignDirectives),
                     [&](const AlignDirective& align) { return SameInAnyCase(align.name, word.text); }))
         return Align(word);
@@ -334,7 +365,7 @@ bool DbLineReader::Statement(const Token& word) {
         return Rest();
     if (word.keyword == Keyword::Def)
         return Def(word);
-    if (word.text.front() == '.' && DbLexer::IsLabel(word.text, true) && word.keyword == Keyword::None) {
+    if (DbLexer::Dotted(word.text) && DbLexer::IsLabel(word.text, true) && word.keyword == Keyword::None) {
         // ".font EQUB 1": a label of BBC BASIC, where a data directive
         // follows; anything else makes it a directive.
         // Alone at a line's start, a local label where the syntax has them
@@ -346,7 +377,7 @@ bool DbLineReader::Statement(const Token& word) {
         const Token next = lexer_.Next(Expect::Statement);
         if (IsData(next, false))
             return Data(next);
-        if (alone && (next.kind == tok::kEnd || next.kind == tok::kLineEnd)) {
+        if (alone && Ends(next)) {
             if (format_.syntax && has(*format_.syntax))
                 return EndOf(next);
             const bool hinted = message.find("--syntax") != std::string::npos;
@@ -431,7 +462,7 @@ bool DbLineReader::Def(const Token& def) {
     const Token name = lexer_.Next(Expect::Statement);
     if (IsData(name, false))
         return Data(name);
-    if (name.kind == tok::kEnd || name.kind == tok::kLineEnd)
+    if (Ends(name))
         fail();
     if (name.kind != tok::kWord || !DbLexer::IsLabel(name.text, false))
         Unknown(name);
@@ -439,7 +470,7 @@ bool DbLineReader::Def(const Token& def) {
     if (equ.kind == '=' || IsEquate(equ) ||
         (equ.kind == tok::kWord && (equ.keyword == Keyword::Equ || equ.keyword == Keyword::DotEqu)))
         return Rest();
-    if (equ.kind == tok::kEnd || equ.kind == tok::kLineEnd)
+    if (Ends(equ))
         fail();
     Unknown(equ);
 }
@@ -459,11 +490,11 @@ bool DbLineReader::Space(const Token& directive) {
     // message.
     const auto number = [&](std::uint32_t max, std::string_view what, bool negative) -> std::uint32_t {
         const Token token = lexer_.Next(Expect::Statement);
-        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
-            lexer_.Fail(token.at, "expected " + std::string(what) + " after " + mark.quoted);
+        if (Ends(token))
+            Expected(token, std::string(what) + " after " + mark.quoted);
         const std::string_view run = lexer_.RunAt(token.at);
         std::uint32_t value = 0;
-        if ((!negative && run.starts_with('-')) || !DbLexer::ReadNumber(run, max, value))
+        if (!(negative ? DbLexer::ReadNumber(run, max, value) : DbLexer::ReadCount(run, max, value)))
             lexer_.Fail(token.at, run,
                         "expected " + std::string(what) + " (" + (negative ? "-128" : "0") + " to " +
                             std::to_string(max) + ") after " + mark.quoted + ", not " + QuotedToken(run));
@@ -483,12 +514,8 @@ bool DbLineReader::Space(const Token& directive) {
     const std::uint8_t fill = filled ? static_cast<std::uint8_t>(number(255, "a fill byte", true)) : 0;
     if (filled)
         next = lexer_.Next(Expect::Statement);
-    if (next.kind != tok::kEnd && next.kind != tok::kLineEnd) {
-        const std::string_view run = next.kind == tok::kWord ? next.text : lexer_.RunAt(next.at);
-        lexer_.Fail(next.at, run,
-                    std::string("expected ") + (filled ? "" : "\",\" or ") + "the line's end after " + mark.quoted +
-                        "'s numbers, not " + QuotedToken(run));
-    }
+    if (!Ends(next))
+        Expected(next, std::string(filled ? "" : "\",\" or ") + "the line's end after " + mark.quoted + "'s numbers");
     if (!filled && !(syntax && FillsWithZeros(space, *syntax)))
         FailAt(mark, mark.quoted + " without a fill byte, which assemblers choose in different ways: write one (" +
                          word.text + " " + std::to_string(count) + ", 0), or read it with --syntax " +
@@ -565,7 +592,7 @@ bool DbLineReader::Data(const Token& directive) {
             Repeat(token);
             token = lexer_.Next(Expect::Statement);
         }
-        if (token.kind == tok::kEnd || token.kind == tok::kLineEnd)
+        if (Ends(token))
             return end(token);
         if (token.kind == ':') {
             end(token);  // the lexer gives "::" as one token
@@ -587,19 +614,17 @@ void DbLineReader::Repeat(const Token& count) {
                          SyntaxesWhere(has) + ", and is no byte to others: read it with --syntax " +
                          SyntaxesWhere(has) + " where that is meant");
     std::uint32_t times = 0;
-    if (text.starts_with('-') || !DbLexer::ReadNumber(text, kMaxSpace, times))
+    if (!DbLexer::ReadCount(text, kMaxSpace, times))
         FailAt(mark, "expected a count (0 to " + std::to_string(kMaxSpace) + ") before \"dup\", not " + mark.quoted);
     lexer_.Take(count);
     lexer_.Next(Expect::Statement);  // "dup", which the lexer saw
-    const Token open = lexer_.Next(Expect::Statement);
-    if (open.kind != '(')
-        lexer_.Fail(open.at, "expected \"(\" after \"dup\"");
+    Check(lexer_.Next(Expect::Statement), '(', "\"(\" after \"dup\"");
     // The values, each of the directive's size in its order.
     std::vector<std::uint8_t> values;
     const std::uint32_t max = valueSize_ >= 4 ? UINT32_MAX : (std::uint32_t{1} << (8 * valueSize_)) - 1;
     for (Token token = lexer_.Next(Expect::Statement);; token = lexer_.Next(Expect::Statement)) {
         if (token.kind != tok::kOther && token.kind != tok::kWord)
-            lexer_.Fail(token.at, "expected a value in \"dup\"'s parentheses");
+            Expected(token, "a value in \"dup\"'s parentheses");
         const std::string value(token.text);
         if (value == "?")
             lexer_.Fail(token.at, token.text,
@@ -618,8 +643,7 @@ void DbLineReader::Repeat(const Token& count) {
         if (next.kind == ')')
             break;
         if (next.kind != ',' || values.size() > kMaxToken)
-            lexer_.Fail(next.at, lexer_.RunAt(next.at),
-                        "expected \",\" or \")\" in \"dup\"'s parentheses, not " + QuotedToken(lexer_.RunAt(next.at)));
+            Expected(next, "\",\" or \")\" in \"dup\"'s parentheses");
     }
     if (std::uint64_t{times} * values.size() > kMaxSpace)
         FailAt(mark, QuotedToken(text + " dup") + " makes more than " + std::to_string(kMaxSpace) + " bytes");

@@ -120,6 +120,24 @@ private:
     // The end of a statement: its line end, or the end of the text.
     bool EndOf(const Token& end);
 
+    // Tokens are read as a grammar reads them. Ends: the end of a
+    // statement, its line end or the end of the text. Check: `token` is
+    // `kind`, or the reading fails there, "expected WHAT, not TEXT" (at a
+    // line's end, "expected WHAT" and `atEnd`). TestNext: whether `token`
+    // is `kind`; if it is, the next token, read as `expect`, takes its
+    // place. CheckMatch: `token` closes what `opener` opened at `open`, or
+    // the reading fails, "expected CLOSER (to close OPENER at LINE:COLUMN)"
+    // and `atEnd` where the line ends first. CheckEnd: `token` ends the
+    // statement after `after`, or the reading fails there.
+    static bool Ends(const Token& token) noexcept { return token.kind == tok::kEnd || token.kind == tok::kLineEnd; }
+    void Check(const Token& token, int kind, std::string_view what, std::string_view atEnd = "") const;
+    bool TestNext(Token& token, int kind, Expect expect);
+    void CheckMatch(const Token& token, int closer, int opener, const Mark& open, std::string_view atEnd = "") const;
+    void CheckEnd(const Token& token, std::string_view after) const;
+    [[noreturn]] void Expected(const Token& token, std::string_view what, std::string_view atEnd = "") const;
+    [[noreturn]] void Unclosed(const Token& token, int closer, int opener, const Mark& open,
+                               std::string_view atEnd = "") const;
+
     [[noreturn]] void Unknown(const Token& token) const;
     // "unknown directive WORD", and the syntaxes that would read it.
     std::string UnknownDirective(std::string_view word) const;

@@ -15,13 +15,6 @@
 namespace orvant {
 namespace {
 
-// "expected "}" (to close "{" at 1:34)": the opening's place, since the
-// closing may be missing many lines below it.
-std::string ExpectedClose(char closer, char opener, std::uint64_t line, std::uint64_t column) {
-    return std::string("expected \"") + closer + "\" (to close \"" + opener + "\" at " + std::to_string(line) + ":" +
-           std::to_string(column) + ")";
-}
-
 bool IsQualifier(std::string_view word) {
     return word == "static" || word == "const" || word == "volatile" || word == "extern" || word == "PROGMEM" ||
            word == "constexpr";
@@ -57,32 +50,6 @@ std::uint8_t ElementSize(std::string_view type) {
     return 0;
 }
 
-// A number as C writes an array's size or a macro's value: decimal, or
-// hexadecimal after 0x; false for anything else.
-bool CNumber(std::string_view text, std::uint64_t& value) {
-    unsigned base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    while (!text.empty() && (text.back() | 0x20) == 'u')
-        text.remove_suffix(1);
-    if (text.empty() || text.size() > 12)
-        return false;
-    value = 0;
-    for (const char c : text) {
-        const unsigned digit = c >= '0' && c <= '9'                     ? static_cast<unsigned>(c - '0')
-                               : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? static_cast<unsigned>((c | 0x20) - 'a' + 10)
-                                                                        : 99u;
-        if (digit >= base)
-            return false;
-        value = value * base + digit;
-    }
-    return true;
-}
-
-bool Ends(const Token& token) { return token.kind == tok::kEnd || token.kind == tok::kLineEnd; }
-
 constexpr std::string_view kCondition =
     ": a condition of the preprocessor keeps lines or not by what is defined elsewhere; only an include guard, "
     "and a guard of one definition, are read";
@@ -114,8 +81,9 @@ bool DbLineReader::PreprocessorLine(const Mark& mark, const std::string& run, co
         // A header of the system's, <stdint.h>, holds no data; the syntax
         // may say that one of the user's, "font.h", adds none either.
         const Token header = lexer_.Next(Expect::C);
-        const bool told = format_.syntax && format_.syntax->includes && header.text.starts_with('"');
-        if (header.kind != tok::kOther || !(header.text.starts_with('<') || told)) {
+        const DbLexer::Header form = header.kind == tok::kOther ? DbLexer::HeaderOf(header.text) : DbLexer::Header::None;
+        const bool told = format_.syntax && format_.syntax->includes && form == DbLexer::Header::User;
+        if (!(form == DbLexer::Header::System || told)) {
             const std::string message =
                 "\"#include\" of a file of data: its bytes are not read here; read that file itself, or this one "
                 "with --syntax " +
@@ -127,7 +95,7 @@ bool DbLineReader::PreprocessorLine(const Mark& mark, const std::string& run, co
         }
         // The user's header may define again a macro that sizes an array
         // below: none defined before it is known after it.
-        if (!header.text.starts_with('<'))
+        if (form != DbLexer::Header::System)
             macros_.clear();
         lexer_.Take(header);
         return Rest();
@@ -165,7 +133,7 @@ bool DbLineReader::Define(const Token& macro) {
         const std::string macroName(macro.text);
         const Token value = lexer_.Next(Expect::C);
         std::uint64_t number = 0;
-        if (value.kind == tok::kOther && CNumber(value.text, number)) {
+        if (value.kind == tok::kOther && DbLexer::ReadCNumber(value.text, number)) {
             lexer_.Take(value);
             const Token end = lexer_.Next(Expect::C);
             if (Ends(end)) {
@@ -257,10 +225,7 @@ bool DbLineReader::IfNotDefined(const Mark& mark) {
 
 bool DbLineReader::SkipParens(std::string_view word, Token token) {
     // NAME ( ... ), the parentheses balanced on the line.
-    if (token.kind != '(') {
-        const std::string_view run = lexer_.RunAt(token.at);
-        lexer_.Fail(token.at, run, "expected \"(\" after " + QuotedToken(word) + ", not " + QuotedToken(run));
-    }
+    Check(token, '(', "\"(\" after " + QuotedToken(word));
     const Mark open = MarkOf(token);
     for (int depth = 1; depth > 0;) {
         token = lexer_.Next(Expect::C);
@@ -271,7 +236,7 @@ bool DbLineReader::SkipParens(std::string_view word, Token token) {
         else if (token.kind == tok::kOther)
             lexer_.Take(token);
         else if (Ends(token))
-            lexer_.Fail(token.at, ExpectedClose(')', '(', open.line, open.column) + " on its line");
+            Unclosed(token, ')', '(', open, " on its line");
     }
     return true;
 }
@@ -352,13 +317,12 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
     // The dimensions: "[]" (the first only), "[16]", "[SIZE]" of a macro.
     std::vector<std::uint64_t> dims;  // 0: not given
     Token token{'[', nullptr};
-    for (; token.kind == '['; token = lexer_.Next(Expect::C)) {
-        token = lexer_.Next(Expect::C);
+    while (TestNext(token, '[', Expect::C)) {
         std::uint64_t dim = 0;
         if (token.kind == tok::kOther || token.kind == tok::kWord) {
             const std::string text(token.kind == tok::kWord ? token.text : lexer_.RunAt(token.at));
             const auto macro = macros_.find(text);
-            const bool known = token.kind == tok::kWord ? macro != macros_.end() : CNumber(text, dim);
+            const bool known = token.kind == tok::kWord ? macro != macros_.end() : DbLexer::ReadCNumber(text, dim);
             if (macro != macros_.end() && token.kind == tok::kWord)
                 dim = macro->second;
             if (!known || dim == 0)
@@ -371,9 +335,8 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
         } else if (!dims.empty()) {
             lexer_.Fail(token.at, "only the first dimension of an array may leave its size to its initializer");
         }
-        if (token.kind != ']')
-            lexer_.Fail(token.at, lexer_.RunAt(token.at),
-                        "expected \"]\" after the array's size, not " + QuotedToken(lexer_.RunAt(token.at)));
+        Check(token, ']', "\"]\" after the array's size");
+        token = lexer_.Next(Expect::C);
         dims.push_back(dim);
     }
     // Attributes after the declarator: PROGMEM, __attribute__((...)), and
@@ -394,9 +357,7 @@ bool DbLineReader::CArray(const std::string& type, const Mark& name) {
         if (Ends(token))
             lexer_.Fail(token.at,
                         "the definition of C goes on past its line: write it up to its \"{\" or \";\" on one line");
-        if (token.kind != expected)
-            lexer_.Fail(token.at, lexer_.RunAt(token.at),
-                        "expected \"= {\" after the array's name, not " + QuotedToken(lexer_.RunAt(token.at)));
+        Check(token, expected, "\"= {\" after the array's name");
     }
     dataSeen_ = true;
     element_ = size;
@@ -440,18 +401,14 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
         Token token = lexer_.Next(Expect::C);
         for (; token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
             StopIfEnough();
-        if (token.kind == ',') {
-            for (token = lexer_.Next(Expect::C); token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
+        if (TestNext(token, ',', Expect::C))
+            for (; token.kind == tok::kLineEnd; token = lexer_.Next(Expect::C))
                 StopIfEnough();
-        }
         if (token.kind == '}')
             break;
-        if (token.kind != '{') {
-            if (token.kind == tok::kEnd)
-                lexer_.Fail(token.at, ExpectedClose('}', '{', open.line, open.column));
-            const std::string_view run = lexer_.RunAt(token.at);
-            lexer_.Fail(token.at, run, "expected \"{\" or \"}\" before " + QuotedToken(run));
-        }
+        if (token.kind == tok::kEnd)
+            Unclosed(token, '}', '{', open);
+        Check(token, '{', "\"{\" or \"}\"");
         item = token;
     }
     filled();
@@ -459,9 +416,6 @@ bool DbLineReader::CInitializer(const std::vector<std::uint64_t>& dims, std::siz
 }
 
 bool DbLineReader::CValues(ListEnd list, bool braced, const Mark& open) {
-    const auto notClosed = [&](const Token& at) {
-        lexer_.Fail(at.at, ExpectedClose('}', '{', open.line, open.column));
-    };
     bool afterComma = false;
     for (bool first = true;; first = false) {
         if (!first)
@@ -477,7 +431,7 @@ bool DbLineReader::CValues(ListEnd list, bool braced, const Mark& open) {
                 return true;
             case tok::kEnd:
                 if (braced)
-                    notClosed(list.end);
+                    Unclosed(list.end, '}', '{', open);
                 return false;
             case tok::kLineEnd:
                 StopIfEnough();  // the next line is not wanted
@@ -496,27 +450,18 @@ bool DbLineReader::CValues(ListEnd list, bool braced, const Mark& open) {
         }
         if (token.kind == tok::kEnd) {
             if (braced)
-                notClosed(token);
+                Unclosed(token, '}', '{', open);
             return false;
         }
         if (token.kind == '}')
             return true;
-        if (token.kind != ',') {
-            const std::string_view run = lexer_.RunAt(token.at);
-            lexer_.Fail(token.at, run, "expected \",\" or \"}\" before " + QuotedToken(run));
-        }
+        Check(token, ',', "\",\" or \"}\"");
         afterComma = true;
     }
 }
 
 bool DbLineReader::CAfterClose() {
-    const Token token = lexer_.Next(Expect::C);
-    if (Ends(token))
-        lexer_.Fail(token.at, "expected \";\" after \"}\" on its line");
-    if (token.kind != ';') {
-        const std::string_view run = lexer_.RunAt(token.at);
-        lexer_.Fail(token.at, run, "expected \";\" after \"}\", not " + QuotedToken(run));
-    }
+    Check(lexer_.Next(Expect::C), ';', "\";\" after \"}\"", " on its line");
     return CEnd();
 }
 

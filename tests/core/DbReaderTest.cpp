@@ -135,7 +135,7 @@ TEST(DbLineReader, ReadsNoLinePastTheBytesWanted) {
         {kArray, 2, {{1, 2}, ""}},
         {kArray, 3, {{}, "2:6: cannot read \"x\" as a byte"}},
         {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 2, {{1, 2}, ""}},
-        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 3, {{}, "2:7: expected \"{\" or \"}\" before \"x\""}},
+        {"const uint8_t m[][2] = {{1, 2},\n {3}, x};", 3, {{}, "2:7: expected \"{\" or \"}\", not \"x\""}},
         // A line that ends the text, and statements after ":" on one line.
         {"\tdb 1, 2", 1, {{1, 2}, ""}},
         {"\tdb 1 : db 2 : nop\n\tdb 3", 1, {{}, "1:16: unknown directive \"nop\""}},
