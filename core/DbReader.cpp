@@ -267,7 +267,7 @@ bool DbLineReader::Begin(const Token& token) {
 
 // ":" (ca65), "+", "++", "-" (ACME and 64tass), then a statement.
 bool DbLineReader::AnonymousLabel(const Token& token) {
-    const char c = token.text.front();
+    const char c = token.kind == ':' ? ':' : DbLexer::AnonymousRun(token.text);
     const auto has = [&](const Syntax& syntax) {
         return syntax.anonymousLabels.find(c) != std::string_view::npos;
     };
