@@ -683,27 +683,38 @@ ListEnd DbLexer::Operands(std::size_t size, bool big, bool braces, bool zero) {
         std::uint32_t quick = 0;
         const char* next = nullptr;
         if (size == 1) {
-            next = QuickLiteral(p, quick);
+            next = QuickLiteral<','>(p, quick);
             if (!next)
-                next = QuickBinary(p, quick);
+                next = QuickBinary<','>(p, quick);
         }
         if (next) {
             *out++ = static_cast<std::uint8_t>(quick);
         } else {
-            const Taken read = Operand(p, out, size, big, braces, zero);
-            out = read.out;
-            next = read.next;
-        }
-        if (*next != ',' || next == in_.End()) {
-            // The list is complete: a line end, the end of the text, or
-            // what the statement layer reads after it.
-            p_ = next;
-            list.operandDue = false;
-            token.kind = tok::kListEnd;
-            token.at = next;
-            if (next < in_.Ready())
-                AtStatementEnd(token, braces ? Expect::C : Expect::Statement);
-            break;
+            if (size == 1) {
+                next = QuickLiteral<'\n'>(p, quick);
+                if (!next)
+                    next = QuickBinary<'\n'>(p, quick);
+            }
+            if (next) {
+                *out++ = static_cast<std::uint8_t>(quick);
+            } else {
+                const Taken read = Operand(p, out, size, big, braces, zero);
+                out = read.out;
+                next = read.next;
+            }
+            // The NUL after the text is no comma: the end needs no test of
+            // its own.
+            if (*next != ',') {
+                // The list is complete: a line end, the end of the text, or
+                // what the statement layer reads after it.
+                p_ = next;
+                list.operandDue = false;
+                token.kind = tok::kListEnd;
+                token.at = next;
+                if (next < in_.Ready())
+                    AtStatementEnd(token, braces ? Expect::C : Expect::Statement);
+                break;
+            }
         }
         // Past the comma and its spaces, to the next operand.
         comma = true;

@@ -217,14 +217,18 @@ inline Literal ReadLiteral(const char* p, const char* end, const LiteralRules& r
     return literal;
 }
 
-// Whether `c`, right after a literal, ends it on the quick paths: a comma,
-// or the line break after a line's last literal.
-inline bool QuickEnd(char c) { return c == ',' || c == '\n'; }
+// The quick paths below end a literal at `End` right after it: a comma,
+// or the line break after a line's last literal. The lexer tries the comma
+// first, so that the literals before it take no second test.
+template <char End>
+constexpr bool QuickEnd(char c) noexcept {
+    return c == End;
+}
 
-// The common literals, $4D 0x4D 4Dh 0FFh 77, each followed at once by a
-// comma or a line break, read without the general path: the same value,
-// faster. Returns that comma or line break, or nullptr for the general
-// path. Reads 5 characters at `p`.
+// The common literals, $4D 0x4D 4Dh 0FFh 77, each followed at once by
+// End, read without the general path: the same value, faster. Returns that
+// End, or nullptr for the general path. Reads 5 characters at `p`.
+template <char End>
 inline const char* QuickLiteral(const char* p, std::uint32_t& value) {
     const auto digit = [](char c) {
         return kDigit[static_cast<unsigned char>(c)];
@@ -233,11 +237,11 @@ inline const char* QuickLiteral(const char* p, std::uint32_t& value) {
         p += p[0] == '$' ? 1 : 2;
         const unsigned high = digit(p[0]);
         const unsigned low = digit(p[1]);
-        if (high < 16 && low < 16 && QuickEnd(p[2])) {
+        if (high < 16 && low < 16 && QuickEnd<End>(p[2])) {
             value = high << 4 | low;
             return p + 2;
         }
-        if (high < 16 && QuickEnd(p[1])) {
+        if (high < 16 && QuickEnd<End>(p[1])) {
             value = high;
             return p + 1;
         }
@@ -248,31 +252,31 @@ inline const char* QuickLiteral(const char* p, std::uint32_t& value) {
         const auto isH = [](char c) {
             return (c | 0x20) == 'h';
         };
-        if (isH(p[1]) && QuickEnd(p[2])) {
+        if (isH(p[1]) && QuickEnd<End>(p[2])) {
             value = digit(p[0]);
             return p + 2;
         }
-        if (digit(p[1]) < 16 && isH(p[2]) && QuickEnd(p[3])) {
+        if (digit(p[1]) < 16 && isH(p[2]) && QuickEnd<End>(p[3])) {
             value = 16u * digit(p[0]) + digit(p[1]);
             return p + 3;
         }
-        if (p[0] == '0' && digit(p[1]) < 16 && digit(p[2]) < 16 && isH(p[3]) && QuickEnd(p[4])) {
+        if (p[0] == '0' && digit(p[1]) < 16 && digit(p[2]) < 16 && isH(p[3]) && QuickEnd<End>(p[4])) {
             value = 16u * digit(p[1]) + digit(p[2]);
             return p + 4;
         }
     }
     // 1 to 3 decimal digits, no leading zero.
     unsigned v = digit(p[0]);
-    if (v >= 10 || (v == 0 && !QuickEnd(p[1])))
+    if (v >= 10 || (v == 0 && !QuickEnd<End>(p[1])))
         return nullptr;
     int i = 1;
-    for (; i < 3 && !QuickEnd(p[i]); ++i) {
+    for (; i < 3 && !QuickEnd<End>(p[i]); ++i) {
         const unsigned d = digit(p[i]);
         if (d >= 10)
             return nullptr;
         v = v * 10 + d;
     }
-    if (!QuickEnd(p[i]) || v > 255)
+    if (!QuickEnd<End>(p[i]) || v > 255)
         return nullptr;
     value = v;
     return p + i;
@@ -282,6 +286,7 @@ inline const char* QuickLiteral(const char* p, std::uint32_t& value) {
 // followed at once by a comma or a line break: the writer's binary lines,
 // on the same quick path. Returns that comma or line break, or nullptr for
 // the general path. Reads 12 characters at `p`.
+template <char End>
 inline const char* QuickBinary(const char* p, std::uint32_t& value) {
     const bool prefixed = p[0] == '%' || (p[0] == '0' && (p[1] | 0x20) == 'b');
     const char* digits = prefixed ? p + (p[0] == '%' ? 1 : 2) : p;
@@ -295,7 +300,7 @@ inline const char* QuickBinary(const char* p, std::uint32_t& value) {
     const char* after = digits + 8;
     if (!prefixed && (*after++ | 0x20) != 'b')
         return nullptr;
-    if (!QuickEnd(*after))
+    if (!QuickEnd<End>(*after))
         return nullptr;
     value = v;
     return after;

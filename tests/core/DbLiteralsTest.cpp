@@ -205,9 +205,15 @@ TEST(QuickLiteral, AgreesWithTheGeneralPathOnItsForms) {
             line.append(16, '\0');
             const char* const end = line.data() + c.text.size();
             std::uint32_t quick = 12345;
-            const char* next = orvant::QuickLiteral(line.data(), quick);
+            // As the lexer tries them: before a comma, then before a line
+            // break.
+            const char* next = orvant::QuickLiteral<','>(line.data(), quick);
             if (!next)
-                next = orvant::QuickBinary(line.data(), quick);
+                next = orvant::QuickBinary<','>(line.data(), quick);
+            if (!next)
+                next = orvant::QuickLiteral<'\n'>(line.data(), quick);
+            if (!next)
+                next = orvant::QuickBinary<'\n'>(line.data(), quick);
             // Only a comma or a line break right after it ends a quick form.
             EXPECT_EQ(next != nullptr, c.quick && (after == "," || after == "\n"));
             if (next) {
