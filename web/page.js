@@ -52,17 +52,24 @@ function applyTexts() {
 // options' words. The page says the same in its own: the controls by their
 // labels as they are shown, in the page's language. Each row: bin2db's
 // words, and the page's, given a function that quotes a control's text.
+// A list of syntaxes or targets, "x86, mips or ppc"; the words after a
+// comma that end the list are not names.
+const kList = String.raw`([a-z0-9]+(?:(?:, | or )(?!(?:or|and|where|if)\b)[a-z0-9]+)*)`;
 const kPageWords = [
   [/option '--target' only applies to reading GNU as lines: -r --syntax gas --target NAME/g,
    (q) => `${q('target')} only applies to reading GNU as lines: choose gas under ${q('syntax')}`],
-  [/read it with --syntax gas --target (?:and )?(one of them|[a-z0-9]+)/g,
-   (q, target) => `choose gas under ${q('syntax')} and ${target} under ${q('target')}`],
-  [/read it with --target (?:and )?(one of them|[a-z0-9]+)/g, (q, target) => `choose ${target} under ${q('target')}`],
-  [/read it with --syntax ((?:one of them|[a-z0-9]+)(?:(?:, | or )[a-z0-9]+)*)/g,
-   (q, names) => `choose ${names} under ${q('syntax')}`],
+  [new RegExp(String.raw`read it with --syntax gas --target ` + kList, 'g'),
+   (q, targets) => `choose gas under ${q('syntax')} and ${targets} under ${q('target')}`],
+  [new RegExp(String.raw`, or --syntax gas --target ` + kList, 'g'),
+   (q, targets) => `, or gas under ${q('syntax')} and ${targets} under ${q('target')}`],
+  [new RegExp(String.raw`read it with --target ` + kList, 'g'), (q, targets) => `choose ${targets} under ${q('target')}`],
+  [new RegExp(String.raw`read it with --syntax ` + kList, 'g'), (q, names) => `choose ${names} under ${q('syntax')}`],
+  [new RegExp(String.raw`this one with --syntax ` + kList, 'g'),
+   (q, names) => `this one with ${names} chosen under ${q('syntax')}`],
+  [new RegExp(String.raw`, or name a target of one order with --target ` + kList, 'g'),
+   (q, targets) => `, or choose a target of one order under ${q('target')}: ${targets}`],
   [/say which with --big-endian or --little-endian/g,
    (q) => `choose ${q('big')} or ${q('little')} under ${q('order')}`],
-  [/, or name a --target of one order/g, (q) => `, or a ${q('target')} of one order`],
   [/option '--label' names one file's data/g, (q) => `${q('label')} names one file's data`],
   // The page names several files' data after their names, with no prefix.
   [/, or give --prefix/g, () => ''],

@@ -435,9 +435,9 @@ async function setControls(page, controls) {
          'arm under "Target (GNU as)" where that is meant'},
     {name: 'a comment of several targets', reverse: {text: '\tdb 1 # c\n', options: {}},
      hu: 'lines.txt:1:7: "#" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: choose gas ' +
-         'under "Formátum" and one of them under "Cél (GNU as)" where that is meant',
+         'under "Formátum" and x86, mips, riscv or ppc under "Cél (GNU as)" where that is meant',
      en: 'lines.txt:1:7: "#" starts a comment to GNU as on x86, mips, riscv and ppc, and to no other: choose gas ' +
-         'under "Format" and one of them under "Target (GNU as)" where that is meant'},
+         'under "Format" and x86, mips, riscv or ppc under "Target (GNU as)" where that is meant'},
     {name: 'a comment of one target to GNU as', reverse: {text: '\tdb 1 | c\n', options: {syntax: 'gas'}},
      hu: 'lines.txt:1:7: "|" starts a comment to GNU as on m68k, and to no other: choose m68k under "Cél (GNU as)" ' +
          'where that is meant',
@@ -450,14 +450,25 @@ async function setControls(page, controls) {
          'or choose db or dasm under "Format"'},
     {name: 'a comma at the end', reverse: {text: '\tdb 1,\n', options: {}},
      hu: 'lines.txt:1:7: expected a byte after ",": a comma at the end of a list adds nothing to the assemblers of ' +
-         'nasm or avr and a zero to those of dasm or gas: choose one of them under "Formátum" where that is meant',
+         'nasm or avr and a zero to those of dasm or gas: choose dasm, nasm, gas or avr under "Formátum" where that is ' +
+         'meant',
      en: 'lines.txt:1:7: expected a byte after ",": a comma at the end of a list adds nothing to the assemblers of ' +
-         'nasm or avr and a zero to those of dasm or gas: choose one of them under "Format" where that is meant'},
+         'nasm or avr and a zero to those of dasm or gas: choose dasm, nasm, gas or avr under "Format" where that is ' +
+         'meant'},
     {name: 'words in the target\'s order', reverse: {text: '\t.2byte 0x1234\n', options: {syntax: 'gas'}},
      hu: 'lines.txt:1:2: ".2byte" holds values in the target\'s byte order to the assemblers of the gas syntax: ' +
-         'choose "magas bájt elöl" or "alacsony bájt elöl" under "Bájtsorrend", or a "Cél (GNU as)" of one order',
+         'choose "magas bájt elöl" or "alacsony bájt elöl" under "Bájtsorrend", or choose a target of one order under ' +
+         '"Cél (GNU as)": x86, arm, aarch64, riscv, m68k or avr',
      en: 'lines.txt:1:2: ".2byte" holds values in the target\'s byte order to the assemblers of the gas syntax: ' +
-         'choose "high byte first" or "low byte first" under "Byte order", or a "Target (GNU as)" of one order'},
+         'choose "high byte first" or "low byte first" under "Byte order", or choose a target of one order under ' +
+         '"Target (GNU as)": x86, arm, aarch64, riscv, m68k or avr'},
+    {name: 'an alignment of two families', reverse: {text: '\t.align 1\n', options: {}},
+     hu: 'lines.txt:1:2: ".align 1" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to ' +
+         'other sizes to others: choose ca65 under "Formátum", or gas under "Formátum" and x86 or m68k under ' +
+         '"Cél (GNU as)", where that is meant',
+     en: 'lines.txt:1:2: ".align 1" adds nothing to the assemblers of ca65 and to GNU as on x86 and m68k, and pads to ' +
+         'other sizes to others: choose ca65 under "Format", or gas under "Format" and x86 or m68k under ' +
+         '"Target (GNU as)", where that is meant'},
     {name: 'words in the processor\'s order', reverse: {text: '\tdw $1234\n', options: {}},
      hu: 'lines.txt:1:2: "dw" holds values in the processor\'s byte order: little-endian to x86, Z80 and Game Boy ' +
          'assemblers, big-endian to 6800, 6809 and 8051 ones: choose "magas bájt elöl" or "alacsony bájt elöl" ' +
