@@ -1,5 +1,7 @@
 #include "core/DbInput.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -26,23 +28,37 @@ std::uint64_t DbInput::Characters(const char* from, const char* to) noexcept {
 
 DbInput::DbInput(TextSource& source) : source_(source) {
     Grow(2 * kChunk);
-    end_ = ready_ = lineStart_ = buffer_.get();
+    end_ = ready_ = lineStart_ = front_;
+}
+
+std::unique_ptr<char[]> DbInput::Allocate(std::size_t capacity) {
+    // Room to align the start, and to shift the text by less than kAlign.
+    return std::unique_ptr<char[]>(new char[capacity + 2 * kAlign + kPad]());
+}
+
+char* DbInput::FrontFor(char* buffer, std::size_t kept) noexcept {
+    const auto address = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t aligned = (address + kAlign - 1) / kAlign * kAlign;
+    return buffer + (aligned - address) + (kAlign - kept % kAlign) % kAlign;
 }
 
 void DbInput::Grow(std::size_t size) {
     size = std::min(std::max(size, 2 * capacity_), kMaxBuffer);
-    std::unique_ptr<char[]> bigger(new char[size + kPad]());
-    const char* const old = buffer_.get();
+    std::unique_ptr<char[]> bigger = Allocate(size);
+    const char* const old = front_;
+    const std::size_t kept = old ? static_cast<std::size_t>(end_ - old) : 0;
+    char* const front = FrontFor(bigger.get(), kept);
     if (old) {
-        std::memcpy(bigger.get(), old, static_cast<std::size_t>(end_ - old));
+        std::memcpy(front, old, kept);
         const auto moved = [&](const char* p) {
-            return bigger.get() + (p - old);
+            return front + (p - old);
         };
         end_ = moved(end_);
         ready_ = moved(ready_);
         lineStart_ = moved(lineStart_);
     }
     buffer_ = std::move(bigger);
+    front_ = front;
     capacity_ = size;
 }
 
@@ -56,35 +72,38 @@ const char* DbInput::Fill(const char* from, bool token) {
     // refill and poison the one it left, so that the sanitizer reports any
     // pointer into it that is kept across a refill (a token's text, a
     // place for a message). The first fill has nothing to move.
-    if (end_ != buffer_.get()) {
+    char* front = front_;
+    if (end_ != front_) {
         if (!spare_ || spareCapacity_ != capacity_) {
-            spare_.reset(new char[capacity_ + kPad]());
+            spare_ = Allocate(capacity_);
             spareCapacity_ = capacity_;
         }
-        ASAN_UNPOISON_MEMORY_REGION(spare_.get(), capacity_ + kPad);
-        std::memcpy(spare_.get(), from, kept);
+        const std::size_t room = capacity_ + 2 * kAlign + kPad;
+        ASAN_UNPOISON_MEMORY_REGION(spare_.get(), room);
+        front = FrontFor(spare_.get(), kept);
+        std::memcpy(front, from, kept);
         std::swap(buffer_, spare_);
-        ASAN_POISON_MEMORY_REGION(spare_.get(), capacity_ + kPad);
+        ASAN_POISON_MEMORY_REGION(spare_.get(), room);
     }
-    char* const front = buffer_.get();
 #else
-    char* const front = buffer_.get();
+    char* const front = FrontFor(buffer_.get(), kept);
     std::memmove(front, from, kept);
 #endif
+    front_ = front;
     lineStart_ = front;
     end_ = front + kept;
     while (!More() && token) {
     }
-    return buffer_.get();  // the front, though a growth moved it
+    return front_;  // the front, though a growth moved it
 }
 
 bool DbInput::More() {
     // Pull until a line end comes, the text ends, or the longest token and
     // its lookahead fit after the kept text's start, the buffer's front.
-    const auto used = static_cast<std::size_t>(end_ - buffer_.get());
+    const auto used = static_cast<std::size_t>(end_ - front_);
     if (capacity_ - used < kChunk)
         Grow(used + kChunk);
-    char* const to = buffer_.get() + (end_ - buffer_.get());
+    char* const to = front_ + (end_ - front_);
     const std::size_t got = source_.Read(to, std::min(kChunk, capacity_ - used));
     to[got] = '\0';
     if (got == 0) {
@@ -104,7 +123,7 @@ bool DbInput::More() {
     }
     // Not yet room for a token at the front: the next one to start pulls
     // more.
-    ready_ = buffer_.get();
+    ready_ = front_;
     return false;
 }
 

@@ -56,6 +56,10 @@ public:
     // Room after the text: a NUL, and the characters the quick paths read
     // ahead without looking where the text ends.
     static constexpr std::size_t kPad = 16;
+    // Each pull goes to an address of this alignment: the kernel copies a
+    // read fastest to an aligned destination. The kept text before it
+    // starts where that puts it, in the buffer's first kAlign characters.
+    static constexpr std::size_t kAlign = 64;
 
     explicit DbInput(TextSource& source);
     DbInput(const DbInput&) = delete;
@@ -63,7 +67,7 @@ public:
 
     // The text in the buffer is [Begin(), End()), a NUL after it; a token
     // that starts before Ready() is whole in it.
-    [[nodiscard]] const char* Begin() const noexcept { return buffer_.get(); }
+    [[nodiscard]] const char* Begin() const noexcept { return front_; }
     [[nodiscard]] const char* End() const noexcept { return end_; }
     [[nodiscard]] const char* Ready() const noexcept { return ready_; }
     // Whether the source has no more.
@@ -102,9 +106,14 @@ private:
     // goes on; false at its end.
     bool More();
     void Grow(std::size_t size);
+    // Where text of `kept` characters starts in `buffer` (capacity + the
+    // room of Allocate), so that what follows it is aligned.
+    static char* FrontFor(char* buffer, std::size_t kept) noexcept;
+    static std::unique_ptr<char[]> Allocate(std::size_t capacity);
 
     TextSource& source_;
     std::unique_ptr<char[]> buffer_;
+    char* front_ = nullptr;  // where the text starts in it
     std::size_t capacity_ = 0;
 #ifdef ORVANT_CHECK_REFILLS
     // Checked builds: the buffer the last refill left, poisoned.
