@@ -615,6 +615,8 @@ inline constexpr std::array kHandWrittenValues{
                       "#define N 2\n#undef N /* c */\n#define N 1\nconst uint8_t n[N] = {9};", "09", ""},
     // Told C, a header of the user's outside an initializer adds no bytes;
     // inside one, it would.
+    // Sizes in hexadecimal, given and by a macro (gcc makes 01 00 00 00 02 00 00).
+    HandWrittenValues{"c_sizes_in_hexadecimal", "c", Endian::Unsaid, "const uint8_t a[0x4] = {1};\n#define N 0x3\nconst uint8_t b[N] = {2};", "01 00 00 00 02 00 00", ""},
     HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
     // The user's header may define the size again: a macro defined before
     // it sizes nothing after it; a system header leaves it.
@@ -778,6 +780,7 @@ inline constexpr std::array kHandWrittenValues{
                       "\tdb 1\n\talign 1\n\t.balign 1\n\t.P2ALIGN 0 ; c\n\tdb 2", "01 02", ""},
     HandWrittenValues{"alignment_of_rgbds", "rgbds", Endian::Unsaid, "\tALIGN 0\n\tdb 1", "01", ""},
     HandWrittenValues{"alignment_of_ca65", "ca65", Endian::Unsaid, "\t.align 1\n\t.byte 1", "01", ""},
+    HandWrittenValues{"alignment_then_more", "ca65", Endian::Unsaid, "\t.byte 1\n\t.align 1 2\n\t.byte 3", "", "2:11: expected the line's end after \".align 1\", not \"2\""},
     HandWrittenValues{"alignment_untold", "", Endian::Unsaid, "\tdb 1\n\talign 1", "", "2:2: \"align 1\" adds nothing to the assemblers of dasm, nasm or masm, and pads to other sizes to others: read it with --syntax dasm, nasm or masm where that is meant"},
     HandWrittenValues{"alignment_that_pads", "nasm", Endian::Unsaid, "\talign 4", "",
                       "1:2: \"align 4\" pads to an address that the text does not settle; only an alignment that "
