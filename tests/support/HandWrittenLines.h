@@ -615,8 +615,8 @@ inline constexpr std::array kHandWrittenValues{
                       "#define N 2\n#undef N /* c */\n#define N 1\nconst uint8_t n[N] = {9};", "09", ""},
     // Told C, a header of the user's outside an initializer adds no bytes;
     // inside one, it would.
-    // Sizes in hexadecimal, given and by a macro (gcc makes 01 00 00 00 02 00 00).
-    HandWrittenValues{"c_sizes_in_hexadecimal", "c", Endian::Unsaid, "const uint8_t a[0x4] = {1};\n#define N 0x3\nconst uint8_t b[N] = {2};", "01 00 00 00 02 00 00", ""},
+    // Sizes in hexadecimal, given and by a macro (gcc makes these bytes).
+    HandWrittenValues{"c_sizes_in_hexadecimal", "c", Endian::Unsaid, "const uint8_t a[0xB] = {1};\n#define N 0x3\nconst uint8_t b[N] = {2};", "01 00 00 00 00 00 00 00 00 00 00 02 00 00", ""},
     HandWrittenValues{"c_include_told", "c", Endian::Unsaid, "#include \"font.h\"\nconst uint8_t a[] = {1};\n  #include \"more.h\" // c\n#include <stdint.h>", "01", ""},
     // The user's header may define the size again: a macro defined before
     // it sizes nothing after it; a system header leaves it.
