@@ -480,43 +480,33 @@ std::vector<Row> Rows() {
     return rows;
 }
 
-struct Case {
-    Row row;
-    std::size_t probe;
-};
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-std::vector<Case> Cases() {
-    std::vector<Case> cases;
-    for (const Row& row : Rows())
-        for (std::size_t i = 0; i < Probes().size(); ++i)
-            cases.push_back({row, i});
-    return cases;
-}
+// A case a row: every probe read under it, each failure named after the
+// row and the rule (one process a row keeps the suite quick under the
+// sanitizers, where each case of its own would start one).
+class RowRule : public testing::TestWithParam<Row> {};
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.row.name << ", " << Probes()[c.probe].rule; }
-
-class RowRule : public testing::TestWithParam<Case> {};
-
-TEST_P(RowRule, ReadsAsTheRowsOfTheRuleDo) {
-    const Case& c = GetParam();
-    const Probe& probe = Probes()[c.probe];
-    orvant::ReadFormat format = c.row.format;
-    format.endian = probe.endian;
-    const Outcome expected = ExpectedOf(probe, c.row.name);
-    const orvant::test::ReadOutcome read = orvant::test::ReadWhole(probe.text, format);
-    SCOPED_TRACE(c.row.name + ", " + probe.rule + ": " + probe.text);
-    if (expected.error.empty()) {
-        EXPECT_EQ(read, (orvant::test::ReadOutcome{orvant::test::HexBytes(expected.bytes), ""}));
-    } else {
-        EXPECT_TRUE(read.bytes.empty());
-        EXPECT_NE(read.error.find(expected.error), std::string::npos)
-            << "the refusal \"" << read.error << "\" does not hold \"" << expected.error << "\"";
+TEST_P(RowRule, ReadsEachProbeAsTheRowsOfTheRuleDo) {
+    const Row& row = GetParam();
+    for (const Probe& probe : Probes()) {
+        orvant::ReadFormat format = row.format;
+        format.endian = probe.endian;
+        const Outcome expected = ExpectedOf(probe, row.name);
+        const orvant::test::ReadOutcome read = orvant::test::ReadWhole(probe.text, format);
+        SCOPED_TRACE(row.name + ", " + probe.rule + ": " + probe.text);
+        if (expected.error.empty()) {
+            EXPECT_EQ(read, (orvant::test::ReadOutcome{orvant::test::HexBytes(expected.bytes), ""}));
+        } else {
+            EXPECT_TRUE(read.bytes.empty());
+            EXPECT_NE(read.error.find(expected.error), std::string::npos)
+                << "the refusal \"" << read.error << "\" does not hold \"" << expected.error << "\"";
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RowRule, testing::ValuesIn(Cases()), [](const auto& named) {
-    return CaseName(named.param.row.name) + "__" + Probes()[named.param.probe].rule;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, RowRule, testing::ValuesIn(Rows()),
+                         [](const auto& named) { return CaseName(named.param.name); });
 
 // Every row of both tables is one the probes name, and no probe names a
 // row that is not there: a row added without its cases, or a name that
@@ -552,10 +542,8 @@ TEST(RowRules, NameEveryRow) {
 
 // C's targets are of either byte order, and the c row writes no values for
 // that reason: told --syntax c, "dw" and "dd" follow the order said, as an
-// array of uint16_t does, and are refused where none is said. Disabled:
-// the reader takes the c row's WordOrder::Little, which only stands for
-// the values it does not write, as a row of little-endian processors, and
-// reads 34 12 of "dw 0x1234" told nothing and told --big-endian alike.
+// array of uint16_t does, and are refused where none is said. The c row's
+// little order stands only for the values it does not write.
 TEST(RowRules, CReadsValuesInTheOrderSaid) {
     const orvant::Syntax* const c = orvant::FindSyntax("c");
     ASSERT_NE(c, nullptr);
