@@ -169,11 +169,8 @@ std::string CommentElsewhereMessage(const char* at, bool gasNamed) {
             targets.push_back(target.name);
     if (targets.empty() || *at == ';')
         return {};
-    std::string list;
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == targets.size() ? " and " : ", ").append(targets[i]);
     const std::string told = gasNamed ? "" : "--syntax gas ";
-    return QuotedToken(std::string_view(at, 1)) + " starts a comment to GNU as on " + list +
+    return QuotedToken(std::string_view(at, 1)) + " starts a comment to GNU as on " + AllOf(targets) +
            ", and to no other: read it with " + told + "--target " +
            Alternatives(targets) + " where that is meant";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DbLiterals.h"
+
 namespace orvant {
 namespace {
 
@@ -25,14 +27,6 @@ std::string LittleSyntaxesOf(std::string_view directive) {
             (SameInAnyCase(Trimmed(syntax.wordHead), directive) || SameInAnyCase(Trimmed(syntax.longHead), directive)))
             names.push_back(syntax.name);
     return Alternatives(names);
-}
-
-// The names as a message lists all of them: "x86, arm and m68k".
-std::string AllOf(const std::vector<std::string_view>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ").append(names[i]);
-    return list;
 }
 
 // The GNU as targets of one byte order, as a hint names them: "--target
@@ -621,7 +615,7 @@ void DbLineReader::Repeat(const Token& count) {
     Check(lexer_.Next(Expect::Statement), '(', "\"(\" after \"dup\"");
     // The values, each of the directive's size in its order.
     std::vector<std::uint8_t> values;
-    const std::uint32_t max = valueSize_ >= 4 ? UINT32_MAX : (std::uint32_t{1} << (8 * valueSize_)) - 1;
+    const std::uint32_t max = MaxValue(valueSize_);
     for (Token token = lexer_.Next(Expect::Statement);; token = lexer_.Next(Expect::Statement)) {
         if (token.kind != tok::kOther && token.kind != tok::kWord)
             Expected(token, "a value in \"dup\"'s parentheses");
@@ -637,8 +631,8 @@ void DbLineReader::Repeat(const Token& count) {
                             std::to_string(valueSize_) + (valueSize_ == 1 ? " byte" : " bytes") + " are read");
         if (token.kind == tok::kOther)
             lexer_.Take(token);
-        for (std::uint8_t i = 0; i < valueSize_; ++i)
-            values.push_back(static_cast<std::uint8_t>(number >> (8 * (bigEndian_ ? valueSize_ - 1 - i : i))));
+        values.resize(values.size() + valueSize_);
+        DbBytes::Store(values.data() + values.size() - valueSize_, number, valueSize_, bigEndian_);
         const Token next = lexer_.Next(Expect::Statement);
         if (next.kind == ')')
             break;

@@ -478,12 +478,20 @@ bool Lists(std::string_view list, std::string_view name) {
 
 bool MakesNoBytes(const Syntax& syntax, std::string_view word) { return Lists(syntax.noBytes, word); }
 
-std::string Alternatives(std::span<const std::string_view> names) {
+namespace {
+
+std::string Listed(std::span<const std::string_view> names, std::string_view last) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
-        list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+        list.append(i == 0 ? "" : i + 1 == names.size() ? last : ", ").append(names[i]);
     return list;
 }
+
+}  // namespace
+
+std::string Alternatives(std::span<const std::string_view> names) { return Listed(names, " or "); }
+
+std::string AllOf(std::span<const std::string_view> names) { return Listed(names, " and "); }
 
 bool FillsWithZeros(const SpaceDirective& space, const Syntax& syntax) { return Lists(syntax.zeroSpace, space.name); }
 

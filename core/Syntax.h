@@ -444,6 +444,8 @@ bool IsIdentifier(std::string_view name);
 
 // The names as a message lists them: "db, nasm or masm".
 std::string Alternatives(std::span<const std::string_view> names);
+// The names as a message lists all of them: "x86, arm and m68k".
+std::string AllOf(std::span<const std::string_view> names);
 
 // The syntaxes, in the table's order, for which `holds` is true, as a
 // message lists them: "db or dasm"; empty for none.
